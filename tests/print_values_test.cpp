@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include "array_routines.h"

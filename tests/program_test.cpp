@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -12,11 +13,10 @@
 
 namespace {
 
-const std::string expectedOutput =
-    "The unsorted values are:\n"
-    "7 2 3 8 9 1 \n"
-    "The sorted values are:\n"
-    "1 2 3 7 8 9 \n";
+const std::string expectedOutput = "The unsorted values are:\n"
+                                   "7 2 3 8 9 1 \n"
+                                   "The sorted values are:\n"
+                                   "1 2 3 7 8 9 \n";
 
 enum class Stdin { empty, closed };
 enum class Stdout { file, pipe, terminal, packets, closed, full };
@@ -117,11 +117,11 @@ Outcome run(const Launch& launch)
     std::vector<std::string> words = {PROGRAM_PATH};
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    char* noEnvironment[] = {nullptr};
 
     std::cout.flush();
     std::fflush(nullptr);
@@ -142,6 +142,7 @@ Outcome run(const Launch& launch)
         if (parentEnd >= 0) {
             close(parentEnd);
         }
+        char* noEnvironment[] = {nullptr};
         execve(PROGRAM_PATH, argv.data(), launch.emptyEnvironment ? noEnvironment : environ);
         _exit(127);
     }
@@ -177,8 +178,10 @@ TEST_P(ProgramTest, PrintsTheFourLinesAndExitsWithZero)
 
 std::vector<std::string> manyArguments()
 {
+    const int count = 1000;
     std::vector<std::string> arguments;
-    for (int i = 0; i < 1000; ++i) {
+    arguments.reserve(count);
+    for (int i = 0; i < count; ++i) {
         arguments.push_back("argument-" + std::to_string(i));
     }
     return arguments;
@@ -186,14 +189,14 @@ std::vector<std::string> manyArguments()
 
 INSTANTIATE_TEST_SUITE_P(
     Launches, ProgramTest,
-    testing::Values(
-        Launch{"Plain", {}},
-        Launch{"Arguments", {"--help", "-v", "", "two words", "9 8 7", "\xc3\xa9\xe2\x82\xac"}},
-        Launch{"ManyArguments", manyArguments()},
-        Launch{"StdinClosed", {}, Stdin::closed},
-        Launch{"EmptyEnvironment", {}, Stdin::empty, Stdout::file, true},
-        Launch{"ToAPipe", {}, Stdin::empty, Stdout::pipe},
-        Launch{"ToATerminal", {}, Stdin::empty, Stdout::terminal}),
+    testing::Values(Launch{"Plain", {}},
+                    Launch{"Arguments",
+                           {"--help", "-v", "", "two words", "9 8 7", "\xc3\xa9\xe2\x82\xac"}},
+                    Launch{"ManyArguments", manyArguments()},
+                    Launch{"StdinClosed", {}, Stdin::closed},
+                    Launch{"EmptyEnvironment", {}, Stdin::empty, Stdout::file, true},
+                    Launch{"ToAPipe", {}, Stdin::empty, Stdout::pipe},
+                    Launch{"ToATerminal", {}, Stdin::empty, Stdout::terminal}),
     [](const testing::TestParamInfo<Launch>& testCase) { return testCase.param.name; });
 
 // On a packet socket each write arrives as one packet: the headings are not flushed on

@@ -10,67 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "array_routines.h"
+#include "sort_observer.h"
 
 namespace {
 
 constexpr std::int32_t minValue = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t maxValue = std::numeric_limits<std::int32_t>::max();
-
-// A value and the position it started from, so that the order of equal values shows.
-struct Tagged {
-    std::int32_t value;
-    std::int32_t tag;
-};
-
-bool operator==(const Tagged& a, const Tagged& b)
-{
-    return a.value == b.value && a.tag == b.tag;
-}
-
-void PrintTo(const Tagged& item, std::ostream* out)
-{
-    *out << item.value << "#" << item.tag;
-}
-
-struct Counts {
-    std::int64_t comparisons = 0;
-    std::int64_t exchanges = 0;
-};
-
-// Orders by value alone and counts each comparison, and each verdict "out of order",
-// which is exactly when the sort exchanges a pair.
-struct CountingLess {
-    Counts* counts;
-
-    bool operator()(const Tagged& a, const Tagged& b) const
-    {
-        ++counts->comparisons;
-        const bool outOfOrder = a.value < b.value;
-        counts->exchanges += outOfOrder ? 1 : 0;
-        return outOfOrder;
-    }
-};
-
-std::int32_t sizeOf(const std::vector<Tagged>& items)
-{
-    return static_cast<std::int32_t>(items.size());
-}
-
-std::vector<Tagged> tagged(const std::vector<std::int32_t>& values)
-{
-    std::vector<Tagged> items;
-    for (const std::int32_t value : values) {
-        items.push_back({value, static_cast<std::int32_t>(items.size())});
-    }
-    return items;
-}
-
-std::vector<Tagged> stableSorted(std::vector<Tagged> items)
-{
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Tagged& a, const Tagged& b) { return a.value < b.value; });
-    return items;
-}
 
 std::vector<std::int32_t> sortedWithSortValues(std::vector<std::int32_t> values)
 {
@@ -117,21 +62,19 @@ TEST_P(SortCaseTest, SortsStablyWithTheExpectedPassesComparisonsAndExchanges)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortCaseTest,
-    testing::Values(
-        SortCase{"Empty", {}, 1, 0, 0},
-        SortCase{"One", {5}, 1, 0, 0},
-        SortCase{"PairInOrder", {1, 2}, 1, 1, 0},
-        SortCase{"PairReversed", {2, 1}, 2, 1, 1},
-        SortCase{"Ascending", {1, 2, 3, 4, 5, 6}, 1, 5, 0},
-        SortCase{"Descending", {6, 5, 4, 3, 2, 1}, 6, 15, 15},
-        SortCase{"AllEqual", {4, 4, 4, 4}, 1, 3, 0},
-        SortCase{"Duplicates", {3, 1, 3, 2}, 3, 6, 3},
-        SortCase{"NegativesInOrder", {-5, 0, 4}, 1, 2, 0},
-        SortCase{"NegativesMixed", {4, -5, 0}, 2, 3, 2},
-        SortCase{"Extremes", {0, maxValue, -1, minValue, 1}, 4, 10, 6},
-        SortCase{"SmallestLast", {2, 3, 4, 5, 6, 1}, 6, 15, 5},
-        SortCase{"LargestFirst", {6, 1, 2, 3, 4, 5}, 2, 9, 5},
-        SortCase{"ProgramData", {7, 2, 3, 8, 9, 1}, 6, 15, 7}),
+    testing::Values(SortCase{"Empty", {}, 1, 0, 0}, SortCase{"One", {5}, 1, 0, 0},
+                    SortCase{"PairInOrder", {1, 2}, 1, 1, 0},
+                    SortCase{"PairReversed", {2, 1}, 2, 1, 1},
+                    SortCase{"Ascending", {1, 2, 3, 4, 5, 6}, 1, 5, 0},
+                    SortCase{"Descending", {6, 5, 4, 3, 2, 1}, 6, 15, 15},
+                    SortCase{"AllEqual", {4, 4, 4, 4}, 1, 3, 0},
+                    SortCase{"Duplicates", {3, 1, 3, 2}, 3, 6, 3},
+                    SortCase{"NegativesInOrder", {-5, 0, 4}, 1, 2, 0},
+                    SortCase{"NegativesMixed", {4, -5, 0}, 2, 3, 2},
+                    SortCase{"Extremes", {0, maxValue, -1, minValue, 1}, 4, 10, 6},
+                    SortCase{"SmallestLast", {2, 3, 4, 5, 6, 1}, 6, 15, 5},
+                    SortCase{"LargestFirst", {6, 1, 2, 3, 4, 5}, 2, 9, 5},
+                    SortCase{"ProgramData", {7, 2, 3, 8, 9, 1}, 6, 15, 7}),
     [](const testing::TestParamInfo<SortCase>& testCase) { return testCase.param.name; });
 
 TEST(BubblePass, TheProgramDataGoesThroughTheWorkedExample)
@@ -142,8 +85,12 @@ TEST(BubblePass, TheProgramDataGoesThroughTheWorkedExample)
         std::int64_t exchanges;
     };
     const std::vector<Pass> passes = {
-        {5, {2, 3, 7, 8, 1, 9}, 3}, {4, {2, 3, 7, 1, 8, 9}, 1}, {3, {2, 3, 1, 7, 8, 9}, 1},
-        {2, {2, 1, 3, 7, 8, 9}, 1}, {1, {1, 2, 3, 7, 8, 9}, 1}, {0, {1, 2, 3, 7, 8, 9}, 0},
+        {5, {2, 3, 7, 8, 1, 9}, 3},
+        {4, {2, 3, 7, 1, 8, 9}, 1},
+        {3, {2, 3, 1, 7, 8, 9}, 1},
+        {2, {2, 1, 3, 7, 8, 9}, 1},
+        {1, {1, 2, 3, 7, 8, 9}, 1},
+        {0, {1, 2, 3, 7, 8, 9}, 0},
     };
     std::vector<Tagged> items = tagged({7, 2, 3, 8, 9, 1});
 
@@ -151,11 +98,7 @@ TEST(BubblePass, TheProgramDataGoesThroughTheWorkedExample)
         Counts counts;
         const bool exchanged = bubblePass(items.data(), pass.bound, CountingLess{&counts});
 
-        std::vector<std::int32_t> after;
-        for (const Tagged& item : items) {
-            after.push_back(item.value);
-        }
-        EXPECT_EQ(after, pass.after) << "bound " << pass.bound;
+        EXPECT_EQ(valuesOf(items), pass.after) << "bound " << pass.bound;
         EXPECT_EQ(counts.comparisons, pass.bound);
         EXPECT_EQ(counts.exchanges, pass.exchanges);
         EXPECT_EQ(exchanged, pass.exchanges > 0);
@@ -178,10 +121,8 @@ TEST(SortValues, MatchesStableSortOnRandomArrays)
 
     for (std::uniform_int_distribution<std::int32_t> range : ranges) {
         for (const std::int32_t length : lengths) {
-            std::vector<std::int32_t> values;
-            for (std::int32_t i = 0; i < length; ++i) {
-                values.push_back(range(random));
-            }
+            std::vector<std::int32_t> values(static_cast<std::size_t>(length));
+            std::generate(values.begin(), values.end(), [&] { return range(random); });
             std::vector<Tagged> items = tagged(values);
             const std::vector<Tagged> expected = stableSorted(items);
             Counts counts;
@@ -201,13 +142,14 @@ TEST(SortValues, MatchesStableSortOnRandomArrays)
 // reported by the sanitizers.
 TEST(SortValues, CountsOfOneOrLessTouchNoElement)
 {
-    for (const std::int32_t count : {minValue, -1, 0, 1}) {
+    constexpr std::int32_t counts[] = {minValue, -1, 0, 1};
+    for (const std::int32_t count : counts) {
         sortValues(nullptr, count);
 
-        Counts counts;
-        const std::int32_t passes = bubbleSort<Tagged>(nullptr, count, CountingLess{&counts});
+        Counts observed;
+        const std::int32_t passes = bubbleSort<Tagged>(nullptr, count, CountingLess{&observed});
         EXPECT_EQ(passes, 1) << "count " << count;
-        EXPECT_EQ(counts.comparisons, 0) << "count " << count;
+        EXPECT_EQ(observed.comparisons, 0) << "count " << count;
     }
 }
 
