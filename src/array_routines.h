@@ -16,17 +16,25 @@ void printValues(const std::int32_t* values, std::int32_t count);
 // bound - 1 and exchanges each pair whose right value is less than its left one, which
 // carries the largest value of first[0, bound] to first[bound]. It returns whether it
 // exchanged anything. A bound of 0 or less touches no element.
-// Cost: bound compares, 0 to bound exchanges.
+// Cost: bound compares, 0 to bound exchanges, one read and at most two writes a step.
 template <typename T, typename Less>
 bool bubblePass(T* first, std::int32_t bound, Less less)
 {
+    if (bound < 1) {
+        return false;  // no pair to compare, and first may hold no element at all
+    }
     bool exchanged = false;
+    // larger holds first[i] at the top of each step: the value being carried up is kept
+    // in hand rather than read back from where the step before has just written it.
+    T larger = first[0];
     for (std::int32_t i = 0; i < bound; ++i) {
-        if (less(first[i + 1], first[i])) {
-            T held = first[i];
-            first[i] = first[i + 1];
-            first[i + 1] = held;
+        const T next = first[i + 1];
+        if (less(next, larger)) {
+            first[i] = next;
+            first[i + 1] = larger;
             exchanged = true;
+        } else {
+            larger = next;
         }
     }
     return exchanged;
