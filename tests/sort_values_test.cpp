@@ -151,21 +151,34 @@ TEST(SortValues, CountsOfOneOrLessTouchNoElement)
         EXPECT_EQ(passes, 1) << "count " << count;
         EXPECT_EQ(observed.comparisons, 0) << "count " << count;
     }
+    constexpr std::int32_t bounds[] = {minValue, -1, 0};
+    for (const std::int32_t bound : bounds) {
+        Counts observed;
+        EXPECT_FALSE(bubblePass<Tagged>(nullptr, bound, CountingLess{&observed}));
+        EXPECT_EQ(observed.comparisons, 0) << "bound " << bound;
+    }
 }
 
-// The largest count, on one-byte elements to keep the array at 2 GiB: the last pair is
-// out of order, so the first pass compares and exchanges at the very end of the array
-// and the second pass finds it sorted.
-TEST(SortValues, TheLargestCountReachesTheLastElement)
+// The largest count and bound, on one-byte elements to keep the array at 2 GiB. The
+// sort's last pair is out of order, so its first pass exchanges at the very end of its
+// range, and the element just past that range is not touched. A pass with the largest
+// bound then reaches that element too.
+TEST(SortValues, TheLargestCountAndBoundReachTheLastElement)
 {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(maxValue), 0);
-    bytes[bytes.size() - 2] = 1;
+    const auto end = static_cast<std::size_t>(maxValue);  // one past the sort's range
+    std::vector<std::uint8_t> bytes(end + 1, 0);
+    bytes[end - 2] = 1;
 
     const std::int32_t passes = bubbleSort(bytes.data(), maxValue, std::less<std::uint8_t>());
 
     EXPECT_EQ(passes, 2);
-    EXPECT_EQ(bytes[bytes.size() - 2], 0);
-    EXPECT_EQ(bytes.back(), 1);
+    EXPECT_EQ(bytes[end - 2], 0);
+    EXPECT_EQ(bytes[end - 1], 1);
+    EXPECT_EQ(bytes[end], 0);
+
+    EXPECT_TRUE(bubblePass(bytes.data(), maxValue, std::less<std::uint8_t>()));
+    EXPECT_EQ(bytes[end - 1], 0);
+    EXPECT_EQ(bytes[end], 1);
 }
 
 }  // namespace
