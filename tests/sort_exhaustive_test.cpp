@@ -59,15 +59,14 @@ testing::AssertionResult sortsAsTheClosedFormsSay(const std::vector<std::int32_t
     Counts counts;
     const std::int32_t passCount = bubbleSort(items.data(), sizeOf(items), CountingLess{&counts});
 
-    std::vector<std::int32_t> plain = values;
-    sortValues(plain.data(), static_cast<std::int32_t>(plain.size()));
-    std::vector<std::int32_t> plainExpected = values;
-    std::sort(plainExpected.begin(), plainExpected.end());
+    const bool stablySorted = items == expected;
+    const bool sortValuesSorts = sortedWithSortValues(values) == sortedWithStdSort(values);
 
     const std::int32_t expectedPasses = passes(values);
-    if (items == expected && plain == plainExpected && passCount == expectedPasses &&
-        counts.exchanges == inversions(values) &&
-        counts.comparisons == comparisons(sizeOf(items), expectedPasses)) {
+    const std::int64_t expectedComparisons = comparisons(sizeOf(items), expectedPasses);
+    const std::int64_t expectedExchanges = inversions(values);
+    if (stablySorted && sortValuesSorts && passCount == expectedPasses &&
+        counts.comparisons == expectedComparisons && counts.exchanges == expectedExchanges) {
         return testing::AssertionSuccess();
     }
     std::ostringstream input;
@@ -75,11 +74,11 @@ testing::AssertionResult sortsAsTheClosedFormsSay(const std::vector<std::int32_t
         input << value << ' ';
     }
     return testing::AssertionFailure()
-           << "input [ " << input.str() << "]: " << (items == expected ? "" : "not stably sorted, ")
-           << (plain == plainExpected ? "" : "sortValues not sorted, ") << "passes " << passCount
+           << "input [ " << input.str() << "]: " << (stablySorted ? "" : "not stably sorted, ")
+           << (sortValuesSorts ? "" : "sortValues does not sort, ") << "passes " << passCount
            << " (expected " << expectedPasses << "), comparisons " << counts.comparisons
-           << " (expected " << comparisons(sizeOf(items), expectedPasses) << "), exchanges "
-           << counts.exchanges << " (expected " << inversions(values) << ")";
+           << " (expected " << expectedComparisons << "), exchanges " << counts.exchanges
+           << " (expected " << expectedExchanges << ")";
 }
 
 constexpr std::int32_t longest = 8;

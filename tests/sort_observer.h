@@ -6,8 +6,11 @@
 #include <ostream>
 #include <vector>
 
+#include "array_routines.h"
+
 // What the sort tests need to watch a sort at work: elements that remember where they
-// started, and a comparison that counts what the sort asks of it.
+// started, a comparison that counts what the sort asks of it, and copies of an array
+// sorted by sortValues and by std::sort, to hold side by side.
 
 // A value and the position it started from, so that the order of equal values shows.
 struct Tagged {
@@ -75,6 +78,18 @@ inline std::vector<Tagged> stableSorted(std::vector<Tagged> items)
         return a.value < b.value;
     });
     return items;
+}
+
+inline std::vector<std::int32_t> sortedWithSortValues(std::vector<std::int32_t> values)
+{
+    sortValues(values.data(), static_cast<std::int32_t>(values.size()));
+    return values;
+}
+
+inline std::vector<std::int32_t> sortedWithStdSort(std::vector<std::int32_t> values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
 }
 
 #endif

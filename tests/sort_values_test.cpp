@@ -17,18 +17,6 @@ namespace {
 constexpr std::int32_t minValue = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t maxValue = std::numeric_limits<std::int32_t>::max();
 
-std::vector<std::int32_t> sortedWithSortValues(std::vector<std::int32_t> values)
-{
-    sortValues(values.data(), static_cast<std::int32_t>(values.size()));
-    return values;
-}
-
-std::vector<std::int32_t> sortedWithStdSort(std::vector<std::int32_t> values)
-{
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 struct SortCase {
     std::string name;
     std::vector<std::int32_t> input;
