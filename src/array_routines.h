@@ -13,9 +13,10 @@ void sortValues(std::int32_t* values, std::int32_t count);
 void printValues(const std::int32_t* values, std::int32_t count);
 
 // bubblePass compares the neighbours (i, i + 1) of first[0, bound] for i from 0 up to
-// bound - 1 and exchanges each pair whose right value is less than its left one, which
-// carries the largest value of first[0, bound] to first[bound]. It returns whether it
-// exchanged anything. A bound of 0 or less touches no element.
+// bound - 1, asking less(first[i + 1], first[i]) once for each in that order, and exchanges
+// each pair for which it answers true, which carries the largest value of first[0, bound]
+// to first[bound]. It returns whether it exchanged anything. A bound of 0 or less touches
+// no element.
 // Cost: bound compares, 0 to bound exchanges, one read and at most two writes a step.
 template <typename T, typename Less>
 bool bubblePass(T* first, std::int32_t bound, Less less)
@@ -41,12 +42,13 @@ bool bubblePass(T* first, std::int32_t bound, Less less)
 }
 
 // bubbleSort sorts first[0, count) into non-decreasing order under less, stably, and
-// returns the number of passes it made. A count of 1 or less makes one pass that
-// touches no element.
+// returns the number of passes it made. After each pass it calls afterPass(bound,
+// exchanged) with the number of pairs that pass compared and whether it exchanged any.
+// A count of 1 or less makes one pass that touches no element.
 // Cost: stable, 1 pass and count - 1 compares on sorted input; count passes and
 // count * (count - 1) / 2 compares and exchanges on strictly descending input.
-template <typename T, typename Less>
-std::int32_t bubbleSort(T* first, std::int32_t count, Less less)
+template <typename T, typename Less, typename AfterPass>
+std::int32_t bubbleSort(T* first, std::int32_t count, Less less, AfterPass afterPass)
 {
     // A count of 0 or less has no pair to compare (and count - 1 would overflow at
     // the type's minimum).
@@ -60,10 +62,18 @@ std::int32_t bubbleSort(T* first, std::int32_t count, Less less)
     //  3. if the pass exchanged nothing, first[0, count) is sorted and the sort ends.
     while (exchanged) {
         exchanged = bubblePass(first, bound, less);
+        afterPass(bound, exchanged);
         --bound;
         ++passes;
     }
     return passes;
+}
+
+// bubbleSort without an observer of its passes.
+template <typename T, typename Less>
+std::int32_t bubbleSort(T* first, std::int32_t count, Less less)
+{
+    return bubbleSort(first, count, less, [](std::int32_t /*bound*/, bool /*exchanged*/) {});
 }
 
 #endif

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "array_routines.h"
+#include "prediction.h"
 #include "sort_observer.h"
 
 namespace {
@@ -56,8 +57,8 @@ testing::AssertionResult sortsAsTheClosedFormsSay(const std::vector<std::int32_t
 {
     std::vector<Tagged> items = tagged(values);
     const std::vector<Tagged> expected = stableSorted(items);
-    Counts counts;
-    const std::int32_t passCount = bubbleSort(items.data(), sizeOf(items), CountingLess{&counts});
+    const SortCounts counts = countedSort(items.data(), sizeOf(items), byValue);
+    const std::int32_t passCount = counts.passes;
 
     const bool stablySorted = items == expected;
     const bool sortValuesSorts = sortedWithSortValues(values) == sortedWithStdSort(values);
@@ -65,7 +66,12 @@ testing::AssertionResult sortsAsTheClosedFormsSay(const std::vector<std::int32_t
     const std::int32_t expectedPasses = passes(values);
     const std::int64_t expectedComparisons = comparisons(sizeOf(items), expectedPasses);
     const std::int64_t expectedExchanges = inversions(values);
-    if (stablySorted && sortValuesSorts && passCount == expectedPasses &&
+    // bubble_trace's fast forms of the same counts.
+    const SortCounts predicted = predict(values).counts;
+    const bool predictedRight = predicted.passes == expectedPasses &&
+                                predicted.comparisons == expectedComparisons &&
+                                predicted.exchanges == expectedExchanges;
+    if (stablySorted && sortValuesSorts && predictedRight && passCount == expectedPasses &&
         counts.comparisons == expectedComparisons && counts.exchanges == expectedExchanges) {
         return testing::AssertionSuccess();
     }
@@ -75,7 +81,8 @@ testing::AssertionResult sortsAsTheClosedFormsSay(const std::vector<std::int32_t
     }
     return testing::AssertionFailure()
            << "input [ " << input.str() << "]: " << (stablySorted ? "" : "not stably sorted, ")
-           << (sortValuesSorts ? "" : "sortValues does not sort, ") << "passes " << passCount
+           << (sortValuesSorts ? "" : "sortValues does not sort, ")
+           << (predictedRight ? "" : "predict is wrong, ") << "passes " << passCount
            << " (expected " << expectedPasses << "), comparisons " << counts.comparisons
            << " (expected " << expectedComparisons << "), exchanges " << counts.exchanges
            << " (expected " << expectedExchanges << ")";

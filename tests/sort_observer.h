@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "array_routines.h"
+#include "observed_sort.h"
 
-// What the sort tests need to watch a sort at work: elements that remember where they
-// started, a comparison that counts what the sort asks of it, and copies of an array
-// sorted by sortValues and by std::sort, to hold side by side.
+// What the sort tests need beside observedSort: elements that remember where they started,
+// and copies of an array sorted by sortValues and by std::sort, to hold side by side.
 
 // A value and the position it started from, so that the order of equal values shows.
 struct Tagged {
@@ -28,24 +28,11 @@ inline void PrintTo(const Tagged& item, std::ostream* out)
     *out << item.value << "#" << item.tag;
 }
 
-struct Counts {
-    std::int64_t comparisons = 0;
-    std::int64_t exchanges = 0;
-};
-
-// Orders by value alone and counts each comparison, and each verdict "out of order",
-// which is exactly when the sort exchanges a pair.
-struct CountingLess {
-    Counts* counts;
-
-    bool operator()(const Tagged& a, const Tagged& b) const
-    {
-        ++counts->comparisons;
-        const bool outOfOrder = a.value < b.value;
-        counts->exchanges += outOfOrder ? 1 : 0;
-        return outOfOrder;
-    }
-};
+// Orders tagged elements by value alone, as the sort sees them.
+inline bool byValue(const Tagged& a, const Tagged& b)
+{
+    return a.value < b.value;
+}
 
 inline std::int32_t sizeOf(const std::vector<Tagged>& items)
 {
@@ -74,9 +61,7 @@ inline std::vector<std::int32_t> valuesOf(const std::vector<Tagged>& items)
 
 inline std::vector<Tagged> stableSorted(std::vector<Tagged> items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const Tagged& a, const Tagged& b) {
-        return a.value < b.value;
-    });
+    std::stable_sort(items.begin(), items.end(), byValue);
     return items;
 }
 

@@ -37,12 +37,11 @@ TEST_P(SortCaseTest, SortsStablyWithTheExpectedPassesComparisonsAndExchanges)
     const SortCase& sortCase = GetParam();
     std::vector<Tagged> items = tagged(sortCase.input);
     const std::vector<Tagged> expected = stableSorted(items);
-    Counts counts;
 
-    const std::int32_t passes = bubbleSort(items.data(), sizeOf(items), CountingLess{&counts});
+    const SortCounts counts = countedSort(items.data(), sizeOf(items), byValue);
 
     EXPECT_EQ(items, expected);
-    EXPECT_EQ(passes, sortCase.passes);
+    EXPECT_EQ(counts.passes, sortCase.passes);
     EXPECT_EQ(counts.comparisons, sortCase.comparisons);
     EXPECT_EQ(counts.exchanges, sortCase.exchanges);
     EXPECT_EQ(sortedWithSortValues(sortCase.input), sortedWithStdSort(sortCase.input));
@@ -65,14 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"ProgramData", {7, 2, 3, 8, 9, 1}, 6, 15, 7}),
     [](const testing::TestParamInfo<SortCase>& testCase) { return testCase.param.name; });
 
-TEST(BubblePass, TheProgramDataGoesThroughTheWorkedExample)
+// Each pass, as observedSort reports it and as the array stands when it is reported, and
+// each comparison, in the order made.
+TEST(ObservedSort, TheProgramDataGoesThroughTheWorkedExample)
 {
     struct Pass {
         std::int32_t bound;
         std::vector<std::int32_t> after;
         std::int64_t exchanges;
     };
-    const std::vector<Pass> passes = {
+    const std::vector<Pass> expected = {
         {5, {2, 3, 7, 8, 1, 9}, 3},
         {4, {2, 3, 7, 1, 8, 9}, 1},
         {3, {2, 3, 1, 7, 8, 9}, 1},
@@ -80,17 +81,39 @@ TEST(BubblePass, TheProgramDataGoesThroughTheWorkedExample)
         {1, {1, 2, 3, 7, 8, 9}, 1},
         {0, {1, 2, 3, 7, 8, 9}, 0},
     };
+    // The first pass carries 7 up to 8, then 9 to the end.
+    const std::vector<std::string> firstPass = {
+        "0: 7 2 exchanged", "1: 7 3 exchanged", "2: 7 8 kept", "3: 8 9 kept", "4: 9 1 exchanged"};
     std::vector<Tagged> items = tagged({7, 2, 3, 8, 9, 1});
+    std::vector<Pass> passes;
+    std::vector<std::string> comparisons;
 
-    for (const Pass& pass : passes) {
-        Counts counts;
-        const bool exchanged = bubblePass(items.data(), pass.bound, CountingLess{&counts});
+    const SortCounts counts = observedSort(
+        items.data(),
+        sizeOf(items),
+        byValue,
+        [&](std::int32_t position, const Tagged& left, const Tagged& right, bool exchanged) {
+            if (passes.empty()) {
+                comparisons.push_back(std::to_string(position) + ": " + std::to_string(left.value) +
+                                      " " + std::to_string(right.value) +
+                                      (exchanged ? " exchanged" : " kept"));
+            }
+        },
+        [&](std::int32_t bound, std::int64_t passComparisons, std::int64_t exchanges) {
+            EXPECT_EQ(passComparisons, bound);
+            passes.push_back({bound, valuesOf(items), exchanges});
+        });
 
-        EXPECT_EQ(valuesOf(items), pass.after) << "bound " << pass.bound;
-        EXPECT_EQ(counts.comparisons, pass.bound);
-        EXPECT_EQ(counts.exchanges, pass.exchanges);
-        EXPECT_EQ(exchanged, pass.exchanges > 0);
+    ASSERT_EQ(passes.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(passes[k].bound, expected[k].bound) << "pass " << k + 1;
+        EXPECT_EQ(passes[k].after, expected[k].after) << "pass " << k + 1;
+        EXPECT_EQ(passes[k].exchanges, expected[k].exchanges) << "pass " << k + 1;
     }
+    EXPECT_EQ(comparisons, firstPass);
+    EXPECT_EQ(counts.passes, 6);
+    EXPECT_EQ(counts.comparisons, 15);
+    EXPECT_EQ(counts.exchanges, 7);
 }
 
 TEST(SortValues, MatchesStableSortOnRandomArrays)
@@ -113,13 +136,11 @@ TEST(SortValues, MatchesStableSortOnRandomArrays)
             std::generate(values.begin(), values.end(), [&] { return range(random); });
             std::vector<Tagged> items = tagged(values);
             const std::vector<Tagged> expected = stableSorted(items);
-            Counts counts;
 
-            const std::int32_t passes =
-                bubbleSort(items.data(), sizeOf(items), CountingLess{&counts});
+            const SortCounts counts = countedSort(items.data(), sizeOf(items), byValue);
 
             EXPECT_EQ(items, expected) << "length " << length;
-            EXPECT_LE(passes, std::max(length, 1));
+            EXPECT_LE(counts.passes, std::max(length, 1));
             EXPECT_LE(counts.comparisons, std::int64_t{length} * (length - 1) / 2);
             EXPECT_EQ(sortedWithSortValues(values), sortedWithStdSort(values));
         }
@@ -134,16 +155,19 @@ TEST(SortValues, CountsOfOneOrLessTouchNoElement)
     for (const std::int32_t count : counts) {
         sortValues(nullptr, count);
 
-        Counts observed;
-        const std::int32_t passes = bubbleSort<Tagged>(nullptr, count, CountingLess{&observed});
-        EXPECT_EQ(passes, 1) << "count " << count;
+        const SortCounts observed = countedSort<Tagged>(nullptr, count, byValue);
+        EXPECT_EQ(observed.passes, 1) << "count " << count;
         EXPECT_EQ(observed.comparisons, 0) << "count " << count;
     }
     constexpr std::int32_t bounds[] = {minValue, -1, 0};
     for (const std::int32_t bound : bounds) {
-        Counts observed;
-        EXPECT_FALSE(bubblePass<Tagged>(nullptr, bound, CountingLess{&observed}));
-        EXPECT_EQ(observed.comparisons, 0) << "bound " << bound;
+        std::int64_t comparisons = 0;
+        const auto countingLess = [&comparisons](const Tagged& a, const Tagged& b) {
+            ++comparisons;
+            return byValue(a, b);
+        };
+        EXPECT_FALSE(bubblePass<Tagged>(nullptr, bound, countingLess));
+        EXPECT_EQ(comparisons, 0) << "bound " << bound;
     }
 }
 

@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string workedExample =
+    "input: 7 2 3 8 9 1\n"
+    "\n"
+    "pass  bound  exchanges  array after the pass, settled values after |\n"
+    "   1      5          3  2 3 7 8 1 | 9\n"
+    "   2      4          1  2 3 7 1 | 8 9\n"
+    "   3      3          1  2 3 1 | 7 8 9\n"
+    "   4      2          1  2 1 | 3 7 8 9\n"
+    "   5      1          1  1 | 2 3 7 8 9\n"
+    "   6      0          0  | 1 2 3 7 8 9\n"
+    "\n"
+    "             predicted  made  from the input\n"
+    "passes               6     6  1 + 5: no value has more greater values before it than 1 "
+    "at [5]\n"
+    "comparisons         15    15  count - k for each pass k: 5 + 4 + 3 + 2 + 1 + 0\n"
+    "exchanges            7     7  the pairs of values out of order in the input\n"
+    "\n"
+    "without the early end:      15 comparisons, count x (count - 1) / 2: 0 more\n"
+    "without the shorter passes: 30 comparisons, passes x (count - 1): 15 more\n"
+    "\n"
+    "passes: 6\n"
+    "comparisons: 15\n"
+    "exchanges: 7\n";
+
+Outcome trace(const std::vector<std::string>& arguments, const std::string& input = "")
+{
+    Launch launch{"trace", arguments};
+    launch.inputText = input;
+    return run(TRACE_PATH, launch);
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// The last line of the output that starts with name, and the number after it.
+std::int64_t total(const std::string& output, const std::string& name)
+{
+    const std::size_t at = output.rfind("\n" + name + ": ");
+    return at == std::string::npos ? -1 : std::stoll(output.substr(at + name.size() + 3));
+}
+
+TEST(BubbleTrace, ShowsTheWorkedExampleFromArgumentsOrStandardInput)
+{
+    const std::vector<Outcome> outcomes = {
+        trace({"7", "2", "3", "8", "9", "1"}),
+        trace({"7,2,3", "8", "9,1"}),
+        trace({"--", "7", "2", "3", "8", "9", "1"}),
+        trace({}, "7\n2\n3\n8\n9\n1\n"),
+        trace({}, "7,2,3,8,9,1"),
+        trace({}, "7\r\n2\r\n3\r\n\r\n8\t9 , 1\r\n"),
+        trace({"--"}, "7 2 3 8 9 1"),
+    };
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_EQ(outcome.output(), workedExample);
+        EXPECT_EQ(outcome.errors, "");
+        EXPECT_TRUE(outcome.exitedWith(0));
+    }
+}
+
+TEST(BubbleTrace, NegativeValuesNeedNoDoubleDash)
+{
+    const Outcome outcome = trace({"3", "-1", "2", "-2147483648", "+2147483647"});
+
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
+    EXPECT_NE(outcome.output().find("input: 3 -1 2 -2147483648 2147483647\n"), std::string::npos);
+}
+
+TEST(BubbleTrace, AnEmptyInputIsTheEmptyArray)
+{
+    const Outcome outcome = trace({}, "");
+
+    EXPECT_TRUE(outcome.exitedWith(0));
+    EXPECT_NE(outcome.output().find("input: no values\n"), std::string::npos);
+    EXPECT_NE(outcome.output().find("\n   1      0          0  |\n"), std::string::npos);
+    EXPECT_EQ(total(outcome.output(), "passes"), 1);
+    EXPECT_EQ(total(outcome.output(), "comparisons"), 0);
+}
+
+// Every bad token, bad option and bad use is one line on standard error that names it and
+// where it is, with nothing at all on standard output and status 2.
+TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string message;
+    };
+    const std::string millionDigits(1000000, '1');
+    const std::vector<Case> cases = {
+        {{"5", "x", "3"}, "", "argument 2: 'x' is not a value"},
+        {{"5", "1,2,3x"}, "", "argument 2, column 5: '3x' is not a value"},
+        {{"2147483648"}, "", "argument 1: '2147483648' is out of range"},
+        {{"-2147483649"}, "", "argument 1: '-2147483649' is out of range"},
+        {{"--", "--steps"}, "", "argument 2: '--steps' is not a value"},
+        {{"--stpes", "1"}, "", "argument 1: unknown option '--stpes'"},
+        {{"-x"}, "", "argument 1: unknown option '-x'"},
+        {{"1", "--svg"}, "", "argument 2: --svg needs a file name"},
+        {{"--steps", "--summary", "1"}, "", "argument 2: --steps and --summary cannot be"},
+        {{"--svg", "a.svg", "--svg=b.svg"}, "", "argument 3: --svg is given twice"},
+        {{}, "1 2\n3 4 five\n", "line 2, column 5 of standard input: 'five' is not a value"},
+        {{}, "1\r\n99999999999\r\n", "line 2, column 1 of standard input: '99999999999' is out"},
+        {{}, "1 \0 2"s, "line 1, column 3 of standard input: '\\x00' is not a value"},
+        {{}, "\xff\xfe", "line 1, column 1 of standard input: '\\xff\\xfe' is not a value"},
+        {{}, "\x1b[2J", "line 1, column 1 of standard input: '\\x1b[2J' is not a value"},
+        {{}, "7 " + millionDigits, "line 1, column 3 of standard input: '1111111111"},
+        {{"--svg", "never-written.svg"}, repeated("1\n", 201), "--svg draws at most 200 values"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = trace(c.arguments, c.input);
+        EXPECT_TRUE(outcome.exitedWith(2)) << c.message;
+        EXPECT_EQ(outcome.output(), "") << c.message;
+        EXPECT_EQ(outcome.errors.rfind("bubble_trace: " + c.message, 0), 0U) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1)
+            << outcome.errors.substr(0, 200);
+        EXPECT_LT(outcome.errors.size(), 200U) << c.message;
+    }
+}
+
+TEST(BubbleTrace, StepsAddExactlyOneLinePerComparison)
+{
+    const std::vector<std::string> values = {"5", "1", "4", "2", "8", "0", "3", "3"};
+    std::vector<std::string> withSteps = {"--steps"};
+    withSteps.insert(withSteps.end(), values.begin(), values.end());
+
+    const Outcome plain = trace(values);
+    const Outcome steps = trace(withSteps);
+
+    const std::string a = plain.output();
+    const std::string b = steps.output();
+    ASSERT_GT(total(b, "comparisons"), 0);
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\n'),
+              std::count(a.begin(), a.end(), '\n') + total(b, "comparisons"));
+}
+
+// A value per line for 100,000 lines: the summary's totals are the predictions it prints.
+TEST(BubbleTrace, SummarizesALongInputAsItsPredictionsSay)
+{
+    std::vector<std::int32_t> values(100000);
+    std::iota(values.begin(), values.end(), -50000);
+    std::mt19937 random(11);
+    for (int moves = 0; moves < 200; ++moves) {  // a few values out of place, a few passes
+        const std::size_t i = random() % (values.size() - 10);
+        std::swap(values[i], values[i + random() % 10]);
+    }
+    std::string input;
+    for (const std::int32_t value : values) {
+        input += std::to_string(value) + "\n";
+    }
+
+    const Outcome outcome = trace({"--summary"}, input);
+    const std::string output = outcome.output();
+
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 11) << output;
+    for (const std::string name : {"passes", "comparisons", "exchanges"}) {
+        const std::string predictedAndMade = std::to_string(total(output, name));
+        const std::size_t row = output.find(name + " ");
+        ASSERT_NE(row, std::string::npos) << output;
+        std::istringstream line(output.substr(row + name.size()));
+        std::string predicted;
+        std::string made;
+        line >> predicted >> made;
+        EXPECT_EQ(predicted, predictedAndMade) << name;
+        EXPECT_EQ(made, predictedAndMade) << name;
+    }
+}
+
+TEST(BubbleTrace, ColoursOnlyATerminalWithoutNoColor)
+{
+    struct Case {
+        Stdout output;
+        std::vector<std::string> environment;
+        bool coloured;
+    };
+    const std::vector<Case> cases = {
+        {Stdout::terminal, {}, true},
+        {Stdout::terminal, {"NO_COLOR=1"}, false},
+        {Stdout::pipe, {}, false},
+        {Stdout::file, {}, false},
+    };
+    for (const Case& c : cases) {
+        Launch launch{"colour", {"7", "2", "3", "8", "9", "1"}};
+        launch.output = c.output;
+        launch.environment = c.environment;
+        const Outcome outcome = run(TRACE_PATH, launch);
+        EXPECT_TRUE(outcome.exitedWith(0));
+        EXPECT_EQ(outcome.output().find('\x1b') != std::string::npos, c.coloured);
+    }
+}
+
+TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
+{
+    for (const Stdout output : {Stdout::full, Stdout::closed}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"3", "1", "2"}, {"--help"}, {"--version"}}) {
+            Launch launch{"failing", arguments};
+            launch.output = output;
+            const Outcome outcome = run(TRACE_PATH, launch);
+            EXPECT_TRUE(outcome.exitedWith(1)) << arguments[0];
+            EXPECT_EQ(outcome.errors.rfind("bubble_trace: cannot write standard output: ", 0), 0U)
+                << outcome.errors;
+        }
+    }
+    for (const std::string file : {"/nonexistent/picture.svg", "/dev/full"}) {
+        const Outcome outcome = trace({"--svg", file, "3", "1", "2"});
+        EXPECT_TRUE(outcome.exitedWith(1)) << file;
+        EXPECT_NE(outcome.errors.find(file), std::string::npos) << outcome.errors;
+    }
+    EXPECT_EQ(trace({"--svg", "/nonexistent/picture.svg", "1"}).output(), "");
+}
+
+// With standard output closed, a picture file opened later must not take its place.
+TEST(BubbleTrace, AClosedStandardOutputNeverLandsInThePicture)
+{
+    const std::string file = testing::TempDir() + "bubble_trace_closed_stdout.svg";
+    Launch launch{"closed", {"--svg", file, "3", "1", "2"}};
+    launch.output = Stdout::closed;
+
+    const Outcome outcome = run(TRACE_PATH, launch);
+
+    EXPECT_TRUE(outcome.exitedWith(1));
+    std::FILE* const picture = std::fopen(file.c_str(), "r");
+    EXPECT_EQ(picture, nullptr);
+    if (picture != nullptr) {
+        std::fclose(picture);
+        std::remove(file.c_str());
+    }
+}
+
+TEST(BubbleTrace, AClosedStandardInputCannotBeRead)
+{
+    Launch launch{"stdin closed", {}};
+    launch.input = Stdin::closed;
+
+    const Outcome outcome = run(TRACE_PATH, launch);
+
+    EXPECT_TRUE(outcome.exitedWith(1));
+    EXPECT_EQ(outcome.output(), "");
+    EXPECT_EQ(outcome.errors.rfind("bubble_trace: cannot read standard input", 0), 0U);
+}
+
+TEST(BubbleTrace, HelpAndVersionGoToStandardOutput)
+{
+    const Outcome help = trace({"--help", "x"});
+    EXPECT_TRUE(help.exitedWith(0));
+    EXPECT_EQ(help.output().rfind("Usage: bubble_trace [--steps | --summary] [--svg FILE]", 0), 0U);
+    EXPECT_EQ(help.errors, "");
+
+    const Outcome version = trace({"--version"});
+    EXPECT_TRUE(version.exitedWith(0));
+    EXPECT_EQ(version.output(), "bubble_trace " TRACE_VERSION "\n");
+}
+
+}  // namespace

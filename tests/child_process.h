@@ -1,0 +1,39 @@
+#ifndef CHILD_PROCESS_H
+#define CHILD_PROCESS_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Running a built program as a user would: with chosen arguments, standard input,
+// standard output and environment, and collecting what it wrote and how it ended.
+
+enum class Stdin { text, closed };
+enum class Stdout { file, pipe, terminal, packets, closed, full };
+
+struct Launch {
+    std::string name;
+    std::vector<std::string> arguments{};
+    Stdin input = Stdin::text;
+    Stdout output = Stdout::file;
+    bool emptyEnvironment = false;
+    std::string inputText{};                 // what standard input holds, for Stdin::text
+    std::vector<std::string> environment{};  // added to the environment, NAME=value
+};
+
+void PrintTo(const Launch& launch, std::ostream* out);
+
+struct Outcome {
+    int status = -1;  // as waitpid gives it
+    // Each chunk is what one read returned; on a packet socket, what one write sent.
+    std::vector<std::string> chunks;
+    std::string errors;
+
+    std::string output() const;
+    bool exitedWith(int code) const;
+};
+
+// run starts the program at path as launch says and waits for it to end.
+Outcome run(const std::string& path, const Launch& launch);
+
+#endif

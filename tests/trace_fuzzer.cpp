@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "prediction.h"
+#include "read_values.h"
+#include "svg_picture.h"
+#include "trace_run.h"
+
+// Arbitrary bytes, read as standard input would be and, split at newlines, as the
+// arguments. Every input that is accepted must come out sorted, with the totals that it
+// predicts; every input that is refused must be described in one short line.
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkRefusal(const std::string& message)
+{
+    require(!message.empty() && message.size() < 300);
+    require(std::none_of(message.begin(), message.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f;
+    }));
+}
+
+// Each run stays short: the sort is quadratic.
+constexpr std::size_t mostValues = 2000;
+
+void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
+{
+    if (values.size() > mostValues) {
+        return;
+    }
+    std::vector<std::int32_t> expected = values;
+    std::sort(expected.begin(), expected.end());
+    const SortCounts predicted = predict(values).counts;
+    const bool drawn = values.size() <= static_cast<std::size_t>(pictureLimit);
+    std::vector<PictureRow> picture;
+    std::ostringstream out;
+
+    const SortCounts made = traceSort(values, out, detail, colour, drawn ? &picture : nullptr);
+
+    require(values == expected);
+    require(made.passes == predicted.passes);
+    require(made.comparisons == predicted.comparisons);
+    require(made.exchanges == predicted.exchanges);
+    const std::string tail = "exchanges: " + std::to_string(made.exchanges) + "\n";
+    require(out.str().size() >= tail.size() &&
+            out.str().compare(out.str().size() - tail.size(), tail.size(), tail) == 0);
+    if (drawn) {
+        require(picture.size() == static_cast<std::size_t>(made.passes) + 1);
+        require(svgPicture(picture, made).find("</svg>") != std::string::npos);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto detail = static_cast<Detail>(size % 3);
+
+    std::vector<std::int32_t> values;
+    if (const auto bad = readValues(text, values)) {
+        checkRefusal(describe(*bad));
+    } else {
+        checkTrace(values, detail, size % 2 == 0);
+    }
+
+    std::vector<std::string_view> arguments;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        arguments.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (!commandLine.error.empty()) {
+        checkRefusal(commandLine.error);
+    } else if (commandLine.options.valuesInArguments) {
+        checkTrace(commandLine.options.values, commandLine.options.detail, false);
+    }
+    return 0;
+}

@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "prediction.h"
+#include "trace_run.h"
+
+namespace {
+
+const std::vector<std::int32_t> programData = {7, 2, 3, 8, 9, 1};
+
+const std::string workedExample =
+    "input: 7 2 3 8 9 1\n"
+    "\n"
+    "pass  bound  exchanges  array after the pass, settled values after |\n"
+    "   1      5          3  2 3 7 8 1 | 9\n"
+    "   2      4          1  2 3 7 1 | 8 9\n"
+    "   3      3          1  2 3 1 | 7 8 9\n"
+    "   4      2          1  2 1 | 3 7 8 9\n"
+    "   5      1          1  1 | 2 3 7 8 9\n"
+    "   6      0          0  | 1 2 3 7 8 9\n"
+    "\n";
+
+const std::string workedExampleSummary =
+    "             predicted  made  from the input\n"
+    "passes               6     6  1 + 5: no value has more greater values before it than 1 "
+    "at [5]\n"
+    "comparisons         15    15  count - k for each pass k: 5 + 4 + 3 + 2 + 1 + 0\n"
+    "exchanges            7     7  the pairs of values out of order in the input\n"
+    "\n"
+    "without the early end:      15 comparisons, count x (count - 1) / 2: 0 more\n"
+    "without the shorter passes: 30 comparisons, passes x (count - 1): 15 more\n"
+    "\n"
+    "passes: 6\n"
+    "comparisons: 15\n"
+    "exchanges: 7\n";
+
+struct Traced {
+    std::string text;
+    SortCounts made;
+    std::vector<std::int32_t> sorted;
+    std::vector<PictureRow> picture;
+};
+
+Traced traced(std::vector<std::int32_t> values, Detail detail, bool colour = false)
+{
+    std::ostringstream out;
+    Traced result;
+    result.made = traceSort(values, out, detail, colour, &result.picture);
+    result.text = out.str();
+    result.sorted = values;
+    return result;
+}
+
+std::int64_t linesOf(const std::string& text)
+{
+    return std::count(text.begin(), text.end(), '\n');
+}
+
+TEST(TraceSort, ShowsTheWorkedExampleRowByRowThenThePredictions)
+{
+    const Traced trace = traced(programData, Detail::passes);
+
+    EXPECT_EQ(trace.text, workedExample + workedExampleSummary);
+    EXPECT_EQ(trace.sorted, (std::vector<std::int32_t>{1, 2, 3, 7, 8, 9}));
+}
+
+TEST(TraceSort, SummaryIsThePredictionsAndTotalsAlone)
+{
+    EXPECT_EQ(traced(programData, Detail::summary).text, workedExampleSummary);
+
+    std::vector<std::int32_t> values(5000);
+    std::mt19937 random(3);
+    std::generate(
+        values.begin(), values.end(), [&] { return static_cast<std::int32_t>(random()); });
+    const SortCounts predicted = predict(values).counts;
+    std::ostringstream out;
+    const SortCounts made = traceSort(values, out, Detail::summary, false, nullptr);
+
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(made.passes, predicted.passes);
+    EXPECT_EQ(made.comparisons, predicted.comparisons);
+    EXPECT_EQ(made.exchanges, predicted.exchanges);
+    const std::string tail = "passes: " + std::to_string(made.passes) +
+                             "\ncomparisons: " + std::to_string(made.comparisons) +
+                             "\nexchanges: " + std::to_string(made.exchanges) + "\n";
+    EXPECT_EQ(out.str().substr(out.str().size() - tail.size()), tail);
+}
+
+TEST(TraceSort, StepsAddOneLinePerComparisonBeforeTheRowOfItsPass)
+{
+    for (const std::vector<std::int32_t>& values :
+         {programData, {}, {1}, {5, 1, 4, 2, 8}, {3, 3, 3}, {9, 8, 7, 6, 5, 4, 3, 2, 1}}) {
+        const Traced plain = traced(values, Detail::passes);
+        const Traced steps = traced(values, Detail::steps);
+        EXPECT_EQ(linesOf(steps.text), linesOf(plain.text) + steps.made.comparisons);
+    }
+    const std::string text = traced(programData, Detail::steps).text;
+    const std::string firstPass = "      compares [0] 7 > [1] 2: exchanged\n"
+                                  "      compares [1] 7 > [2] 3: exchanged\n"
+                                  "      compares [2] 7 < [3] 8: kept\n"
+                                  "      compares [3] 8 < [4] 9: kept\n"
+                                  "      compares [4] 9 > [5] 1: exchanged\n"
+                                  "   1      5          3  2 3 7 8 1 | 9\n";
+    EXPECT_NE(text.find(firstPass), std::string::npos) << text;
+    EXPECT_NE(traced({4, 4}, Detail::steps).text.find("[0] 4 = [1] 4: kept"), std::string::npos);
+}
+
+// Above rowArrayLimit values a row keeps its counts and leaves the array out, so the
+// report grows with the passes alone.
+TEST(TraceSort, LongInputsLeaveTheArrayOutOfTheRows)
+{
+    for (const std::int32_t count : {rowArrayLimit, rowArrayLimit + 1}) {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(count));
+        std::iota(values.rbegin(), values.rend(), 0);
+        const Traced trace = traced(values, Detail::passes);
+        const bool shown = count <= rowArrayLimit;
+
+        std::istringstream lines(trace.text);
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line.size() > 100, shown) << line;
+        std::getline(lines, line);
+        std::getline(lines, line);
+        EXPECT_EQ(line.find("array") != std::string::npos, shown) << line;
+        std::getline(lines, line);
+        EXPECT_EQ(line.substr(0, 22), shown ? "   1     63         63" : "   1     64         64");
+        EXPECT_EQ(line.size() > 22, shown) << line;
+        EXPECT_EQ(linesOf(trace.text), 3 + count + 12);
+    }
+}
+
+TEST(TraceSort, ColourAddsEscapeCodesAndNoOtherCharacter)
+{
+    for (const Detail detail : {Detail::passes, Detail::steps, Detail::summary}) {
+        const Traced plain = traced(programData, detail);
+        const Traced coloured = traced(programData, detail, true);
+        EXPECT_NE(coloured.text, plain.text);
+        EXPECT_EQ(std::regex_replace(coloured.text, std::regex("\x1b\\[[0-9;]*m"), ""), plain.text);
+    }
+}
+
+TEST(TraceSort, KeepsAPictureRowForTheInputAndEachPass)
+{
+    const Traced trace = traced(programData, Detail::summary);
+
+    ASSERT_EQ(trace.picture.size(), 7U);
+    EXPECT_EQ(trace.picture[0].values, programData);
+    EXPECT_TRUE(trace.picture[0].exchangedAt.empty());
+    EXPECT_EQ(trace.picture[0].settledFrom, 6);
+    EXPECT_EQ(trace.picture[1].values, (std::vector<std::int32_t>{2, 3, 7, 8, 1, 9}));
+    EXPECT_EQ(trace.picture[1].exchangedAt, (std::vector<std::int32_t>{0, 1, 4}));
+    EXPECT_EQ(trace.picture[1].settledFrom, 5);
+    EXPECT_EQ(trace.picture[5].exchangedAt, std::vector<std::int32_t>{0});
+    EXPECT_EQ(trace.picture[5].settledFrom, 1);
+    EXPECT_TRUE(trace.picture[6].exchangedAt.empty());
+    EXPECT_EQ(trace.picture[6].settledFrom, 0);
+}
+
+TEST(SettledFrom, IsTheBoundUntilAPassExchangesNothing)
+{
+    EXPECT_EQ(settledFrom(5, 3), 5);
+    EXPECT_EQ(settledFrom(5, 0), 0);
+    EXPECT_EQ(settledFrom(0, 0), 0);
+    EXPECT_EQ(settledFrom(std::numeric_limits<std::int32_t>::max(), 1),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(settledFrom(-1, 0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "command_line.h"
+
+#include "read_values.h"
+
+const char* const usage =
+    "Usage: bubble_trace [--steps | --summary] [--svg FILE] [--] [VALUE...]\n"
+    "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
+    "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
+    "in their final places after a bar. Then it shows what the input predicted beside what\n"
+    "the sort did.\n"
+    "\n"
+    "The values come from the arguments or, when there are none, from standard input. They\n"
+    "are separated by blanks, tabs, newlines or commas; each is an optional sign and decimal\n"
+    "digits, from -2147483648 to 2147483647.\n"
+    "\n"
+    "  --steps     also show each comparison, before the row of its pass; positions count\n"
+    "              from 0\n"
+    "  --summary   show only the predictions and the totals\n"
+    "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "\n"
+    "Rows show the array for up to 64 values. The last three lines of the output are\n"
+    "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a terminal\n"
+    "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
+    "written, 2 on a bad value or bad usage.\n";
+
+namespace {
+
+bool holdsValues(std::string_view argument)
+{
+    return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
+{
+    CommandLine result;
+    Options& options = result.options;
+    std::optional<Detail> chosenDetail;
+    bool onlyValues = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const std::string where = "argument " + std::to_string(i + 1);
+        if (onlyValues || holdsValues(argument)) {
+            const std::size_t before = options.values.size();
+            if (const auto bad = readValues(argument, options.values)) {
+                result.error = where +
+                               (bad->column > 1 ? ", column " + std::to_string(bad->column) : "") +
+                               ": " + describe(*bad);
+                return result;
+            }
+            options.valuesInArguments = options.valuesInArguments || options.values.size() > before;
+        } else if (argument == "--") {
+            onlyValues = true;
+        } else if (argument == "--help") {
+            options.help = true;
+            return result;
+        } else if (argument == "--version") {
+            options.version = true;
+            return result;
+        } else if (argument == "--steps" || argument == "--summary") {
+            const Detail detail = argument == "--steps" ? Detail::steps : Detail::summary;
+            if (chosenDetail && *chosenDetail != detail) {
+                result.error = where + ": --steps and --summary cannot be used together";
+                return result;
+            }
+            chosenDetail = detail;
+            options.detail = detail;
+        } else if (argument == "--svg" || argument.substr(0, 6) == "--svg=") {
+            if (options.svgFile) {
+                result.error = where + ": --svg is given twice";
+                return result;
+            }
+            if (argument.size() > 5) {
+                options.svgFile = std::string(argument.substr(6));
+            } else if (i + 1 < arguments.size()) {
+                options.svgFile = std::string(arguments[++i]);
+            } else {
+                result.error = where + ": --svg needs a file name";
+                return result;
+            }
+        } else {
+            result.error = where + ": unknown option " + quotedToken(argument) +
+                           " (bubble_trace --help lists the options)";
+            return result;
+        }
+    }
+    return result;
+}

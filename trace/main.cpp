@@ -1,0 +1,156 @@
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "command_line.h"
+#include "read_values.h"
+#include "svg_picture.h"
+#include "trace_run.h"
+
+// bubble_trace: sorts the user's values with the demonstration's bubble sort and shows
+// every pass. Standard output carries the report alone; a problem is one line on
+// standard error, and the exit status says which kind: 2 for bad input or usage, 1 for
+// output that cannot be written (or input that cannot be read).
+
+namespace {
+
+constexpr int exitWriteFailed = 1;
+constexpr int exitBadUsage = 2;
+
+int fail(int status, const std::string& message)
+{
+    std::cerr << "bubble_trace: " << message << '\n';
+    return status;
+}
+
+std::string reason(int error)
+{
+    return error != 0 ? std::strerror(error) : "input/output error";
+}
+
+// A file opened while descriptor 0, 1 or 2 is closed would be given its number, and what
+// is meant for standard output would land in that file. So each closed one is held open
+// on /dev/null, and the result tells which were closed.
+std::array<bool, 3> holdClosedStandardDescriptors()
+{
+    std::array<bool, 3> closed{};
+    for (int fd = 0; fd < 3; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            closed[static_cast<std::size_t>(fd)] = true;
+            // The lowest free number is fd itself, since the ones below are open by now.
+            if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) {
+                std::abort();
+            }
+        }
+    }
+    return closed;
+}
+
+bool readAll(std::FILE* stream, std::string& text)
+{
+    std::array<char, 65536> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), stream)) > 0) {
+        text.append(buffer.data(), n);
+    }
+    return std::ferror(stream) == 0;
+}
+
+bool colourWanted()
+{
+    const char* const noColour = std::getenv("NO_COLOR");
+    return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::array<bool, 3> closed = holdClosedStandardDescriptors();
+    std::ios::sync_with_stdio(false);
+
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    CommandLine commandLine = parseCommandLine(arguments);
+    if (!commandLine.error.empty()) {
+        return fail(exitBadUsage, commandLine.error);
+    }
+    Options& options = commandLine.options;
+
+    if (closed[STDOUT_FILENO]) {
+        return fail(exitWriteFailed, "cannot write standard output: " + reason(EBADF));
+    }
+    if (options.help || options.version) {
+        std::cout << (options.help ? usage : "bubble_trace " BUBBLE_TRACE_VERSION "\n")
+                  << std::flush;
+        return std::cout ? 0
+                         : fail(exitWriteFailed, "cannot write standard output: " + reason(errno));
+    }
+
+    std::vector<std::int32_t>& values = options.values;
+    if (!options.valuesInArguments) {
+        std::string text;
+        if (closed[STDIN_FILENO] || !readAll(stdin, text)) {
+            return fail(exitWriteFailed,
+                        "cannot read standard input: " +
+                            reason(closed[STDIN_FILENO] ? EBADF : errno));
+        }
+        if (const auto bad = readValues(text, values)) {
+            return fail(exitBadUsage,
+                        "line " + std::to_string(bad->line) + ", column " +
+                            std::to_string(bad->column) + " of standard input: " + describe(*bad));
+        }
+    }
+    const auto count = static_cast<std::int32_t>(values.size());
+
+    std::ofstream svgFile;
+    if (options.svgFile) {
+        if (count > pictureLimit) {
+            return fail(exitBadUsage,
+                        "--svg draws at most " + std::to_string(pictureLimit) +
+                            " values, and the input has " + std::to_string(count));
+        }
+        svgFile.open(*options.svgFile, std::ios::binary | std::ios::trunc);
+        if (!svgFile) {
+            return fail(exitWriteFailed,
+                        "cannot create " + quotedToken(*options.svgFile) + ": " + reason(errno));
+        }
+    }
+
+    std::vector<PictureRow> picture;
+    SortCounts made;
+    std::cout.exceptions(std::ios::badbit);
+    try {
+        made = traceSort(values,
+                         std::cout,
+                         options.detail,
+                         colourWanted(),
+                         options.svgFile ? &picture : nullptr);
+        std::cout.flush();
+    } catch (const std::ios::failure&) {
+        const int error = errno;
+        std::cout.exceptions(std::ios::goodbit);
+        errno = error;
+        return fail(exitWriteFailed, "cannot write standard output: " + reason(errno));
+    }
+
+    if (options.svgFile) {
+        svgFile << svgPicture(picture, made);
+        svgFile.close();
+        if (!svgFile) {
+            return fail(exitWriteFailed,
+                        "cannot write " + quotedToken(*options.svgFile) + ": " + reason(errno));
+        }
+    }
+    return 0;
+}
