@@ -1,13 +1,18 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "array_routines.h"
+#include "observed_sort.h"
 #include "reference_passes.h"
+#include "trace_run.h"
 
 namespace {
 
@@ -61,17 +66,22 @@ std::vector<std::int32_t> makeInput(Shape shape, std::int32_t count)
 // with a counting comparison, outside any timing.
 std::int64_t comparisonsToSort(std::vector<std::int32_t> values)
 {
-    std::int64_t comparisons = 0;
-    bubbleSort(values.data(),
-               static_cast<std::int32_t>(values.size()),
-               [&comparisons](std::int32_t a, std::int32_t b) {
-                   ++comparisons;
-                   return a < b;
-               });
-    return comparisons;
+    return countedSort(
+               values.data(), static_cast<std::int32_t>(values.size()), std::less<std::int32_t>())
+        .comparisons;
 }
 
 using Sort = void (*)(std::int32_t*, std::int32_t);
+
+// What bubble_trace --summary does once it has read the values: predict, sort while
+// counting, and write the report.
+void traceSummary(std::int32_t* first, std::int32_t count)
+{
+    std::vector<std::int32_t> values(first, first + count);
+    std::ostringstream report;
+    traceSort(values, report, Detail::summary, false, nullptr);
+    std::copy(values.begin(), values.end(), first);
+}
 
 void stdSort(std::int32_t* first, std::int32_t count)
 {
@@ -163,6 +173,25 @@ void registerPassForms()
     }
 }
 
+// bubble_trace --summary beside the plain sort on the same random values.
+void registerSummaryCost()
+{
+    const std::pair<const char*, Sort> sorts[] = {
+        {"sortValues", sortValues},
+        {"bubble_trace --summary", traceSummary},
+    };
+    for (const auto& [name, sort] : sorts) {
+        benchmark::RegisterBenchmark(
+            (std::string("summary cost/") + name + "/random").c_str(),
+            timeSort,
+            sort,
+            Shape::random,
+            true)
+            ->Arg(20000)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -171,6 +200,7 @@ int main(int argc, char** argv)
     registerGrowth("std::sort", stdSort, false);
     registerGrowth("std::stable_sort", stdStableSort, false);
     registerPassForms();
+    registerSummaryCost();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -116,6 +116,7 @@ Outcome run(const std::string& path, const Launch& launch)
         variables.emplace_back(*variable);
     }
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables) {
         environment.push_back(variable.data());
     }
