@@ -3,8 +3,8 @@
 #include <functional>
 #include <random>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -181,12 +181,11 @@ void registerSummaryCost()
         {"bubble_trace --summary", traceSummary},
     };
     for (const auto& [name, sort] : sorts) {
-        benchmark::RegisterBenchmark(
-            (std::string("summary cost/") + name + "/random").c_str(),
-            timeSort,
-            sort,
-            Shape::random,
-            true)
+        benchmark::RegisterBenchmark((std::string("summary cost/") + name + "/random").c_str(),
+                                     timeSort,
+                                     sort,
+                                     Shape::random,
+                                     true)
             ->Arg(20000)
             ->Unit(benchmark::kMillisecond);
     }

@@ -126,7 +126,9 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         {{}, "\xff\xfe", "line 1, column 1 of standard input: '\\xff\\xfe' is not a value"},
         {{}, "\x1b[2J", "line 1, column 1 of standard input: '\\x1b[2J' is not a value"},
         {{}, "7 " + millionDigits, "line 1, column 3 of standard input: '1111111111"},
-        {{"--svg", "never-written.svg"}, repeated("1\n", 201), "--svg draws at most 200 values"},
+        {{"--svg", testing::TempDir() + "never-written.svg"},
+         repeated("1\n", 201),
+         "--svg draws at most 200 values"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = trace(c.arguments, c.input);
