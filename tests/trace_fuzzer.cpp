@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.empty()) {
         checkRefusal(commandLine.error);
-    } else if (commandLine.options.valuesInArguments) {
+    } else if (!commandLine.options.values.empty()) {
         checkTrace(commandLine.options.values, commandLine.options.detail, false);
     }
     return 0;

@@ -38,20 +38,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
 {
     CommandLine result;
     Options& options = result.options;
-    std::optional<Detail> chosenDetail;
     bool onlyValues = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::string where = "argument " + std::to_string(i + 1);
         if (onlyValues || holdsValues(argument)) {
-            const std::size_t before = options.values.size();
             if (const auto bad = readValues(argument, options.values)) {
                 result.error = where +
                                (bad->column > 1 ? ", column " + std::to_string(bad->column) : "") +
                                ": " + describe(*bad);
                 return result;
             }
-            options.valuesInArguments = options.valuesInArguments || options.values.size() > before;
         } else if (argument == "--") {
             onlyValues = true;
         } else if (argument == "--help") {
@@ -62,11 +59,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             return result;
         } else if (argument == "--steps" || argument == "--summary") {
             const Detail detail = argument == "--steps" ? Detail::steps : Detail::summary;
-            if (chosenDetail && *chosenDetail != detail) {
+            if (options.detail != Detail::passes && options.detail != detail) {
                 result.error = where + ": --steps and --summary cannot be used together";
                 return result;
             }
-            chosenDetail = detail;
             options.detail = detail;
         } else if (argument == "--svg" || argument.substr(0, 6) == "--svg=") {
             if (options.svgFile) {

@@ -14,8 +14,7 @@ struct Options {
     std::optional<std::string> svgFile;
     bool help = false;
     bool version = false;
-    // Whether any value came from the arguments; if none did, they come from standard input.
-    bool valuesInArguments = false;
+    // The values in the arguments; when there are none, they come from standard input.
     std::vector<std::int32_t> values;
 };
 

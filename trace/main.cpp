@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     }
 
     std::vector<std::int32_t>& values = options.values;
-    if (!options.valuesInArguments) {
+    if (values.empty()) {
         std::string text;
         if (closed[STDIN_FILENO] || !readAll(stdin, text)) {
             return fail(exitWriteFailed,
