@@ -192,11 +192,12 @@ TEST(BubbleTrace, ColoursOnlyATerminalWithoutNoColor)
 
 TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
 {
-    for (const Stdout output : {Stdout::full, Stdout::closed}) {
+    for (const Stdout output : {Stdout::full, Stdout::closed, Stdout::readerGone}) {
         for (const std::vector<std::string>& arguments :
              {std::vector<std::string>{"3", "1", "2"}, {"--help"}, {"--version"}}) {
             Launch launch{"failing", arguments};
             launch.output = output;
+            launch.sigpipeIgnored = true;
             const Outcome outcome = run(TRACE_PATH, launch);
             EXPECT_TRUE(outcome.exitedWith(1)) << arguments[0];
             EXPECT_EQ(outcome.errors.rfind("bubble_trace: cannot write standard output: ", 0), 0U)
@@ -229,16 +230,45 @@ TEST(BubbleTrace, AClosedStandardOutputNeverLandsInThePicture)
     }
 }
 
-TEST(BubbleTrace, AClosedStandardInputCannotBeRead)
+// Input that cannot be read is never taken for the values read so far.
+TEST(BubbleTrace, StandardInputThatCannotBeReadGivesStatusOne)
 {
-    Launch launch{"stdin closed", {}};
-    launch.input = Stdin::closed;
+    struct Case {
+        Stdin input;
+        std::string reason;
+    };
+    for (const Case& c : {Case{Stdin::closed, "Bad file descriptor"},
+                          Case{Stdin::directory, "Is a directory"}}) {
+        Launch launch{"unreadable", {}};
+        launch.input = c.input;
 
-    const Outcome outcome = run(TRACE_PATH, launch);
+        const Outcome outcome = run(TRACE_PATH, launch);
 
-    EXPECT_TRUE(outcome.exitedWith(1));
-    EXPECT_EQ(outcome.output(), "");
-    EXPECT_EQ(outcome.errors.rfind("bubble_trace: cannot read standard input", 0), 0U);
+        EXPECT_TRUE(outcome.exitedWith(1)) << c.reason;
+        EXPECT_EQ(outcome.output(), "");
+        EXPECT_EQ(outcome.errors, "bubble_trace: cannot read standard input: " + c.reason + "\n");
+    }
+}
+
+// Far more than one read's worth, from a file and through a pipe: every value arrives.
+TEST(BubbleTrace, ReadsALongStandardInputToItsEnd)
+{
+    const int count = 300000;
+    std::string input;
+    for (int value = 1; value <= count; ++value) {
+        input += std::to_string(value) + (value % 10 == 0 ? "\n" : " ");
+    }
+    ASSERT_GT(input.size(), 1U << 20U);
+    for (const Stdin kind : {Stdin::text, Stdin::pipe}) {
+        Launch launch{"long", {"--summary"}};
+        launch.input = kind;
+        launch.inputText = input;
+
+        const Outcome outcome = run(TRACE_PATH, launch);
+
+        EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
+        EXPECT_EQ(total(outcome.output(), "comparisons"), count - 1);
+    }
 }
 
 TEST(BubbleTrace, HelpAndVersionGoToStandardOutput)

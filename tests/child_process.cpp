@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -82,9 +83,49 @@ int openStdout(Stdout kind, std::FILE* file, int& parentEnd)
         tcsetattr(terminal, TCSANOW, &settings);
         return terminal;
     }
+    case Stdout::readerGone:
+        EXPECT_EQ(pipe(ends), 0);
+        close(ends[0]);
+        return ends[1];
     case Stdout::full:
         return open("/dev/full", O_WRONLY);
     case Stdout::closed:
+        return -1;
+    }
+    return -1;
+}
+
+// Opens what the program's standard input is to be, for any kind but Stdin::closed, and
+// for Stdin::pipe starts a process that writes text into it. Returns the descriptor the
+// child gets as 0 and sets writer to that process (-1 for none).
+int openStdin(Stdin kind, const std::string& text, std::FILE* file, pid_t& writer)
+{
+    writer = -1;
+    int ends[2];
+    switch (kind) {
+    case Stdin::text:
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::rewind(file);
+        return fileno(file);
+    case Stdin::pipe:
+        EXPECT_EQ(pipe(ends), 0);
+        writer = fork();
+        if (writer == 0) {
+            close(ends[0]);
+            for (std::size_t done = 0; done < text.size();) {
+                const ssize_t n = write(ends[1], text.data() + done, text.size() - done);
+                if (n <= 0) {
+                    _exit(1);
+                }
+                done += static_cast<std::size_t>(n);
+            }
+            _exit(0);
+        }
+        close(ends[1]);
+        return ends[0];
+    case Stdin::directory:
+        return open("/", O_RDONLY | O_DIRECTORY);
+    case Stdin::closed:
         return -1;
     }
     return -1;
@@ -95,8 +136,8 @@ int openStdout(Stdout kind, std::FILE* file, int& parentEnd)
 Outcome run(const std::string& path, const Launch& launch)
 {
     std::FILE* inFile = std::tmpfile();
-    std::fwrite(launch.inputText.data(), 1, launch.inputText.size(), inFile);
-    std::rewind(inFile);
+    pid_t writer = -1;
+    const int childIn = openStdin(launch.input, launch.inputText, inFile, writer);
     std::FILE* outFile = std::tmpfile();
     std::FILE* errFile = std::tmpfile();
     int parentEnd = -1;
@@ -126,10 +167,10 @@ Outcome run(const std::string& path, const Launch& launch)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        if (launch.input == Stdin::closed) {
+        if (childIn < 0) {
             close(STDIN_FILENO);
         } else {
-            dup2(fileno(inFile), STDIN_FILENO);
+            dup2(childIn, STDIN_FILENO);
         }
         if (childOut < 0) {
             close(STDOUT_FILENO);
@@ -140,6 +181,7 @@ Outcome run(const std::string& path, const Launch& launch)
         if (parentEnd >= 0) {
             close(parentEnd);
         }
+        std::signal(SIGPIPE, launch.sigpipeIgnored ? SIG_IGN : SIG_DFL);
         execve(path.c_str(), argv.data(), environment.data());
         _exit(127);
     }
@@ -147,8 +189,14 @@ Outcome run(const std::string& path, const Launch& launch)
     if (childOut >= 0 && childOut != fileno(outFile)) {
         close(childOut);
     }
+    if (childIn >= 0 && childIn != fileno(inFile)) {
+        close(childIn);
+    }
     Outcome outcome;
     waitpid(child, &outcome.status, 0);
+    if (writer > 0) {
+        waitpid(writer, nullptr, 0);
+    }
     if (parentEnd >= 0) {
         outcome.chunks = readChunks(parentEnd);
         close(parentEnd);

@@ -8,8 +8,11 @@
 // Running a built program as a user would: with chosen arguments, standard input,
 // standard output and environment, and collecting what it wrote and how it ended.
 
-enum class Stdin { text, closed };
-enum class Stdout { file, pipe, terminal, packets, closed, full };
+// Stdin::text is a file that holds inputText; Stdin::pipe, a pipe that inputText is
+// written into while the program runs; Stdin::directory, a directory, which cannot be read.
+enum class Stdin { text, pipe, directory, closed };
+// Stdout::readerGone is a pipe whose reading end is closed before the program starts.
+enum class Stdout { file, pipe, terminal, packets, readerGone, closed, full };
 
 struct Launch {
     std::string name;
@@ -19,6 +22,7 @@ struct Launch {
     bool emptyEnvironment = false;
     std::string inputText{};                 // what standard input holds, for Stdin::text
     std::vector<std::string> environment{};  // added to the environment, NAME=value
+    bool sigpipeIgnored = false;             // SIGPIPE ignored, so a write to a gone reader fails
 };
 
 void PrintTo(const Launch& launch, std::ostream* out);

@@ -1,7 +1,10 @@
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include "child_process.h"
 
@@ -59,14 +62,37 @@ TEST(Program, WritesEachHeadingAndItsValuesInOneFlush)
     EXPECT_EQ(outcome.chunks, writes);
 }
 
-TEST(Program, CarriesOnSilentlyWhenItsOutputFails)
+// Output that is lost still runs every step, and then, once, costs one line on standard
+// error that says why, and status 1.
+TEST(Program, SaysOnceWhyItsOutputWasLostAndExitsWithOne)
 {
-    for (const Stdout output : {Stdout::closed, Stdout::full}) {
-        const Outcome outcome = run(PROGRAM_PATH, {"Failing", {}, Stdin::text, output});
+    struct Case {
+        Stdout output;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {Stdout::closed, "Bad file descriptor"},
+        {Stdout::full, "No space left on device"},
+        {Stdout::readerGone, "Broken pipe"},
+    };
+    for (const Case& c : cases) {
+        Launch launch{"Failing", {}, Stdin::text, c.output};
+        launch.sigpipeIgnored = true;
+        const Outcome outcome = run(PROGRAM_PATH, launch);
 
-        EXPECT_EQ(outcome.errors, "");
-        EXPECT_TRUE(outcome.exitedWith(0));
+        EXPECT_EQ(outcome.errors, "sorting_demo: cannot write standard output: " + c.reason + "\n");
+        EXPECT_TRUE(outcome.exitedWith(1)) << c.reason;
     }
+}
+
+// Like any program, it is ended by SIGPIPE when its reader has gone and the signal is not
+// ignored.
+TEST(Program, IsEndedBySigpipeWhenItsReaderHasGone)
+{
+    const Outcome outcome = run(PROGRAM_PATH, {"Gone", {}, Stdin::text, Stdout::readerGone});
+
+    EXPECT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGPIPE);
+    EXPECT_EQ(outcome.errors, "");
 }
 
 }  // namespace
