@@ -23,8 +23,10 @@ int main(int /*argc*/, char* /*argv*/[])
     // write fails the stream writes nothing more: errno still tells why it failed.
     if (!std::cout) {
         const int error = errno;
+        // GCOVR_EXCL_BR_START: a failed write always sets errno; 0 has a text only to be safe
         std::cerr << "sorting_demo: cannot write standard output: "
                   << (error != 0 ? std::strerror(error) : "Input/output error") << '\n';
+        // GCOVR_EXCL_BR_STOP
         return 1;
     }
     return 0;

@@ -177,6 +177,7 @@ TEST(BubbleTrace, ColoursOnlyATerminalWithoutNoColor)
     const std::vector<Case> cases = {
         {Stdout::terminal, {}, true},
         {Stdout::terminal, {"NO_COLOR=1"}, false},
+        {Stdout::terminal, {"NO_COLOR="}, true},
         {Stdout::pipe, {}, false},
         {Stdout::file, {}, false},
     };
@@ -237,8 +238,8 @@ TEST(BubbleTrace, StandardInputThatCannotBeReadGivesStatusOne)
         Stdin input;
         std::string reason;
     };
-    for (const Case& c : {Case{Stdin::closed, "Bad file descriptor"},
-                          Case{Stdin::directory, "Is a directory"}}) {
+    for (const Case& c :
+         {Case{Stdin::closed, "Bad file descriptor"}, Case{Stdin::directory, "Is a directory"}}) {
         Launch launch{"unreadable", {}};
         launch.input = c.input;
 

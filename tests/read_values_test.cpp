@@ -79,6 +79,13 @@ TEST(ReadValues, StopsAtTheFirstBadTokenAndSaysWhereItStarts)
     }
 }
 
+TEST(ParseValue, TakesNoEmptyTokenForAValue)
+{
+    EXPECT_EQ(parseValue("").problem, TokenProblem::notAValue);
+    EXPECT_EQ(parseValue("-").problem, TokenProblem::notAValue);
+    EXPECT_EQ(parseValue("-0").problem, std::nullopt);
+}
+
 TEST(ReadValues, RefusesTheValueBeyondTheMostItMayHold)
 {
     std::vector<std::int32_t> values;
@@ -100,6 +107,8 @@ TEST(Describe, NamesTheTokenSafelyAndBriefly)
               "'3x' is not a value (a value is an optional sign and digits)");
     EXPECT_EQ(described("2147483648", TokenProblem::outOfRange),
               "'2147483648' is out of range (values run from -2147483648 to 2147483647)");
+    EXPECT_EQ(described("5", TokenProblem::tooMany),
+              "'5' is one value too many (at most 2147483647 are sorted)");
     EXPECT_EQ(quotedToken("a\x1b[31m\\'\x7f\xff\0"s), R"('a\x1b[31m\x5c\x27\x7f\xff\x00')");
     EXPECT_EQ(quotedToken(std::string(1000000, '7')),
               "'" + std::string(40, '7') + "'... (1000000 bytes)");

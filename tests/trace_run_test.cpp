@@ -113,6 +113,33 @@ TEST(TraceSort, LongInputsLeaveTheArrayOutOfTheRows)
     }
 }
 
+// Ten thousand passes and more widen the pass column, and every row keeps to the heading.
+TEST(TraceSort, ColumnsStayAlignedWhateverTheNumberOfPasses)
+{
+    for (const std::int32_t count : {9999, 10000}) {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(count));
+        std::iota(values.rbegin(), values.rend(), 0);
+        const Traced trace = traced(values, Detail::passes);
+        ASSERT_EQ(trace.made.passes, count);
+
+        std::istringstream lines(trace.text);
+        std::string line;
+        std::getline(lines, line);
+        std::getline(lines, line);
+        std::string heading;
+        std::getline(lines, heading);
+        EXPECT_EQ(heading.substr(heading.size() - 9), "exchanges");
+        std::int32_t rows = 0;
+        while (std::getline(lines, line) && !line.empty()) {
+            ++rows;
+            ASSERT_EQ(line.size(), heading.size()) << line;
+        }
+        EXPECT_EQ(rows, count);
+        EXPECT_EQ(line, "");
+        EXPECT_EQ(heading.find("pass"), static_cast<std::size_t>(count >= 10000 ? 1 : 0));
+    }
+}
+
 TEST(TraceSort, ColourAddsEscapeCodesAndNoOtherCharacter)
 {
     for (const Detail detail : {Detail::passes, Detail::steps, Detail::summary}) {

@@ -44,9 +44,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         const std::string where = "argument " + std::to_string(i + 1);
         if (onlyValues || holdsValues(argument)) {
             if (const auto bad = readValues(argument, options.values)) {
-                result.error = where +
-                               (bad->column > 1 ? ", column " + std::to_string(bad->column) : "") +
-                               ": " + describe(*bad);
+                result.error = where;
+                if (bad->column > 1) {
+                    result.error += ", column " + std::to_string(bad->column);
+                }
+                result.error += ": " + describe(*bad);
                 return result;
             }
         } else if (argument == "--") {

@@ -36,7 +36,9 @@ int fail(int status, const std::string& message)
 
 std::string reason(int error)
 {
+    // GCOVR_EXCL_BR_START: a failed call always sets errno; 0 has a text only to be safe
     return error != 0 ? std::strerror(error) : "input/output error";
+    // GCOVR_EXCL_BR_STOP
 }
 
 // A file opened while descriptor 0, 1 or 2 is closed would be given its number, and what
@@ -46,12 +48,15 @@ std::array<bool, 3> holdClosedStandardDescriptors()
 {
     std::array<bool, 3> closed{};
     for (int fd = 0; fd < 3; ++fd) {
-        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+        // F_GETFD fails with EBADF or not at all: errno == EBADF is never false.
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {  // GCOVR_EXCL_BR_LINE
             closed[static_cast<std::size_t>(fd)] = true;
             // The lowest free number is fd itself, since the ones below are open by now.
+            // GCOVR_EXCL_START: /dev/null cannot be opened only on a broken system
             if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) {
                 std::abort();
             }
+            // GCOVR_EXCL_STOP
         }
     }
     return closed;
@@ -80,7 +85,10 @@ int main(int argc, char* argv[])
     const std::array<bool, 3> closed = holdClosedStandardDescriptors();
     std::ios::sync_with_stdio(false);
 
-    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
     CommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.empty()) {
         return fail(exitBadUsage, commandLine.error);
@@ -93,8 +101,10 @@ int main(int argc, char* argv[])
     if (options.help || options.version) {
         std::cout << (options.help ? usage : "bubble_trace " BUBBLE_TRACE_VERSION "\n")
                   << std::flush;
-        return std::cout ? 0
-                         : fail(exitWriteFailed, "cannot write standard output: " + reason(errno));
+        if (!std::cout) {
+            return fail(exitWriteFailed, "cannot write standard output: " + reason(errno));
+        }
+        return 0;
     }
 
     std::vector<std::int32_t>& values = options.values;
@@ -137,7 +147,7 @@ int main(int argc, char* argv[])
                          colourWanted(),
                          options.svgFile ? &picture : nullptr);
         std::cout.flush();
-    } catch (const std::ios::failure&) {
+    } catch (const std::ios::failure&) {  // GCOVR_EXCL_BR_LINE: nothing else is thrown
         const int error = errno;
         std::cout.exceptions(std::ios::goodbit);
         errno = error;

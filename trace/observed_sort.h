@@ -43,7 +43,8 @@ SortCounts observedSort(T* first, std::int32_t count, Less less, OnComparison on
         position = 0;
         passExchanges = 0;
     };
-    counts.passes = bubbleSort(first, count, countingLess, endOfPass);
+    // The call returns, or an exception unwinds it: the second is never tried.
+    counts.passes = bubbleSort(first, count, countingLess, endOfPass);  // GCOVR_EXCL_BR_LINE
     return counts;
 }
 
@@ -52,7 +53,7 @@ SortCounts observedSort(T* first, std::int32_t count, Less less, OnComparison on
 // in their final places, and once a pass exchanges nothing so are all the others.
 inline std::int32_t settledFrom(std::int32_t bound, std::int64_t exchanges)
 {
-    return exchanges == 0 || bound < 0 ? 0 : bound;
+    return exchanges == 0 ? 0 : bound;
 }
 
 // countedSort is observedSort that only counts.

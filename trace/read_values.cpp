@@ -96,14 +96,10 @@ std::optional<BadToken> readValues(std::string_view text, std::vector<std::int32
 
 std::string describe(const BadToken& bad)
 {
-    switch (bad.problem) {
-    case TokenProblem::notAValue:
-        return quotedToken(bad.token) + " is not a value (a value is an optional sign and digits)";
-    case TokenProblem::outOfRange:
-        return quotedToken(bad.token) +
-               " is out of range (values run from -2147483648 to 2147483647)";
-    case TokenProblem::tooMany:
-        return quotedToken(bad.token) + " is one value too many (at most 2147483647 are sorted)";
-    }
-    return quotedToken(bad.token);
+    const char* const what = bad.problem == TokenProblem::notAValue
+                                 ? " is not a value (a value is an optional sign and digits)"
+                             : bad.problem == TokenProblem::outOfRange
+                                 ? " is out of range (values run from -2147483648 to 2147483647)"
+                                 : " is one value too many (at most 2147483647 are sorted)";
+    return quotedToken(bad.token) + what;
 }

@@ -69,7 +69,6 @@ std::string svgPicture(const std::vector<PictureRow>& rows, const SortCounts& ma
     const int rowHeight = cellHeight + gap;
     const int width = std::max(labelWidth + count * cellWidth + 16, 440);
     const int height = top + static_cast<int>(rows.size()) * rowHeight + 60;
-    const bool labelEveryRow = rowHeight >= 12;
 
     std::string svg = R"(<?xml version="1.0" encoding="UTF-8"?>)"
                       "\n"
@@ -90,13 +89,14 @@ std::string svgPicture(const std::vector<PictureRow>& rows, const SortCounts& ma
         const PictureRow& row = rows[r];
         const int y = top + static_cast<int>(r) * rowHeight;
         const auto x = [&](std::int32_t position) { return labelWidth + position * cellWidth; };
-        svg += R"(<g class="row">)";
-        if (labelEveryRow || r % 10 == 0) {
-            svg += R"(<text x="8" y=")" + number(y + cellHeight / 2 + fontSize / 3) +
-                   R"(" font-size=")" + number(fontSize) + R"(">)" +
-                   (r == 0 ? std::string("input") : "pass " + number(static_cast<int>(r))) +
-                   "</text>";
+        svg += R"(<g class="row"><text x="8" y=")" + number(y + cellHeight / 2 + fontSize / 3) +
+               R"(" font-size=")" + number(fontSize) + R"(">)";
+        if (r == 0) {
+            svg += "input";
+        } else {
+            svg += "pass " + number(static_cast<std::int64_t>(r));
         }
+        svg += "</text>";
         if (row.settledFrom < count) {
             svg += R"(<rect class="settled" x=")" + number(x(row.settledFrom) - 3) + R"(" y=")" +
                    number(y - 3) + R"(" width=")" +

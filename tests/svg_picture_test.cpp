@@ -1,0 +1,94 @@
+#include <cstddef>
+#include <cstdint>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "svg_picture.h"
+#include "trace_run.h"
+
+namespace {
+
+struct Box {
+    int left = 0;
+    int right = 0;
+};
+
+// The boxes of one row of the picture: its cells in order, and its grey band, if any.
+struct DrawnRow {
+    std::vector<Box> cells;
+    bool banded = false;
+    Box band;
+};
+
+std::vector<DrawnRow> drawnRows(const std::string& svg)
+{
+    const std::regex rect(
+        R"re(<rect class="(cell|settled)" x="(-?\d+)" y="-?\d+" width="(\d+)")re");
+    std::vector<DrawnRow> rows;
+    std::size_t at = 0;
+    while ((at = svg.find(R"(<g class="row">)", at)) != std::string::npos) {
+        const std::size_t end = svg.find("</g>", at);
+        const std::string row = svg.substr(at, end - at);
+        DrawnRow drawn;
+        for (std::sregex_iterator match(row.begin(), row.end(), rect), last; match != last;
+             ++match) {
+            const int left = std::stoi((*match)[2]);
+            const Box box{left, left + std::stoi((*match)[3])};
+            if ((*match)[1] == "cell") {
+                drawn.cells.push_back(box);
+            } else {
+                drawn.banded = true;
+                drawn.band = box;
+            }
+        }
+        rows.push_back(drawn);
+        at = end;
+    }
+    return rows;
+}
+
+// The grey band holds exactly the values known to be in place: from the bound of a pass
+// that exchanged something, and the whole array after a pass that exchanged nothing.
+TEST(SvgPicture, TheGreyBandCoversExactlyTheSettledValues)
+{
+    struct Case {
+        std::vector<std::int32_t> values;
+        std::vector<std::int32_t> settledFrom;  // for each row, the input first
+    };
+    const std::vector<Case> cases = {
+        {{7, 2, 3, 8, 9, 1}, {6, 5, 4, 3, 2, 1, 0}},
+        {{2, 1, 3, 4}, {4, 3, 0}},
+        {{1, 2, 3}, {3, 0}},
+        {{5}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values = c.values;
+        std::vector<PictureRow> picture;
+        std::ostringstream report;
+        const SortCounts made = traceSort(values, report, Detail::summary, false, &picture);
+
+        const std::vector<DrawnRow> rows = drawnRows(svgPicture(picture, made));
+
+        ASSERT_EQ(rows.size(), c.settledFrom.size()) << c.values.size() << " values";
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const DrawnRow& row = rows[r];
+            ASSERT_EQ(row.cells.size(), c.values.size());
+            const auto settled = static_cast<std::size_t>(c.settledFrom[r]);
+            EXPECT_EQ(row.banded, settled < c.values.size()) << "row " << r;
+            for (std::size_t i = 0; row.banded && i < row.cells.size(); ++i) {
+                const Box& cell = row.cells[i];
+                const int centre = (cell.left + cell.right) / 2;
+                const bool covered = row.band.left < centre && centre < row.band.right;
+                EXPECT_EQ(covered, i >= settled) << "row " << r << ", cell " << i;
+                EXPECT_TRUE(!covered || (row.band.left < cell.left && cell.right < row.band.right))
+                    << "row " << r << ", cell " << i << " sticks out of the band";
+            }
+        }
+    }
+}
+
+}  // namespace
