@@ -22,12 +22,14 @@ struct DrawnRow {
     std::vector<Box> cells;
     bool banded = false;
     Box band;
+    std::vector<Box> exchangeLines;  // from x1 to x2
 };
 
 std::vector<DrawnRow> drawnRows(const std::string& svg)
 {
     const std::regex rect(
         R"re(<rect class="(cell|settled)" x="(-?\d+)" y="-?\d+" width="(\d+)")re");
+    const std::regex line(R"re(<line class="exchange" x1="(\d+)" y1="\d+" x2="(\d+)")re");
     std::vector<DrawnRow> rows;
     std::size_t at = 0;
     while ((at = svg.find(R"(<g class="row">)", at)) != std::string::npos) {
@@ -44,6 +46,10 @@ std::vector<DrawnRow> drawnRows(const std::string& svg)
                 drawn.banded = true;
                 drawn.band = box;
             }
+        }
+        for (std::sregex_iterator match(row.begin(), row.end(), line), last; match != last;
+             ++match) {
+            drawn.exchangeLines.push_back({std::stoi((*match)[1]), std::stoi((*match)[2])});
         }
         rows.push_back(drawn);
         at = end;
@@ -87,6 +93,32 @@ TEST(SvgPicture, TheGreyBandCoversExactlyTheSettledValues)
                 EXPECT_TRUE(!covered || (row.band.left < cell.left && cell.right < row.band.right))
                     << "row " << r << ", cell " << i << " sticks out of the band";
             }
+        }
+    }
+}
+
+// A red line joins the middles of exactly the two cells that a pass exchanged.
+TEST(SvgPicture, EachExchangeLineJoinsTheTwoCellsExchanged)
+{
+    std::vector<std::int32_t> values = {7, 2, 3, 8, 9, 1};
+    std::vector<PictureRow> picture;
+    std::ostringstream report;
+    const SortCounts made = traceSort(values, report, Detail::summary, false, &picture);
+
+    const std::vector<DrawnRow> rows = drawnRows(svgPicture(picture, made));
+
+    const std::vector<std::vector<std::size_t>> exchangedAt = {
+        {}, {0, 1, 4}, {3}, {2}, {1}, {0}, {}};
+    ASSERT_EQ(rows.size(), exchangedAt.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].exchangeLines.size(), exchangedAt[r].size()) << "row " << r;
+        for (std::size_t k = 0; k < exchangedAt[r].size(); ++k) {
+            const std::size_t i = exchangedAt[r][k];
+            const auto middle = [&](std::size_t cell) {
+                return (rows[r].cells[cell].left + rows[r].cells[cell].right) / 2;
+            };
+            EXPECT_EQ(rows[r].exchangeLines[k].left, middle(i)) << "row " << r;
+            EXPECT_EQ(rows[r].exchangeLines[k].right, middle(i + 1)) << "row " << r;
         }
     }
 }
