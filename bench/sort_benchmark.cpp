@@ -79,7 +79,7 @@ void traceSummary(std::int32_t* first, std::int32_t count)
 {
     std::vector<std::int32_t> values(first, first + count);
     std::ostringstream report;
-    traceSort(values, report, Detail::summary, false, nullptr);
+    traceSort(values, &report, Detail::summary, false, false);
     std::copy(values.begin(), values.end(), first);
 }
 

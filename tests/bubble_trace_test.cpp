@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -105,7 +107,13 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         {{}, "7 " + millionDigits, "line 1, column 3 of standard input: '1111111111"},
         {{"--svg", testing::TempDir() + "never-written.svg"},
          repeated("1\n", 201),
-         "--svg draws at most 200 values"},
+         "--svg shows every pass of at most 200 values, and the input has 201"},
+        {{"--html", testing::TempDir() + "never-written.html"},
+         repeated("1\n", 201),
+         "--html shows every pass of at most 200 values, and the input has 201"},
+        {{"--json"}, repeated("1\n", 201), "--json shows every pass of at most 200 values"},
+        {{"--html"}, "", "argument 1: --html needs a file name"},
+        {{"--html=a.html", "--html", "b.html"}, "", "argument 2: --html is given twice"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = trace(c.arguments, c.input);
@@ -205,12 +213,14 @@ TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
                 << outcome.errors;
         }
     }
-    for (const std::string file : {"/nonexistent/picture.svg", "/dev/full"}) {
-        const Outcome outcome = trace({"--svg", file, "3", "1", "2"});
-        EXPECT_TRUE(outcome.exitedWith(1)) << file;
-        EXPECT_NE(outcome.errors.find(file), std::string::npos) << outcome.errors;
+    for (const std::string option : {"--svg", "--html"}) {
+        for (const std::string file : {"/nonexistent/picture", "/dev/full"}) {
+            const Outcome outcome = trace({option, file, "3", "1", "2"});
+            EXPECT_TRUE(outcome.exitedWith(1)) << option << " " << file;
+            EXPECT_NE(outcome.errors.find(file), std::string::npos) << outcome.errors;
+        }
+        EXPECT_EQ(trace({option, "/nonexistent/picture", "1"}).output(), "");
     }
-    EXPECT_EQ(trace({"--svg", "/nonexistent/picture.svg", "1"}).output(), "");
 }
 
 // With standard output closed, a picture file opened later must not take its place.
@@ -272,11 +282,87 @@ TEST(BubbleTrace, ReadsALongStandardInputToItsEnd)
     }
 }
 
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string valuesFrom(int first, int last)
+{
+    std::string text;
+    for (int value = first; value <= last; ++value) {
+        text += std::to_string(value) + "\n";
+    }
+    return text;
+}
+
+TEST(BubbleTrace, JsonTakesThePlaceOfTheReport)
+{
+    const Outcome full = trace({"--json", "7", "2", "3", "8", "9", "1"});
+    EXPECT_TRUE(full.exitedWith(0)) << full.errors;
+    EXPECT_EQ(
+        full.output().rfind("{\"format\": 1, \"count\": 6,\n \"input\": [7, 2, 3, 8, 9, 1],", 0),
+        0U)
+        << full.output();
+    EXPECT_NE(full.output().find("[4, 5, 9, 1, true]"), std::string::npos);
+    EXPECT_EQ(full.output().find("passes: 6"), std::string::npos);
+    const std::string totals =
+        "\"totals\": {\"passes\": 6, \"comparisons\": 15, \"exchanges\": 7}}\n";
+    EXPECT_EQ(full.output().substr(full.output().size() - totals.size()), totals);
+
+    // The summary has no limit, and leaves out the passes.
+    const Outcome summary = trace({"--json", "--summary"}, valuesFrom(1, 5000));
+    EXPECT_TRUE(summary.exitedWith(0)) << summary.errors;
+    EXPECT_NE(summary.output().find("\"count\": 5000,"), std::string::npos);
+    EXPECT_EQ(summary.output().find("\"passes\": ["), std::string::npos);
+    EXPECT_NE(summary.output().find("\"totals\": {\"passes\": 1, \"comparisons\": 4999,"),
+              std::string::npos);
+}
+
+// The page is one file: its own style and script, the trace as the JSON of --json, the
+// sort's code as the header has it, and a policy that lets nothing else in.
+TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
+{
+    const std::string file = testing::TempDir() + "bubble_trace_page.html";
+    const std::vector<std::string> values = {"7", "2", "3", "8", "9", "1"};
+    std::vector<std::string> arguments = {"--html", file};
+    arguments.insert(arguments.end(), values.begin(), values.end());
+    std::vector<std::string> jsonArguments = {"--json"};
+    jsonArguments.insert(jsonArguments.end(), values.begin(), values.end());
+
+    const Outcome outcome = trace(arguments);
+    const std::string page = contentsOf(file);
+    std::remove(file.c_str());
+
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
+    EXPECT_EQ(outcome.output(), workedExample + workedExampleSummary);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0U);
+    EXPECT_EQ(page.find("{{"), std::string::npos);
+    EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'sha256-"), std::string::npos);
+    EXPECT_NE(page.find("<script type=\"application/json\" id=\"trace\">" +
+                        trace(jsonArguments).output() + "</script>"),
+              std::string::npos);
+    std::string header = contentsOf(SORT_HEADER);
+    header = header.substr(header.find("// bubblePass "));
+    header = header.substr(0, header.rfind("}\n") + 1);
+    std::string escaped;
+    for (const char c : header) {
+        escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
+    }
+    EXPECT_NE(page.find("<code>" + escaped + "\n</code>"), std::string::npos);
+    for (const std::string outside : {"http:", "https:", "src=", "href=", "<link", "@import"}) {
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    }
+}
+
 TEST(BubbleTrace, HelpAndVersionGoToStandardOutput)
 {
     const Outcome help = trace({"--help", "x"});
     EXPECT_TRUE(help.exitedWith(0));
-    EXPECT_EQ(help.output().rfind("Usage: bubble_trace [--steps | --summary] [--svg FILE]", 0), 0U);
+    EXPECT_EQ(
+        help.output().rfind("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE]", 0),
+        0U);
     EXPECT_EQ(help.errors, "");
 
     const Outcome version = trace({"--version"});

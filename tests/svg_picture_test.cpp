@@ -1,7 +1,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,11 +72,9 @@ TEST(SvgPicture, TheGreyBandCoversExactlyTheSettledValues)
     };
     for (const Case& c : cases) {
         std::vector<std::int32_t> values = c.values;
-        std::vector<PictureRow> picture;
-        std::ostringstream report;
-        const SortCounts made = traceSort(values, report, Detail::summary, false, &picture);
+        const TraceRecord record = traceSort(values, nullptr, Detail::passes, false, true);
 
-        const std::vector<DrawnRow> rows = drawnRows(svgPicture(picture, made));
+        const std::vector<DrawnRow> rows = drawnRows(svgPicture(record));
 
         ASSERT_EQ(rows.size(), c.settledFrom.size()) << c.values.size() << " values";
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -101,11 +98,9 @@ TEST(SvgPicture, TheGreyBandCoversExactlyTheSettledValues)
 TEST(SvgPicture, EachExchangeLineJoinsTheTwoCellsExchanged)
 {
     std::vector<std::int32_t> values = {7, 2, 3, 8, 9, 1};
-    std::vector<PictureRow> picture;
-    std::ostringstream report;
-    const SortCounts made = traceSort(values, report, Detail::summary, false, &picture);
+    const TraceRecord record = traceSort(values, nullptr, Detail::passes, false, true);
 
-    const std::vector<DrawnRow> rows = drawnRows(svgPicture(picture, made));
+    const std::vector<DrawnRow> rows = drawnRows(svgPicture(record));
 
     const std::vector<std::vector<std::size_t>> exchangedAt = {
         {}, {0, 1, 4}, {3}, {2}, {1}, {0}, {}};

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "command_line.h"
+#include "html_page.h"
+#include "json_trace.h"
 #include "prediction.h"
 #include "read_values.h"
 #include "svg_picture.h"
@@ -34,6 +36,105 @@ void checkRefusal(const std::string& message)
     }));
 }
 
+// A reader of JSON as strict as the grammar: it ends the run at the first byte that does
+// not fit. The writer makes no strings with escapes and no fractions, so neither is read.
+class JsonReader {
+public:
+    explicit JsonReader(std::string_view json) : text(json) {}
+
+    void document()
+    {
+        value();
+        require(at + 1 == text.size() && text[at] == '\n');
+    }
+
+private:
+    void blanks()
+    {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) {
+            ++at;
+        }
+    }
+
+    void expect(std::string_view word)
+    {
+        require(text.substr(at, word.size()) == word);
+        at += word.size();
+    }
+
+    bool accept(char c)
+    {
+        blanks();
+        if (at < text.size() && text[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+
+    void string()
+    {
+        expect("\"");
+        while (at < text.size() && text[at] != '"') {
+            require(text[at] >= 0x20 && text[at] != '\\');
+            ++at;
+        }
+        expect("\"");
+    }
+
+    void number()
+    {
+        accept('-');
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            ++at;
+        }
+        require(at > start && (text[start] != '0' || at == start + 1));
+    }
+
+    void value()
+    {
+        blanks();
+        require(at < text.size());
+        if (accept('{')) {
+            if (!accept('}')) {
+                do {
+                    blanks();
+                    string();
+                    require(accept(':'));
+                    value();
+                } while (accept(','));
+                require(accept('}'));
+            }
+        } else if (accept('[')) {
+            if (!accept(']')) {
+                do {
+                    value();
+                } while (accept(','));
+                require(accept(']'));
+            }
+        } else if (text[at] == '"') {
+            string();
+        } else if (text[at] == 't') {
+            expect("true");
+        } else if (text[at] == 'f') {
+            expect("false");
+        } else if (text[at] == 'n') {
+            expect("null");
+        } else {
+            number();
+        }
+    }
+
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+void checkJson(const std::string& json)
+{
+    JsonReader(json).document();
+}
+
 // Each run stays short: the sort is quadratic.
 constexpr std::size_t mostValues = 2000;
 
@@ -45,11 +146,11 @@ void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
     std::vector<std::int32_t> expected = values;
     std::sort(expected.begin(), expected.end());
     const SortCounts predicted = predict(values).counts;
-    const bool drawn = values.size() <= static_cast<std::size_t>(pictureLimit);
-    std::vector<PictureRow> picture;
+    const bool kept = values.size() <= static_cast<std::size_t>(recordLimit);
     std::ostringstream out;
 
-    const SortCounts made = traceSort(values, out, detail, colour, drawn ? &picture : nullptr);
+    const TraceRecord record = traceSort(values, &out, detail, colour, kept);
+    const SortCounts& made = record.made;
 
     require(values == expected);
     require(made.passes == predicted.passes);
@@ -58,9 +159,13 @@ void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
     const std::string tail = "exchanges: " + std::to_string(made.exchanges) + "\n";
     require(out.str().size() >= tail.size() &&
             out.str().compare(out.str().size() - tail.size(), tail.size(), tail) == 0);
-    if (drawn) {
-        require(picture.size() == static_cast<std::size_t>(made.passes) + 1);
-        require(svgPicture(picture, made).find("</svg>") != std::string::npos);
+    checkJson(traceJson(record, true));
+    if (kept) {
+        require(record.passes.size() == static_cast<std::size_t>(made.passes));
+        require(svgPicture(record).find("</svg>") != std::string::npos);
+        checkJson(traceJson(record, false));
+        const std::string page = htmlPage(record);
+        require(page.find("{{") == std::string::npos && page.find("</html>") != std::string::npos);
     }
 }
 

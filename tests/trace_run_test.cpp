@@ -14,6 +14,13 @@
 #include "trace_run.h"
 #include "worked_example.h"
 
+// Found by the comparison of vectors of them, through the type's own namespace.
+bool operator==(const Comparison& a, const Comparison& b)
+{
+    return a.position == b.position && a.left == b.left && a.right == b.right &&
+           a.exchanged == b.exchanged;
+}
+
 namespace {
 
 const std::vector<std::int32_t> programData = {7, 2, 3, 8, 9, 1};
@@ -22,14 +29,15 @@ struct Traced {
     std::string text;
     SortCounts made;
     std::vector<std::int32_t> sorted;
-    std::vector<PictureRow> picture;
+    TraceRecord record;
 };
 
 Traced traced(std::vector<std::int32_t> values, Detail detail, bool colour = false)
 {
     std::ostringstream out;
     Traced result;
-    result.made = traceSort(values, out, detail, colour, &result.picture);
+    result.record = traceSort(values, &out, detail, colour, true);
+    result.made = result.record.made;
     result.text = out.str();
     result.sorted = values;
     return result;
@@ -58,7 +66,7 @@ TEST(TraceSort, SummaryIsThePredictionsAndTotalsAlone)
         values.begin(), values.end(), [&] { return static_cast<std::int32_t>(random()); });
     const SortCounts predicted = predict(values).counts;
     std::ostringstream out;
-    const SortCounts made = traceSort(values, out, Detail::summary, false, nullptr);
+    const SortCounts made = traceSort(values, &out, Detail::summary, false, false).made;
 
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
     EXPECT_EQ(made.passes, predicted.passes);
@@ -150,21 +158,38 @@ TEST(TraceSort, ColourAddsEscapeCodesAndNoOtherCharacter)
     }
 }
 
-TEST(TraceSort, KeepsAPictureRowForTheInputAndEachPass)
+// The record holds what the report shows: each pass's bound, its comparisons in order,
+// the array after it and where its settled tail starts.
+TEST(TraceSort, RecordsEveryPassAndComparison)
 {
-    const Traced trace = traced(programData, Detail::summary);
+    const TraceRecord record = traced(programData, Detail::summary).record;
 
-    ASSERT_EQ(trace.picture.size(), 7U);
-    EXPECT_EQ(trace.picture[0].values, programData);
-    EXPECT_TRUE(trace.picture[0].exchangedAt.empty());
-    EXPECT_EQ(trace.picture[0].settledFrom, 6);
-    EXPECT_EQ(trace.picture[1].values, (std::vector<std::int32_t>{2, 3, 7, 8, 1, 9}));
-    EXPECT_EQ(trace.picture[1].exchangedAt, (std::vector<std::int32_t>{0, 1, 4}));
-    EXPECT_EQ(trace.picture[1].settledFrom, 5);
-    EXPECT_EQ(trace.picture[5].exchangedAt, std::vector<std::int32_t>{0});
-    EXPECT_EQ(trace.picture[5].settledFrom, 1);
-    EXPECT_TRUE(trace.picture[6].exchangedAt.empty());
-    EXPECT_EQ(trace.picture[6].settledFrom, 0);
+    EXPECT_EQ(record.input, programData);
+    ASSERT_EQ(record.passes.size(), 6U);
+    const PassRecord& first = record.passes[0];
+    EXPECT_EQ(first.bound, 5);
+    const std::vector<Comparison> firstComparisons = {
+        {0, 7, 2, true}, {1, 7, 3, true}, {2, 7, 8, false}, {3, 8, 9, false}, {4, 9, 1, true}};
+    EXPECT_EQ(first.comparisons, firstComparisons);
+    EXPECT_EQ(first.after, (std::vector<std::int32_t>{2, 3, 7, 8, 1, 9}));
+    EXPECT_EQ(first.settledFrom, 5);
+    EXPECT_EQ(first.exchanges, 3);
+    EXPECT_EQ(record.passes[4].comparisons, (std::vector<Comparison>{{0, 2, 1, true}}));
+    EXPECT_EQ(record.passes[4].settledFrom, 1);
+    const PassRecord& last = record.passes[5];
+    EXPECT_EQ(last.bound, 0);
+    EXPECT_TRUE(last.comparisons.empty());
+    EXPECT_EQ(last.after, (std::vector<std::int32_t>{1, 2, 3, 7, 8, 9}));
+    EXPECT_EQ(last.settledFrom, 0);
+    for (const PassRecord& pass : record.passes) {
+        EXPECT_EQ(static_cast<std::int64_t>(pass.comparisons.size()), std::max(pass.bound, 0));
+    }
+
+    std::vector<std::int32_t> values = programData;
+    const TraceRecord countsOnly = traceSort(values, nullptr, Detail::passes, false, false);
+    EXPECT_TRUE(countsOnly.passes.empty());
+    EXPECT_EQ(countsOnly.made.comparisons, 15);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{1, 2, 3, 7, 8, 9}));
 }
 
 TEST(SettledFrom, IsTheBoundUntilAPassExchangesNothing)

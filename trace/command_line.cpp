@@ -3,7 +3,8 @@
 #include "read_values.h"
 
 const char* const usage =
-    "Usage: bubble_trace [--steps | --summary] [--svg FILE] [--] [VALUE...]\n"
+    "Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
+    "                    [VALUE...]\n"
     "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
     "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
     "in their final places after a bar. Then it shows what the input predicted beside what\n"
@@ -16,7 +17,12 @@ const char* const usage =
     "  --steps     also show each comparison, before the row of its pass; positions count\n"
     "              from 0\n"
     "  --summary   show only the predictions and the totals\n"
+    "  --json      write the trace as one JSON document in place of the report: every\n"
+    "              pass and comparison (at most 200 values), or with --summary only the\n"
+    "              predictions and the totals\n"
     "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
+    "  --html FILE also write a page that replays the sort step by step in a browser\n"
+    "              (at most 200 values)\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
     "\n"
@@ -30,6 +36,14 @@ namespace {
 bool holdsValues(std::string_view argument)
 {
     return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
+}
+
+// The file that argument names the option of, "--svg" or "--html", alone or with "=FILE";
+// nullptr for any other argument.
+std::optional<std::string>* fileOption(std::string_view argument, Options& options)
+{
+    const std::string_view name = argument.substr(0, argument.find('='));
+    return name == "--svg" ? &options.svgFile : name == "--html" ? &options.htmlFile : nullptr;
 }
 
 }  // namespace
@@ -66,17 +80,20 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 return result;
             }
             options.detail = detail;
-        } else if (argument == "--svg" || argument.substr(0, 6) == "--svg=") {
-            if (options.svgFile) {
-                result.error = where + ": --svg is given twice";
+        } else if (argument == "--json") {
+            options.json = true;
+        } else if (std::optional<std::string>* const file = fileOption(argument, options)) {
+            const std::string_view name = argument.substr(0, argument.find('='));
+            if (*file) {
+                result.error = where + ": " + std::string(name) + " is given twice";
                 return result;
             }
-            if (argument.size() > 5) {
-                options.svgFile = std::string(argument.substr(6));
+            if (argument.size() > name.size()) {
+                *file = std::string(argument.substr(name.size() + 1));
             } else if (i + 1 < arguments.size()) {
-                options.svgFile = std::string(arguments[++i]);
+                *file = std::string(arguments[++i]);
             } else {
-                result.error = where + ": --svg needs a file name";
+                result.error = where + ": " + std::string(name) + " needs a file name";
                 return result;
             }
         } else {

@@ -11,7 +11,9 @@
 
 struct Options {
     Detail detail = Detail::passes;
+    bool json = false;
     std::optional<std::string> svgFile;
+    std::optional<std::string> htmlFile;
     bool help = false;
     bool version = false;
     // The values in the arguments; when there are none, they come from standard input.

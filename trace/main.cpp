@@ -8,12 +8,15 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "command_line.h"
+#include "html_page.h"
+#include "json_trace.h"
 #include "read_values.h"
 #include "svg_picture.h"
 #include "trace_run.h"
@@ -72,6 +75,20 @@ bool readAll(std::FILE* stream, std::string& text)
     return std::ferror(stream) == 0;
 }
 
+bool create(std::ofstream& file, const std::string& path)
+{
+    file.open(path, std::ios::binary | std::ios::trunc);
+    return file.is_open();
+}
+
+// finish writes text to file and closes it; false, with errno set, when that failed.
+bool finish(std::ofstream& file, const std::string& text)
+{
+    file << text;
+    file.close();
+    return !file.fail();
+}
+
 bool colourWanted()
 {
     const char* const noColour = std::getenv("NO_COLOR");
@@ -123,29 +140,40 @@ int main(int argc, char* argv[])
     }
     const auto count = static_cast<std::int32_t>(values.size());
 
+    const bool keepPasses =
+        options.svgFile || options.htmlFile || (options.json && options.detail != Detail::summary);
+    if (keepPasses && count > recordLimit) {
+        const std::string option = options.svgFile    ? "--svg"
+                                   : options.htmlFile ? "--html"
+                                                      : "--json";
+        return fail(exitBadUsage,
+                    option + " shows every pass of at most " + std::to_string(recordLimit) +
+                        " values, and the input has " + std::to_string(count) +
+                        (option == "--json" ? " (--json --summary has no limit)" : ""));
+    }
+    // The files are created before anything is written, so that no report goes out for a
+    // picture or a page that cannot be made.
     std::ofstream svgFile;
-    if (options.svgFile) {
-        if (count > pictureLimit) {
-            return fail(exitBadUsage,
-                        "--svg draws at most " + std::to_string(pictureLimit) +
-                            " values, and the input has " + std::to_string(count));
-        }
-        svgFile.open(*options.svgFile, std::ios::binary | std::ios::trunc);
-        if (!svgFile) {
+    std::ofstream htmlFile;
+    for (const auto& [path, file] :
+         {std::pair{&options.svgFile, &svgFile}, std::pair{&options.htmlFile, &htmlFile}}) {
+        if (*path && !create(*file, **path)) {
             return fail(exitWriteFailed,
-                        "cannot create " + quotedToken(*options.svgFile) + ": " + reason(errno));
+                        "cannot create " + quotedToken(**path) + ": " + reason(errno));
         }
     }
 
-    std::vector<PictureRow> picture;
-    SortCounts made;
+    TraceRecord record;
     std::cout.exceptions(std::ios::badbit);
     try {
-        made = traceSort(values,
-                         std::cout,
-                         options.detail,
-                         colourWanted(),
-                         options.svgFile ? &picture : nullptr);
+        record = traceSort(values,
+                           options.json ? nullptr : &std::cout,
+                           options.detail,
+                           colourWanted(),
+                           keepPasses);
+        if (options.json) {
+            std::cout << traceJson(record, options.detail == Detail::summary);
+        }
         std::cout.flush();
     } catch (const std::ios::failure&) {  // GCOVR_EXCL_BR_LINE: nothing else is thrown
         const int error = errno;
@@ -154,13 +182,13 @@ int main(int argc, char* argv[])
         return fail(exitWriteFailed, "cannot write standard output: " + reason(errno));
     }
 
-    if (options.svgFile) {
-        svgFile << svgPicture(picture, made);
-        svgFile.close();
-        if (!svgFile) {
-            return fail(exitWriteFailed,
-                        "cannot write " + quotedToken(*options.svgFile) + ": " + reason(errno));
-        }
+    if (options.svgFile && !finish(svgFile, svgPicture(record))) {
+        return fail(exitWriteFailed,
+                    "cannot write " + quotedToken(*options.svgFile) + ": " + reason(errno));
+    }
+    if (options.htmlFile && !finish(htmlFile, htmlPage(record))) {
+        return fail(exitWriteFailed,
+                    "cannot write " + quotedToken(*options.htmlFile) + ": " + reason(errno));
     }
     return 0;
 }

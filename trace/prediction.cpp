@@ -13,6 +13,7 @@ Prediction predict(const std::vector<std::int32_t>& values)
     std::vector<std::int32_t> seenUpTo(distinct.size() + 1, 0);
 
     Prediction prediction;
+    prediction.greaterBefore.reserve(values.size());
     for (std::size_t j = 0; j < values.size(); ++j) {
         const auto rank = static_cast<std::size_t>(
             std::lower_bound(distinct.begin(), distinct.end(), values[j]) - distinct.begin() + 1);
@@ -24,6 +25,7 @@ Prediction predict(const std::vector<std::int32_t>& values)
             ++seenUpTo[r];
         }
         const std::int32_t greaterBefore = static_cast<std::int32_t>(j) - noGreaterBefore;
+        prediction.greaterBefore.push_back(greaterBefore);
         prediction.counts.exchanges += greaterBefore;
         if (prediction.mostGreaterBeforeAt < 0 || greaterBefore > prediction.mostGreaterBefore) {
             prediction.mostGreaterBefore = greaterBefore;

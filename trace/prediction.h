@@ -18,6 +18,9 @@ struct Prediction {
     // of a value with that many; -1 when there is no value.
     std::int32_t mostGreaterBefore = 0;
     std::int32_t mostGreaterBeforeAt = -1;
+    // For each position of the input, the greater values that stand before it: the
+    // inversion table. Each exchange lowers the count of the smaller value by one.
+    std::vector<std::int32_t> greaterBefore;
 };
 
 // predict works out the passes, comparisons and exchanges of sorting values, which hold

@@ -48,11 +48,36 @@ std::string number(std::int64_t value)
     return std::to_string(value);
 }
 
+// One row of the picture: the input, or the array after a pass.
+struct PictureRow {
+    const std::vector<std::int32_t>& values;
+    std::vector<std::int32_t> exchangedAt;  // the position i of each pair (i, i + 1)
+    std::int32_t settledFrom = 0;
+};
+
+std::vector<PictureRow> rowsOf(const TraceRecord& record)
+{
+    std::vector<PictureRow> rows;
+    rows.push_back({record.input, {}, static_cast<std::int32_t>(record.input.size())});
+    for (const PassRecord& pass : record.passes) {
+        PictureRow row{pass.after, {}, pass.settledFrom};
+        for (const Comparison& comparison : pass.comparisons) {
+            if (comparison.exchanged) {
+                row.exchangedAt.push_back(comparison.position);
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 }  // namespace
 
-std::string svgPicture(const std::vector<PictureRow>& rows, const SortCounts& made)
+std::string svgPicture(const TraceRecord& record)
 {
-    const std::vector<std::int32_t>& input = rows.front().values;
+    const std::vector<std::int32_t>& input = record.input;
+    const SortCounts& made = record.made;
+    const std::vector<PictureRow> rows = rowsOf(record);
     const auto count = static_cast<std::int32_t>(input.size());
     std::vector<std::int32_t> sorted = input;
     std::sort(sorted.begin(), sorted.end());

@@ -5,15 +5,14 @@
 #include <ostream>
 #include <vector>
 
-#include "observed_sort.h"
-#include "svg_picture.h"
 #include "text_report.h"
+#include "trace_record.h"
 
-// traceSort sorts values, at most INT32_MAX of them, with the passes of sortValues and
-// writes the report of detail to out as it goes (see TextReport). With picture, it also
-// fills *picture with the rows to draw: the input, then the array after each pass. It
-// returns what the sort did.
-SortCounts traceSort(std::vector<std::int32_t>& values, std::ostream& out, Detail detail,
-                     bool colour, std::vector<PictureRow>* picture);
+// traceSort sorts values, at most INT32_MAX of them, with the passes of sortValues, and
+// returns the record of the run: the input, its predictions and the totals, and with
+// keepPasses every pass and comparison too. When out is given it also writes the report
+// of detail there as the sort runs (see TextReport), so that a long report needs no record.
+TraceRecord traceSort(std::vector<std::int32_t>& values, std::ostream* out, Detail detail,
+                      bool colour, bool keepPasses);
 
 #endif
