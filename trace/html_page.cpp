@@ -8,27 +8,6 @@
 
 namespace {
 
-std::string escapedForHtml(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '&':
-            escaped += "&amp;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 // The text for a {{name}} in the page's markup.
 std::string fieldText(std::string_view name, const TraceRecord& record)
 {
@@ -46,7 +25,7 @@ std::string fieldText(std::string_view name, const TraceRecord& record)
         return std::string(pageScript);
     }
     if (name == "source") {
-        return escapedForHtml(pageSortSource);
+        return std::string(pageSortSource);
     }
     // The last field, {{trace}}. The JSON holds numbers, names and punctuation only, so no
     // "</script>" can end its element early.

@@ -11,6 +11,14 @@ std::string number(std::int64_t value)
     return std::to_string(value);
 }
 
+std::string positionOrNull(std::int32_t position)
+{
+    if (position < 0) {
+        return "null";
+    }
+    return number(position);
+}
+
 std::string list(const std::vector<std::int32_t>& values)
 {
     std::string text = "[";
@@ -52,7 +60,7 @@ std::string pass(const PassRecord& pass, std::size_t index)
 std::string traceJson(const TraceRecord& record, bool summary)
 {
     const Prediction& predicted = record.prediction;
-    const bool full = !summary && !record.passes.empty();
+    const bool full = !summary;
     std::string json = R"({"format": 1, "count": )" +
                        number(static_cast<std::int64_t>(record.input.size())) + ",\n";
     if (full) {
@@ -66,8 +74,8 @@ std::string traceJson(const TraceRecord& record, bool summary)
             R"(, "comparisons": )" + number(predicted.counts.comparisons) + R"(, "exchanges": )" +
             number(predicted.counts.exchanges) + ",\n" + R"(               "mostGreaterBefore": )" +
             number(predicted.mostGreaterBefore) + R"(, "mostGreaterBeforeAt": )" +
-            (predicted.mostGreaterBeforeAt < 0 ? "null" : number(predicted.mostGreaterBeforeAt)) +
-            R"(, "outOfOrderPairs": )" + number(predicted.counts.exchanges);
+            positionOrNull(predicted.mostGreaterBeforeAt) + R"(, "outOfOrderPairs": )" +
+            number(predicted.counts.exchanges);
     if (full) {
         json += ",\n"
                 R"(               "greaterBefore": )" +

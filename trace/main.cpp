@@ -182,13 +182,17 @@ int main(int argc, char* argv[])
         return fail(exitWriteFailed, "cannot write standard output: " + reason(errno));
     }
 
-    if (options.svgFile && !finish(svgFile, svgPicture(record))) {
-        return fail(exitWriteFailed,
-                    "cannot write " + quotedToken(*options.svgFile) + ": " + reason(errno));
+    if (options.svgFile) {
+        if (!finish(svgFile, svgPicture(record))) {
+            return fail(exitWriteFailed,
+                        "cannot write " + quotedToken(*options.svgFile) + ": " + reason(errno));
+        }
     }
-    if (options.htmlFile && !finish(htmlFile, htmlPage(record))) {
-        return fail(exitWriteFailed,
-                    "cannot write " + quotedToken(*options.htmlFile) + ": " + reason(errno));
+    if (options.htmlFile) {
+        if (!finish(htmlFile, htmlPage(record))) {
+            return fail(exitWriteFailed,
+                        "cannot write " + quotedToken(*options.htmlFile) + ": " + reason(errno));
+        }
     }
     return 0;
 }

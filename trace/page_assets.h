@@ -4,8 +4,9 @@
 #include <string_view>
 
 // The page's files from trace/page and the sort's code from src/array_routines.h, as they
-// stood when the program was built, and the digests of the style and the script
-// ("sha256-" and base64) that the page's Content-Security-Policy allows.
+// stood when the program was built (the code with <, > and & written as HTML wants them),
+// and the digests of the style and the script ("sha256-" and base64) that the page's
+// Content-Security-Policy allows.
 extern const std::string_view pageMarkup;
 extern const std::string_view pageStyle;
 extern const std::string_view pageScript;

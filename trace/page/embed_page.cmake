@@ -51,6 +51,10 @@ endif()
 math(EXPR length "${end} - ${begin}")
 string(SUBSTRING "${header}" ${begin} ${length} source)
 string(STRIP "${source}" source)
+# Written into the page's markup, so its &, < and > are written as HTML wants them.
+string(REPLACE "&" "&amp;" source "${source}")
+string(REPLACE "<" "&lt;" source "${source}")
+string(REPLACE ">" "&gt;" source "${source}")
 get_filename_component(work "${OUTPUT}" DIRECTORY)
 file(WRITE "${work}/sort_source.txt" "${source}\n")
 

@@ -125,7 +125,7 @@
     fill.className = 'fill';
     bar.append(fill);
     bars.append(bar);
-    barElements.push({ bar, fill });
+    barElements.push({ bar, fill, value: null, greater: null, marks: '', title: '' });
     for (const [row, cells] of [['values', valueElements], ['greater', greaterElements]]) {
       const cell = document.createElement('span');
       $(row).append(cell);
@@ -166,21 +166,31 @@
     const passIndex = k > 0 ? steps[k].pass : 0;
     const bound = k > 0 ? passes[passIndex].bound : -1;
     const top = Math.max(...greater, 0);
+    // Only what changed is written: a step moves two values and a few marks.
     for (let i = 0; i < count; i += 1) {
-      const { bar, fill } = barElements[i];
+      const shown = barElements[i];
       const v = values[i];
-      const height = (Math.abs(v) / span) * 100;
-      fill.style.height = `${height}%`;
-      fill.style.bottom = `${v >= 0 ? zeroFromBottom : zeroFromBottom - height}%`;
-      valueElements[i].textContent = String(v);
+      if (shown.value !== v) {
+        const height = (Math.abs(v) / span) * 100;
+        shown.fill.style.height = `${height}%`;
+        shown.fill.style.bottom = `${v >= 0 ? zeroFromBottom : zeroFromBottom - height}%`;
+        valueElements[i].textContent = String(v);
+        shown.value = v;
+      }
+      if (shown.greater !== greater[i]) {
+        greaterElements[i].textContent = String(greater[i]);
+        shown.greater = greater[i];
+      }
       const compared = c !== null && (i === c[0] || i === c[1]);
-      bar.className = 'bar';
-      bar.classList.toggle('compared', compared);
-      bar.classList.toggle('exchanged', compared && c[4]);
-      bar.classList.toggle('settled', i >= settled);
-      bar.classList.toggle('bound', i === bound && k < lastStep);
-      bar.title = `[${i}] ${v}: ${greater[i]} greater before it${i >= settled ? ', settled' : ''}`;
-      greaterElements[i].textContent = String(greater[i]);
+      const marks = `bar${compared ? ' compared' : ''}${compared && c[4] ? ' exchanged' : ''}` +
+        `${i >= settled ? ' settled' : ''}${i === bound && k < lastStep ? ' bound' : ''}`;
+      const title = `[${i}] ${v}: ${greater[i]} greater before it${i >= settled ? ', settled' : ''}`;
+      if (shown.marks !== marks || shown.title !== title) {
+        shown.bar.className = marks;
+        shown.bar.title = title;
+        shown.marks = marks;
+        shown.title = title;
+      }
     }
     bars.setAttribute('aria-label', `the array: ${values.join(' ') || 'no values'}`);
 

@@ -1,0 +1,99 @@
+// Shared by the page's test, its timing and its screenshot: running bubble_trace, reading
+// its --steps report, and starting Debian's chromium through playwright-core.
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { delimiter, join } from 'node:path';
+
+// runTrace runs bubble_trace with the arguments and returns its standard output; a run
+// that fails throws.
+export function runTrace(program, args, input = '') {
+  const result = spawnSync(program, args, { input, encoding: 'utf8', maxBuffer: 1 << 28 });
+  if (result.status !== 0) {
+    throw new Error(`${program} ${args.join(' ')}: status ${result.status}: ${result.stderr}`);
+  }
+  return result.stdout;
+}
+
+// parseSteps reads a --steps report: each comparison's words and pass, each pass's row,
+// and the last three lines' totals.
+export function parseSteps(report) {
+  const comparisons = [];
+  const rows = [];
+  let waiting = [];
+  for (const line of report.split('\n')) {
+    const step = /^ +(compares \[(\d+)\] (-?\d+) [<>=] \[(\d+)\] (-?\d+): (exchanged|kept))$/.exec(line);
+    const row = /^ *(\d+) +(-?\d+) +(\d+)(?:  (.*))?$/.exec(line);
+    if (step) {
+      waiting.push({
+        text: step[1],
+        positions: [Number(step[2]), Number(step[4])],
+        values: [Number(step[3]), Number(step[5])],
+        exchanged: step[6] === 'exchanged',
+      });
+    } else if (row && rows.length + 1 === Number(row[1])) {
+      const pass = Number(row[1]);
+      waiting.forEach((c) => comparisons.push({ ...c, pass }));
+      waiting = [];
+      const tokens = row[4] === undefined ? null : row[4].trim().split(/ +/);
+      rows.push({
+        pass,
+        bound: Number(row[2]),
+        exchanges: Number(row[3]),
+        array: tokens && tokens.filter((token) => token !== '|').map(Number),
+        settledFrom: tokens && tokens.indexOf('|'),
+      });
+    }
+  }
+  const total = (name) => Number(new RegExp(`^${name}: (\\d+)$`, 'm').exec(report)[1]);
+  return {
+    comparisons,
+    rows,
+    totals: { passes: total('passes'), comparisons: total('comparisons'), exchanges: total('exchanges') },
+  };
+}
+
+// A random generator with a seed, so that every run tries the same inputs.
+export function randomFrom(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state * 1664525 + 1013904223) >>> 0;
+    return state / 2 ** 32;
+  };
+}
+
+// findChromium gives the browser to drive: CHROMIUM if set, else the first of Debian's and
+// the usual names on the PATH; null when there is none.
+export function findChromium() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  for (const directory of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      if (existsSync(join(directory, name))) {
+        return join(directory, name);
+      }
+    }
+  }
+  return null;
+}
+
+// launchBrowser starts the browser headless, with nothing that reaches for the network
+// on its own; null when playwright-core or the browser is missing.
+export async function launchBrowser() {
+  const executablePath = findChromium();
+  let playwright = null;
+  try {
+    playwright = await import('playwright-core');
+  } catch {
+    return null;
+  }
+  if (executablePath === null) {
+    return null;
+  }
+  return playwright.chromium.launch({
+    executablePath,
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
