@@ -345,7 +345,7 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
               std::string::npos);
     std::string header = contentsOf(SORT_HEADER);
     header = header.substr(header.find("// bubblePass "));
-    header = header.substr(0, header.rfind("}\n") + 1);
+    header.resize(header.rfind("}\n") + 1);
     std::string escaped;
     for (const char c : header) {
         escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);

@@ -63,6 +63,7 @@ function shown(page) {
       greater: [...document.querySelectorAll('#greater span')].map((cell) => cell.textContent),
       bars: [...document.querySelectorAll('.bar')].map((bar) => `${bar.className}|${bar.firstChild.style.height}`),
       code: [...document.querySelectorAll('#code .line.current')].map((line) => line.textContent.trim()),
+      pair: getComputedStyle(document.getElementById('pair')).display === 'none' ? '' : text('pair'),
       address: location.hash,
     };
   });
@@ -167,6 +168,12 @@ test('random inputs, step by step, forward and back', async () => {
     const values = Array.from({ length }, () => Math.floor(random() * 21) - 10);
     await walk(values);
   }
+  // Past 40 values the numbers under the bars give way to the pair spelled out.
+  const many = Array.from({ length: 41 }, (_, i) => 41 - i);
+  many.reverse();
+  many.splice(5, 0, many.pop());
+  const { seen } = await walk(many);
+  assert.equal(seen[1].pair, '[0] 1: 0 greater before it; [1] 2: 0 greater before it');
   await walk([2147483647, -2147483648, 0, 5, 5, -1]);
 });
 

@@ -195,7 +195,13 @@
     bars.setAttribute('aria-label', `the array: ${values.join(' ') || 'no values'}`);
 
     $('pass').textContent = k === 0 ? `before pass 1 of ${totals.passes}` : `pass ${passIndex + 1} of ${totals.passes}`;
+    $('bound').textContent = k === 0 || k === lastStep ? ''
+      : bound === 1 ? '(bound 1: it compares the pair [0] and [1])'
+        : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`;
     $('step-text').textContent = stepText(k);
+    $('pair').textContent = c === null ? ''
+      : `[${c[0]}] ${values[c[0]]}: ${greater[c[0]]} greater before it; ` +
+        `[${c[1]}] ${values[c[1]]}: ${greater[c[1]]} greater before it`;
     $('comparisons').textContent = `${k} of ${totals.comparisons}`;
     $('exchanges').textContent = `${exchangesUpTo[k]} of ${totals.exchanges}`;
     $('inversions').textContent = String(totals.exchanges - exchangesUpTo[k]);
