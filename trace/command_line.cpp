@@ -25,6 +25,7 @@ const char* const usage =
     "              (at most 200 values)\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
+    "  --          take every argument after it as values\n"
     "\n"
     "Rows show the array for up to 64 values. The last three lines of the output are\n"
     "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a terminal\n"
