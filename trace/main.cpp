@@ -75,6 +75,7 @@ bool readAll(std::FILE* stream, std::string& text)
     return std::ferror(stream) == 0;
 }
 
+// create opens file at path for writing, emptied; false, with errno set, when it cannot.
 bool create(std::ofstream& file, const std::string& path)
 {
     file.open(path, std::ios::binary | std::ios::trunc);
