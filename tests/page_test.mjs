@@ -8,12 +8,16 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { launchBrowser, parseSteps, randomFrom, runTrace } from './trace_tools.mjs';
 
 const program = process.argv[2];
+if (!program) {
+  console.error('usage: node tests/page_test.mjs path/to/bubble_trace');
+  process.exit(2);
+}
 const browser = await launchBrowser();
 if (browser === null) {
   console.log('playwright-core or chromium is missing: npm ci, and apt-get install chromium');
@@ -250,4 +254,3 @@ test('Space plays and pauses; the controls work as buttons too', async () => {
   await page.close();
 });
 
-before(() => assert.ok(program, 'usage: node tests/page_test.mjs path/to/bubble_trace'));

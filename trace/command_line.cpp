@@ -39,11 +39,9 @@ bool holdsValues(std::string_view argument)
     return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
 }
 
-// The file that argument names the option of, "--svg" or "--html", alone or with "=FILE";
-// nullptr for any other argument.
-std::optional<std::string>* fileOption(std::string_view argument, Options& options)
+// The file that the option of this name, "--svg" or "--html", names; nullptr for any other.
+std::optional<std::string>* fileOption(std::string_view name, Options& options)
 {
-    const std::string_view name = argument.substr(0, argument.find('='));
     return name == "--svg" ? &options.svgFile : name == "--html" ? &options.htmlFile : nullptr;
 }
 
@@ -57,6 +55,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::string where = "argument " + std::to_string(i + 1);
+        const std::string_view name = argument.substr(0, argument.find('='));  // before any =FILE
         if (onlyValues || holdsValues(argument)) {
             if (const auto bad = readValues(argument, options.values)) {
                 result.error = where;
@@ -83,8 +82,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             options.detail = detail;
         } else if (argument == "--json") {
             options.json = true;
-        } else if (std::optional<std::string>* const file = fileOption(argument, options)) {
-            const std::string_view name = argument.substr(0, argument.find('='));
+        } else if (std::optional<std::string>* const file = fileOption(name, options)) {
             if (*file) {
                 result.error = where + ": " + std::string(name) + " is given twice";
                 return result;

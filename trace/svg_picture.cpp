@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -66,7 +67,7 @@ std::vector<PictureRow> rowsOf(const TraceRecord& record)
                 row.exchangedAt.push_back(comparison.position);
             }
         }
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
     return rows;
 }
