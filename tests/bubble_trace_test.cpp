@@ -74,6 +74,10 @@ TEST(BubbleTrace, AnEmptyInputIsTheEmptyArray)
     EXPECT_TRUE(outcome.exitedWith(0));
     EXPECT_NE(outcome.output().find("input: no values\n"), std::string::npos);
     EXPECT_NE(outcome.output().find("\n   1      0          0  |\n"), std::string::npos);
+    EXPECT_NE(outcome.output().find("passes               1     1  1 + 0: there is no value\n"
+                                    "comparisons          0     0  count - k for each pass k: 0\n"),
+              std::string::npos)
+        << outcome.output();
     EXPECT_EQ(total(outcome.output(), "passes"), 1);
     EXPECT_EQ(total(outcome.output(), "comparisons"), 0);
 }
@@ -213,11 +217,20 @@ TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
                 << outcome.errors;
         }
     }
+    struct FileCase {
+        std::string file;
+        std::string message;
+    };
+    const std::vector<FileCase> files = {
+        {"/nonexistent/picture",
+         "bubble_trace: cannot create '/nonexistent/picture': No such file or directory\n"},
+        {"/dev/full", "bubble_trace: cannot write '/dev/full': No space left on device\n"},
+    };
     for (const std::string option : {"--svg", "--html"}) {
-        for (const std::string file : {"/nonexistent/picture", "/dev/full"}) {
-            const Outcome outcome = trace({option, file, "3", "1", "2"});
-            EXPECT_TRUE(outcome.exitedWith(1)) << option << " " << file;
-            EXPECT_NE(outcome.errors.find(file), std::string::npos) << outcome.errors;
+        for (const FileCase& c : files) {
+            const Outcome outcome = trace({option, c.file, "3", "1", "2"});
+            EXPECT_TRUE(outcome.exitedWith(1)) << option << " " << c.file;
+            EXPECT_EQ(outcome.errors, c.message) << option;
         }
         EXPECT_EQ(trace({option, "/nonexistent/picture", "1"}).output(), "");
     }

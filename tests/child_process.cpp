@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -182,6 +183,13 @@ Outcome run(const std::string& path, const Launch& launch)
             close(parentEnd);
         }
         std::signal(SIGPIPE, launch.sigpipeIgnored ? SIG_IGN : SIG_DFL);
+        if (launch.fileSizeLimit > 0) {
+            // A write past the limit then fails with EFBIG instead of ending the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const auto limit = static_cast<rlim_t>(launch.fileSizeLimit);
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        }
         execve(path.c_str(), argv.data(), environment.data());
         _exit(127);
     }

@@ -23,6 +23,7 @@ struct Launch {
     std::string inputText{};                 // what standard input holds, for Stdin::text
     std::vector<std::string> environment{};  // added to the environment, NAME=value
     bool sigpipeIgnored = false;             // SIGPIPE ignored, so a write to a gone reader fails
+    long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE, SIGXFSZ ignored); 0: none
 };
 
 void PrintTo(const Launch& launch, std::ostream* out);

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,20 @@ TEST(Program, SaysOnceWhyItsOutputWasLostAndExitsWithOne)
         EXPECT_EQ(outcome.errors, "sorting_demo: cannot write standard output: " + c.reason + "\n");
         EXPECT_TRUE(outcome.exitedWith(1)) << c.reason;
     }
+}
+
+// A file that takes the first three lines and part of the fourth: the failure comes only
+// with the last write, so it is seen only by a check made after the last line.
+TEST(Program, SeesAFailureOfItsLastLine)
+{
+    const long limit = static_cast<long>(expectedOutput.size()) - 4;
+    Launch launch{"Limited", {}, Stdin::text, Stdout::file};
+    launch.fileSizeLimit = limit;
+    const Outcome outcome = run(PROGRAM_PATH, launch);
+
+    EXPECT_EQ(outcome.output(), expectedOutput.substr(0, static_cast<std::size_t>(limit)));
+    EXPECT_EQ(outcome.errors, "sorting_demo: cannot write standard output: File too large\n");
+    EXPECT_TRUE(outcome.exitedWith(1));
 }
 
 // Like any program, it is ended by SIGPIPE when its reader has gone and the signal is not

@@ -10,7 +10,7 @@ const program = process.argv[2];
 
 function inputs() {
   const random = randomFrom(7);
-  const list = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [3, 3, 3], [-2147483648, 2147483647, 0, -1]];
+  const list = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [3, 3, 3], [1, 2, 3], [-2147483648, 2147483647, 0, -1]];
   for (const length of [10, 40, 65, 200]) {
     list.push(Array.from({ length }, () => Math.floor(random() * 41) - 20));
   }
@@ -48,6 +48,9 @@ for (const values of inputs()) {
     const greater = values.map((v, j) => values.slice(0, j).filter((u) => u > v).length);
     assert.deepEqual(trace.predicted.greaterBefore, greater);
     assert.equal(trace.predicted.mostGreaterBefore, Math.max(0, ...greater));
+    // The first position of such a value; sorted input has it at 0, which is not null.
+    assert.strictEqual(trace.predicted.mostGreaterBeforeAt,
+      values.length === 0 ? null : greater.indexOf(Math.max(...greater)));
     assert.equal(trace.predicted.outOfOrderPairs, greater.reduce((a, b) => a + b, 0));
     assert.deepEqual(
       { passes: trace.predicted.passes, comparisons: trace.predicted.comparisons, exchanges: trace.predicted.exchanges },
