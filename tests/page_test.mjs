@@ -1,7 +1,9 @@
 // The page of bubble_trace --html in a real browser, walked by keyboard: at every step its
-// words, its pass and its counters are those of bubble_trace --steps for the same values;
-// a step back restores what was shown exactly; the pass keys land on the ends of passes;
-// #step=N opens step N; and the page logs no error and asks for nothing from anywhere.
+// words, its pass, its bound, its counters, its marked bars and its lit code lines are
+// those of bubble_trace --steps for the same values; a step back restores what was shown
+// exactly; the pass keys land on the ends of passes; #step=N opens step N; Play, the speed
+// and the slider do what they say; and the page logs no error and asks for nothing from
+// anywhere. How it looks and reads is page_view_test.mjs's.
 // Usage: node tests/page_test.mjs path/to/bubble_trace
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
@@ -9,9 +11,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
-import { launchBrowser, parseSteps, randomFrom, runTrace } from './trace_tools.mjs';
+import { launchBrowser, openPage, parseSteps, randomFrom, runTrace } from './trace_tools.mjs';
 
 const program = process.argv[2];
 if (!program) {
@@ -29,26 +30,8 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-// The page of values, opened at fragment; the problems it reports are collected.
-async function open(values, fragment = '') {
-  const file = join(work, `page-${values.length}.html`);
-  runTrace(program, ['--html', file, '--', ...values.map(String)]);
-  const url = pathToFileURL(file).href;
-  const page = await browser.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
-      problems.push(`console ${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
-  page.on('request', (request) => {
-    if (request.url().split('#')[0] !== url) {
-      problems.push(`request: ${request.url()}`);
-    }
-  });
-  await page.goto(url + fragment);
-  return { page, problems, url };
+function open(values, fragment = '') {
+  return openPage(browser, program, work, values, fragment);
 }
 
 // What the page shows now.
@@ -57,7 +40,10 @@ function shown(page) {
     const text = (id) => document.getElementById(id).textContent;
     return {
       step: Number(document.getElementById('step').value),
+      slider: `${document.getElementById('step').min}..${document.getElementById('step').max}: ` +
+        document.getElementById('step').getAttribute('aria-valuetext'),
       pass: text('pass'),
+      bound: text('bound'),
       words: text('step-text'),
       comparisons: text('comparisons'),
       exchanges: text('exchanges'),
@@ -68,25 +54,46 @@ function shown(page) {
       bars: [...document.querySelectorAll('.bar')].map((bar) => `${bar.className}|${bar.firstChild.style.height}`),
       code: [...document.querySelectorAll('#code .line.current')].map((line) => line.textContent.trim()),
       pair: getComputedStyle(document.getElementById('pair')).display === 'none' ? '' : text('pair'),
+      announced: text('announce'),
       address: location.hash,
     };
   });
 }
 
+// The lines of the sort's code that each kind of step stands on.
+const startLines = ['std::int32_t bound = count > 0 ? count - 1 : 0;'];
+const keptLines = ['if (less(next, larger)) {'];
+const exchangedLines = [...keptLines, 'first[i] = next;', 'first[i + 1] = larger;'];
+
 // What the page must show at step k, from the report.
 function expected(report, k) {
-  const { comparisons, totals } = report;
-  const exchangesSoFar = comparisons.slice(0, k).filter((c) => c.exchanged).length;
+  const { comparisons, rows, totals } = report;
+  const last = comparisons.length;
+  const c = k > 0 ? comparisons[k - 1] : null;
+  const exchangesSoFar = comparisons.slice(0, k).filter((made) => made.exchanged).length;
+  // The last pass compares nothing when the one before it left no pair: the last step
+  // says so, as the report's last row does.
+  const endsEmpty = rows[rows.length - 1].bound <= 0;
+  const bound = c === null ? null : rows[c.pass - 1].bound;
+  let pass = c === null ? `before pass 1 of ${totals.passes}` : `pass ${c.pass} of ${totals.passes}`;
+  if (k === last && endsEmpty) {
+    pass = `pass ${totals.passes} of ${totals.passes}, which compares nothing, so the sort ends`;
+  }
   return {
     step: k,
-    pass: k === 0 ? `before pass 1 of ${totals.passes}` : `pass ${comparisons[k - 1].pass} of ${totals.passes}`,
-    words: k === 0 ? null : comparisons[k - 1].text,
+    slider: `0..${last}: step ${k} of ${last}`,
+    pass,
+    bound: c === null || k === last ? ''
+      : bound === 1 ? '(bound 1: it compares the pair [0] and [1])'
+        : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
+    words: k === 0 ? null : c.text,
     comparisons: `${k} of ${totals.comparisons}`,
     exchanges: `${exchangesSoFar} of ${totals.exchanges}`,
     inversions: String(totals.exchanges - exchangesSoFar),
-    done: k === comparisons.length
+    done: k === last
       ? `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`
       : '',
+    code: c === null ? startLines : c.exchanged ? exchangedLines : keptLines,
     address: `#step=${k}`,
   };
 }
@@ -117,7 +124,7 @@ function check(now, report, k) {
   const want = expected(report, k);
   for (const [name, value] of Object.entries(want)) {
     if (value !== null) {
-      assert.equal(now[name], value, `step ${k}: ${name}`);
+      assert.deepEqual(now[name], value, `step ${k}: ${name}`);
     }
   }
   if (report.rows[0].settledFrom !== null) {
@@ -127,7 +134,6 @@ function check(now, report, k) {
     });
     assert.deepEqual(marks, expectedMarks(report, k, now.bars.length), `step ${k}: the marked bars`);
   }
-  assert.ok(now.code.length > 0, `step ${k}: a line of the code is marked`);
   // The inversion table's counts add up to the out-of-order pairs left.
   assert.equal(now.greater.map(Number).reduce((a, b) => a + b, 0), Number(want.inversions), `step ${k}`);
 }
@@ -141,16 +147,29 @@ async function walk(values) {
   const seen = [];
   let now = await shown(page);
   assert.equal(now.words, values.length === 0 ? 'the input: no values' : 'the input, before any comparison');
+  // What is said of each step is what it shows, with its pass where one begins, and at the
+  // end that the array is sorted.
+  const { passes } = report.totals;
   for (let k = 0; k <= last; k += 1) {
     check(now, report, k);
-    seen.push(now);
+    if (k > 0) {
+      const c = report.comparisons[k - 1];
+      const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
+      assert.equal(now.announced.split(' Sorted: ')[0].replace(/ pass \d+ of \d+, which compares nothing, so the sort ends\.$/, ''),
+        `${begins ? `pass ${c.pass} of ${passes}: ` : ''}${c.text}.`, `step ${k}: what is said`);
+      assert.equal(now.announced.endsWith(` ${now.done}`), k === last, `step ${k}: sorted said`);
+    }
+    const { announced, ...rest } = now;
+    seen.push(rest);
     await page.keyboard.press('ArrowRight');
     now = await shown(page);
   }
+  delete now.announced;
   assert.deepEqual(now, seen[last], 'the right arrow stops at the last step');
   for (let k = last - 1; k >= 0; k -= 1) {
     await page.keyboard.press('ArrowLeft');
-    assert.deepEqual(await shown(page), seen[k], `a step back to ${k}`);
+    const { announced, ...back } = await shown(page);
+    assert.deepEqual(back, seen[k], `a step back to ${k}`);
   }
   assert.deepEqual(problems, []);
   await page.close();
@@ -172,12 +191,12 @@ test('random inputs, step by step, forward and back', async () => {
     const values = Array.from({ length }, () => Math.floor(random() * 21) - 10);
     await walk(values);
   }
-  // Past 40 values the numbers under the bars give way to the pair spelled out.
-  const many = Array.from({ length: 41 }, (_, i) => 41 - i);
+  // Numbers too long to stand whole under their bars give way to the pair spelled out.
+  const many = Array.from({ length: 41 }, (_, i) => (41 - i) * 1000);
   many.reverse();
   many.splice(5, 0, many.pop());
   const { seen } = await walk(many);
-  assert.equal(seen[1].pair, '[0] 1: 0 greater before it; [1] 2: 0 greater before it');
+  assert.equal(seen[1].pair, '[0] 1000: 0 greater before it; [1] 2000: 0 greater before it');
   await walk([2147483647, -2147483648, 0, 5, 5, -1]);
 });
 
@@ -230,22 +249,94 @@ test('#step=N opens step N, and a reload keeps it', async () => {
   await late.page.close();
 });
 
-test('Space plays and pauses; the controls work as buttons too', async () => {
+// Play runs on the page's own timer, so a fake clock shows the speed without timing
+// anything: at n steps a second, one second of the clock is n steps.
+test('Play steps at the speed shown, speaks only at pass ends, and starts again at the end', async () => {
   const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
   const { page, problems } = await open(values);
-  await page.selectOption('#speed', '30');
+  // The clock stands still but when runFor moves it.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  const speedShown = () => page.evaluate(() => document.getElementById('speed').textContent);
+  assert.equal(await speedShown(), '2 steps/s');
   await page.keyboard.press('Space');
-  await page.waitForFunction(() => Number(document.getElementById('step').value) >= 3);
+  assert.equal(await page.getAttribute('#play', 'title'), 'Play or pause (Space)');
+  assert.equal((await page.textContent('#play-word')), 'Pause');
+  const said = new Set();
+  for (let tick = 0; tick < 10; tick += 1) {
+    await page.clock.runFor(500);
+    said.add((await shown(page)).announced);
+  }
+  assert.equal((await shown(page)).step, 10, 'two steps a second for five seconds');
+  // Pass 1 ends at step 8: the only thing said while playing.
+  assert.deepEqual([...said].filter((text) => text !== ''), ['End of pass 1 of 9: 8 exchanges.']);
+  await page.keyboard.press('+');
+  assert.equal(await speedShown(), '5 steps/s');
+  await page.clock.runFor(1000);
+  assert.equal((await shown(page)).step, 15);
+  await page.click('#faster');
+  await page.click('#faster');
+  await page.click('#faster');
+  assert.equal(await speedShown(), '30 steps/s', 'no faster than 30');
+  await page.clock.runFor(2000);
+  let now = await shown(page);
+  assert.equal(now.step, 36, 'it stops at the last step');
+  assert.equal(now.announced, `${expected(report, 36).done} Stopped at step 36 of 36.`);
+  assert.equal(await page.textContent('#play-word'), 'Play');
+  // Play at the last step starts from the first. (Space on the focused Faster would press
+  // Faster.)
+  await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.press('Space');
-  const paused = (await shown(page)).step;
-  await page.waitForTimeout(200);
-  assert.equal((await shown(page)).step, paused, 'no step after the pause');
+  assert.equal((await shown(page)).step, 0);
+  await page.clock.runFor(110);
+  assert.equal((await shown(page)).step, 3, 'three steps in a ninth of a second at 30 a second');
+  await page.keyboard.press('Space');
+  now = await shown(page);
+  assert.equal(now.announced, `Paused at step 3 of 36: ${report.comparisons[2].text}.`);
+  await page.clock.runFor(2000);
+  assert.equal((await shown(page)).step, 3, 'no step after the pause');
+  for (let i = 0; i < 6; i += 1) {
+    await page.keyboard.press('-');
+  }
+  assert.equal(await speedShown(), '1 step/s', 'no slower than 1');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the keys step wherever the focus is; a focused button takes Space and Enter', async () => {
+  const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
+  const { page, problems } = await open(values, '#step=5');
+  for (const id of ['faster', 'slower', 'step', 'first']) {
+    await page.focus(`#${id}`);
+    const before = (await shown(page)).step;
+    await page.keyboard.press('ArrowRight');
+    assert.equal((await shown(page)).step, before + 1, `the right arrow on #${id}`);
+    await page.keyboard.press('PageDown');
+    assert.equal((await shown(page)).step, 8, `Page Down on #${id}`);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal((await shown(page)).step, 6, `the left arrow on #${id}`);
+    await page.evaluate(() => { location.hash = '#step=5'; });
+    await page.waitForFunction(() => document.getElementById('step').value === '5');
+  }
+  assert.equal(await page.evaluate(() => document.getElementById('speed').textContent), '2 steps/s',
+    'the arrows leave the speed alone');
+  await page.focus('#next');
+  await page.keyboard.press('Space');
+  assert.equal((await shown(page)).step, 6, 'Space on Next step is Next step');
+  await page.keyboard.press('Enter');
+  assert.equal((await shown(page)).step, 7, 'and so is Enter');
+  assert.equal(await page.textContent('#play-word'), 'Play');
   await page.click('#first');
   assert.equal((await shown(page)).step, 0);
   await page.click('#next-pass');
   assert.equal((await shown(page)).step, 8);
   await page.click('#next');
   assert.equal((await shown(page)).step, 9);
+  await page.click('#previous');
+  await page.click('#previous-pass');
+  assert.equal((await shown(page)).step, 0);
   await page.click('#last');
   assert.equal((await shown(page)).step, 36);
   await page.fill('#step', '20');
@@ -253,4 +344,3 @@ test('Space plays and pauses; the controls work as buttons too', async () => {
   assert.deepEqual(problems, []);
   await page.close();
 });
-

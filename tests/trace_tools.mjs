@@ -3,6 +3,7 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 // runTrace runs bubble_trace with the arguments and returns its standard output; a run
 // that fails throws.
@@ -96,4 +97,29 @@ export async function launchBrowser() {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
+}
+
+// openPage writes the page of values into the folder work, opens it at fragment in a new
+// page of the browser (options are playwright's newPage options: the viewport, say), and
+// collects the problems it reports: errors and warnings, and any request for anything but
+// the file itself.
+export async function openPage(browser, program, work, values, fragment = '', options = {}) {
+  const file = join(work, `page-${values.length}.html`);
+  runTrace(program, ['--html', file, '--', ...values.map(String)]);
+  const url = pathToFileURL(file).href;
+  const page = await browser.newPage(options);
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
+  page.on('request', (request) => {
+    if (request.url().split('#')[0] !== url) {
+      problems.push(`request: ${request.url()}`);
+    }
+  });
+  await page.goto(url + fragment);
+  return { page, problems, url, file };
 }

@@ -14,6 +14,9 @@
   const steps = [null];
   passes.forEach((pass, p) => pass.comparisons.forEach((c, j) => steps.push({ pass: p, index: j })));
   const lastStep = steps.length - 1;
+  // The last pass compares nothing when the one before it left no pair to compare: it has
+  // no step of its own, and the last step says that it ended the sort.
+  const lastPassIsEmpty = passes[passes.length - 1].comparisons.length === 0;
 
   // The exchanges made up to each step.
   const exchangesUpTo = new Int32Array(lastStep + 1);
@@ -104,7 +107,24 @@
     return `compares [${c[0]}] ${c[2]}${relation}[${c[1]}] ${c[3]}: ${c[4] ? 'exchanged' : 'kept'}`;
   }
 
-  // The bars, built once.
+  function passText(k) {
+    if (k === lastStep && lastPassIsEmpty) {
+      return `pass ${totals.passes} of ${totals.passes}, which compares nothing, so the sort ends`;
+    }
+    return k === 0 ? `before pass 1 of ${totals.passes}` : passOf(k);
+  }
+  function passOf(k) {
+    return `pass ${steps[k].pass + 1} of ${totals.passes}`;
+  }
+
+  const sortedText = `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ` +
+    `${totals.exchanges} exchanges.`;
+
+  // The bars and the two rows of numbers under them, built once. A bar's height is its
+  // value's distance from the zero line; a positive value stands on the line, a negative
+  // one hangs from it.
+  const array = $('array');
+  const chart = $('chart');
   const bars = $('bars');
   const barElements = [];
   const valueElements = [];
@@ -113,24 +133,61 @@
   const high = Math.max(0, ...trace.input);
   const span = high - low || 1;
   const zeroFromBottom = ((0 - low) / span) * 100;
-  bars.parentElement.classList.toggle('many', count > 40);
-  const zero = document.createElement('div');
-  zero.className = 'zero';
-  zero.style.bottom = `${zeroFromBottom}%`;
-  bars.append(zero);
+  $('zero').style.bottom = `${zeroFromBottom}%`;
   for (let i = 0; i < count; i += 1) {
-    const bar = document.createElement('div');
+    const bar = document.createElement('li');
     bar.className = 'bar';
     const fill = document.createElement('div');
     fill.className = 'fill';
-    bar.append(fill);
+    fill.setAttribute('aria-hidden', 'true');
+    const name = document.createElement('span');
+    name.className = 'visually-hidden';
+    bar.append(fill, name);
     bars.append(bar);
-    barElements.push({ bar, fill, value: null, greater: null, marks: '', title: '' });
+    barElements.push({ bar, fill, name, value: null, marks: '', label: '' });
     for (const [row, cells] of [['values', valueElements], ['greater', greaterElements]]) {
       const cell = document.createElement('span');
       $(row).append(cell);
       cells.push(cell);
     }
+  }
+
+  // Fits the chart to its width: the gaps between bars shrink and go as the bars get
+  // narrow, and the numbers under them are shown whole, in smaller type where that is
+  // enough, or not at all (the pair compared is then spelled out). Every value is present
+  // at every step and the counts under them only fall, so what fits now fits at any step.
+  const longest = Math.max(1, ...trace.input.map((v) => String(v).length),
+    ...trace.predicted.greaterBefore.map((g) => String(g).length));
+  function fitToWidth() {
+    if (count === 0) {
+      array.classList.remove('spelled');
+      return;
+    }
+    const slot = chart.clientWidth / count;
+    const gap = slot >= 12 ? 2 : slot >= 5 ? 1 : 0;
+    array.style.setProperty('--gap', `${gap}px`);
+    array.classList.toggle('thin', slot < 8);
+    const rows = [$('values'), $('greater')];
+    rows.forEach((row) => row.style.removeProperty('font-size'));
+    array.classList.remove('spelled');
+    const style = getComputedStyle(rows[0]);
+    const full = parseFloat(style.fontSize);
+    const smallest = Math.max(10, 0.6 * parseFloat(getComputedStyle(document.documentElement).fontSize));
+    const cell = valueElements[0].getBoundingClientRect().width;
+    const probe = document.createElement('span');
+    probe.className = 'probe';
+    probe.textContent = '0'.repeat(10);
+    rows[0].append(probe);
+    const digit = probe.getBoundingClientRect().width / 10 / full;
+    probe.remove();
+    const size = Math.min(full, Math.floor((cell - 1) / (longest * digit) * 10) / 10);
+    if (size < smallest) {
+      array.classList.add('spelled');
+      return;
+    }
+    rows.forEach((row) => { row.style.fontSize = `${size}px`; });
+    const cut = [...valueElements, ...greaterElements].some((c) => c.scrollWidth > c.clientWidth);
+    array.classList.toggle('spelled', cut);
   }
 
   // The code, a line a span; the lines that each kind of step stands on.
@@ -153,10 +210,45 @@
   const compareLines = [lineOf('if (less(next, larger))')];
   const exchangeLines = [...compareLines, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
 
+  // Where the code scrolls on its own (beside the bars, on a wide screen), it keeps the lit
+  // lines in view.
+  const pre = $('code');
+  function keepInView(lines) {
+    if (pre.scrollHeight <= pre.clientHeight || lines.length === 0) {
+      return;
+    }
+    const top = codeLines[lines[0]].offsetTop;
+    const bottom = codeLines[lines[lines.length - 1]].offsetTop + codeLines[lines[lines.length - 1]].offsetHeight;
+    if (top < pre.scrollTop || bottom > pre.scrollTop + pre.clientHeight) {
+      pre.scrollTop = Math.max(0, (top + bottom - pre.clientHeight) / 2);
+    }
+  }
+
   const slider = $('step');
   slider.max = String(lastStep);
+  const speeds = [1, 2, 5, 10, 30];
+  let speed = 1;
   let step = -1;
   let timer = null;
+
+  // The one live region. While playing it speaks at the end of each pass and when play
+  // stops; otherwise at each step.
+  function announce(text) {
+    $('announce').textContent = text;
+  }
+  function spoken(k) {
+    const entersPass = k > 0 && (k === 1 || steps[k - 1].pass !== steps[k].pass);
+    let text = `${entersPass ? `${passOf(k)}: ` : ''}${stepText(k)}.`;
+    if (k === lastStep) {
+      text += ` ${lastPassIsEmpty && k > 0 ? `${passText(k)}. ` : ''}${sortedText}`;
+    }
+    return text;
+  }
+  function passEndText(k) {
+    const p = steps[k].pass;
+    return `End of pass ${p + 1} of ${totals.passes}: ${passes[p].exchanges} ` +
+      `${passes[p].exchanges === 1 ? 'exchange' : 'exchanges'}.`;
+  }
 
   function show(k) {
     step = k;
@@ -171,30 +263,35 @@
       const shown = barElements[i];
       const v = values[i];
       if (shown.value !== v) {
-        const height = (Math.abs(v) / span) * 100;
-        shown.fill.style.height = `${height}%`;
-        shown.fill.style.bottom = `${v >= 0 ? zeroFromBottom : zeroFromBottom - height}%`;
+        shown.fill.style.height = `${(Math.abs(v) / span) * 100}%`;
+        shown.fill.classList.toggle('negative', v < 0);
+        shown.fill.style.bottom = v < 0 ? '' : `${zeroFromBottom}%`;
+        shown.fill.style.top = v < 0 ? `${100 - zeroFromBottom}%` : '';
         valueElements[i].textContent = String(v);
+        shown.bar.title = `[${i}] ${v}`;
         shown.value = v;
       }
-      if (shown.greater !== greater[i]) {
-        greaterElements[i].textContent = String(greater[i]);
-        shown.greater = greater[i];
-      }
+      greaterElements[i].textContent = String(greater[i]);
       const compared = c !== null && (i === c[0] || i === c[1]);
-      const marks = `bar${compared ? ' compared' : ''}${compared && c[4] ? ' exchanged' : ''}` +
+      const exchanged = compared && c[4];
+      const marks = `bar${compared ? ' compared' : ''}${exchanged ? ' exchanged' : ''}` +
         `${i >= settled ? ' settled' : ''}${i === bound && k < lastStep ? ' bound' : ''}`;
-      const title = `[${i}] ${v}: ${greater[i]} greater before it${i >= settled ? ', settled' : ''}`;
-      if (shown.marks !== marks || shown.title !== title) {
+      const label = `[${i}] ${v}${compared ? (exchanged ? ', compared and exchanged' : ', compared') : ''}` +
+        `${i >= settled ? ', settled' : ''}, ${greater[i]} greater before it`;
+      if (shown.marks !== marks) {
         shown.bar.className = marks;
-        shown.bar.title = title;
         shown.marks = marks;
-        shown.title = title;
+      }
+      if (shown.label !== label) {
+        shown.name.textContent = label;
+        shown.label = label;
       }
     }
-    bars.setAttribute('aria-label', `the array: ${values.join(' ') || 'no values'}`);
+    const band = $('settled-band');
+    band.hidden = settled >= count;
+    band.style.left = `${(settled / Math.max(count, 1)) * 100}%`;
 
-    $('pass').textContent = k === 0 ? `before pass 1 of ${totals.passes}` : `pass ${passIndex + 1} of ${totals.passes}`;
+    $('pass').textContent = passText(k);
     $('bound').textContent = k === 0 || k === lastStep ? ''
       : bound === 1 ? '(bound 1: it compares the pair [0] and [1])'
         : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`;
@@ -210,11 +307,13 @@
       `(1 + ${trace.predicted.mostGreaterBefore}): each pass moves a value at most one place left.`;
     const done = $('done');
     done.hidden = k !== lastStep;
-    done.textContent = `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`;
+    done.textContent = sortedText;
 
     const current = k === 0 ? startLines : c[4] ? exchangeLines : compareLines;
     codeLines.forEach((line, i) => line.classList.toggle('current', current.includes(i)));
+    keepInView(current);
     slider.value = String(k);
+    slider.setAttribute('aria-valuetext', `step ${k} of ${lastStep}`);
     $('step-number').textContent = `${k} of ${lastStep}`;
     try {
       history.replaceState(null, '', `#step=${k}`);
@@ -223,35 +322,59 @@
     }
   }
 
+  // go shows step k (kept within the steps there are) and says so in the live region.
   function go(k) {
     const target = Math.max(0, Math.min(lastStep, k));
-    if (target !== step) {
-      show(target);
+    if (target === step) {
+      return;
     }
+    show(target);
+    if (timer === null) {
+      announce(spoken(target));
+    } else if (target === lastStep) {
+      announce(sortedText);
+    } else if (target > 0 && boundaries.includes(target)) {
+      announce(passEndText(target));
+    }
+  }
+
+  function setPlaying(playing) {
+    $('play-word').textContent = playing ? 'Pause' : 'Play';
+    $('play-glyph').textContent = playing ? '❚❚ ' : '▶ ';
   }
 
   function stop() {
     if (timer !== null) {
       clearInterval(timer);
       timer = null;
+      setPlaying(false);
+      announce(step === lastStep ? `${sortedText} Stopped at step ${step} of ${lastStep}.`
+        : `Paused at step ${step} of ${lastStep}: ${stepText(step)}.`);
     }
-    $('play').textContent = '▶ Play';
-    $('play').setAttribute('aria-pressed', 'false');
   }
 
   function play() {
     if (step >= lastStep) {
       go(0);
     }
-    $('play').textContent = '⏸ Pause';
-    $('play').setAttribute('aria-pressed', 'true');
+    setPlaying(true);
     timer = setInterval(() => {
       if (step >= lastStep) {
         stop();
       } else {
         go(step + 1);
       }
-    }, 1000 / Number($('speed').value));
+    }, 1000 / speeds[speed]);
+  }
+
+  function setSpeed(index) {
+    speed = Math.max(0, Math.min(speeds.length - 1, index));
+    $('speed').textContent = `${speeds[speed]} ${speeds[speed] === 1 ? 'step' : 'steps'}/s`;
+    if (timer !== null) {
+      clearInterval(timer);
+      timer = null;
+      play();
+    }
   }
 
   const actions = {
@@ -274,25 +397,29 @@
     });
   }
   $('play').addEventListener('click', () => (timer === null ? play() : stop()));
-  $('speed').addEventListener('change', () => {
-    if (timer !== null) {
-      stop();
-      play();
-    }
-  });
+  $('slower').addEventListener('click', () => setSpeed(speed - 1));
+  $('faster').addEventListener('click', () => setSpeed(speed + 1));
   slider.addEventListener('input', () => {
     stop();
     go(Number(slider.value));
   });
 
+  // The keys work wherever the focus is, the slider too (they move it as its own keys
+  // would); only on a button do Space and Enter press that button, as everywhere.
   document.addEventListener('keydown', (event) => {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.target.tagName === 'SELECT') {
+    if (event.altKey || event.ctrlKey || event.metaKey) {
       return;
     }
     const onButton = event.target.tagName === 'BUTTON';
     if (event.key === ' ' && !onButton) {
       event.preventDefault();
       $('play').click();
+    } else if (event.key === '+' || event.key === '=') {
+      event.preventDefault();
+      setSpeed(speed + 1);
+    } else if (event.key === '-') {
+      event.preventDefault();
+      setSpeed(speed - 1);
     } else if (keys[event.key]) {
       event.preventDefault();
       stop();
@@ -305,5 +432,11 @@
     return match ? Number(match[1]) : 0;
   }
   window.addEventListener('hashchange', () => go(stepFromAddress()));
+  new ResizeObserver(() => {
+    fitToWidth();
+    keepInView(codeLines.flatMap((line, i) => (line.classList.contains('current') ? [i] : [])));
+  }).observe(chart);
+  setSpeed(1);
   show(Math.min(stepFromAddress(), lastStep));
+  fitToWidth();
 }());
