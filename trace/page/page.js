@@ -268,7 +268,7 @@
         shown.fill.style.bottom = v < 0 ? '' : `${zeroFromBottom}%`;
         shown.fill.style.top = v < 0 ? `${100 - zeroFromBottom}%` : '';
         valueElements[i].textContent = String(v);
-        shown.bar.title = `[${i}] ${v}`;
+        shown.fill.title = `[${i}] ${v}`;
         shown.value = v;
       }
       greaterElements[i].textContent = String(greater[i]);

@@ -1,5 +1,6 @@
 // Takes the README's picture of the page: the demonstration's six values at step 9, the
-// first exchange of pass 2, in headless chromium.
+// first exchange of pass 2, in headless chromium, in a laptop's or a projector's window,
+// where the code stands beside the bars.
 // Usage: node trace/page/screenshot.mjs path/to/bubble_trace out.png
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,7 +18,7 @@ if (browser === null) {
 const work = mkdtempSync(join(tmpdir(), 'bubble-trace-shot-'));
 const file = join(work, 'worked_example.html');
 runTrace(program, ['--html', file, '7', '2', '3', '8', '9', '1']);
-const page = await browser.newPage({ viewport: { width: 1000, height: 1480 } });
+const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
 await page.emulateMedia({ reducedMotion: 'reduce' });
 await page.goto(`${pathToFileURL(file).href}#step=9`);
 await page.screenshot({ path: output });
