@@ -118,6 +118,11 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         {{"--json"}, repeated("1\n", 201), "--json shows every pass of at most 200 values"},
         {{"--html"}, "", "argument 1: --html needs a file name"},
         {{"--html=a.html", "--html", "b.html"}, "", "argument 2: --html is given twice"},
+        {{"--play", "1", "2"}, "", "--play needs a terminal, and standard output is not one\n"},
+        {{"--play"}, "1 2\n", "--play needs a terminal, and standard output is not one\n"},
+        {{"--play", "--json", "1"}, "", "argument 2: --play and --json cannot be used together\n"},
+        {{"--steps", "--play"}, "", "argument 2: --play and --steps cannot be used together\n"},
+        {{"--summary", "1", "--play"}, "", "argument 3: --play and --summary cannot be used"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = trace(c.arguments, c.input);
@@ -234,6 +239,21 @@ TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
         }
         EXPECT_EQ(trace({option, "/nonexistent/picture", "1"}).output(), "");
     }
+}
+
+// A terminal on standard output but none to read the keys from: no controlling terminal.
+TEST(BubbleTrace, PlayNeedsATerminalToReadTheKeysFrom)
+{
+    Launch launch{
+        "NoControllingTerminal", {"--play", "3", "1", "2"}, Stdin::text, Stdout::terminal};
+    launch.newSession = true;
+    const Outcome outcome = run(TRACE_PATH, launch);
+
+    EXPECT_TRUE(outcome.exitedWith(2));
+    EXPECT_EQ(outcome.errors,
+              "bubble_trace: --play needs a terminal to read the keys from: "
+              "/dev/tty: No such device or address\n");
+    EXPECT_EQ(outcome.output(), "");
 }
 
 // With standard output closed, a picture file opened later must not take its place.

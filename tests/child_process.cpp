@@ -143,6 +143,7 @@ Outcome run(const std::string& path, const Launch& launch)
     std::FILE* errFile = std::tmpfile();
     int parentEnd = -1;
     const int childOut = openStdout(launch.output, outFile, parentEnd);
+    std::fseek(outFile, launch.outputOffset, SEEK_SET);
 
     std::vector<std::string> words = {path};
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
@@ -183,6 +184,9 @@ Outcome run(const std::string& path, const Launch& launch)
             close(parentEnd);
         }
         std::signal(SIGPIPE, launch.sigpipeIgnored ? SIG_IGN : SIG_DFL);
+        if (launch.newSession) {
+            setsid();
+        }
         if (launch.fileSizeLimit > 0) {
             // A write past the limit then fails with EFBIG instead of ending the process.
             std::signal(SIGXFSZ, SIG_IGN);

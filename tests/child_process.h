@@ -23,7 +23,12 @@ struct Launch {
     std::string inputText{};                 // what standard input holds, for Stdin::text
     std::vector<std::string> environment{};  // added to the environment, NAME=value
     bool sigpipeIgnored = false;             // SIGPIPE ignored, so a write to a gone reader fails
-    long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE, SIGXFSZ ignored); 0: none
+    // Bytes a file may grow to (RLIMIT_FSIZE, with SIGXFSZ ignored), 0 for no limit; and,
+    // for Stdout::file, how far into its file standard output starts (a hole before it), so
+    // that a limit can fall within the output and still leave other files room.
+    long fileSizeLimit = 0;
+    long outputOffset = 0;
+    bool newSession = false;  // in a session of its own, with no controlling terminal
 };
 
 void PrintTo(const Launch& launch, std::ostream* out);

@@ -87,15 +87,20 @@ TEST(Program, SaysOnceWhyItsOutputWasLostAndExitsWithOne)
 }
 
 // A file that takes the first three lines and part of the fourth: the failure comes only
-// with the last write, so it is seen only by a check made after the last line.
+// with the last write, so it is seen only by a check made after the last line. The output
+// starts a mebibyte into its file, so that the limit leaves room for any other file the
+// process writes (the coverage build's data, say).
 TEST(Program, SeesAFailureOfItsLastLine)
 {
-    const long limit = static_cast<long>(expectedOutput.size()) - 4;
+    const long offset = 1L << 20;
+    const auto fits = expectedOutput.size() - 4;
     Launch launch{"Limited", {}, Stdin::text, Stdout::file};
-    launch.fileSizeLimit = limit;
+    launch.outputOffset = offset;
+    launch.fileSizeLimit = offset + static_cast<long>(fits);
     const Outcome outcome = run(PROGRAM_PATH, launch);
 
-    EXPECT_EQ(outcome.output(), expectedOutput.substr(0, static_cast<std::size_t>(limit)));
+    EXPECT_EQ(outcome.output().substr(static_cast<std::size_t>(offset)),
+              expectedOutput.substr(0, fits));
     EXPECT_EQ(outcome.errors, "sorting_demo: cannot write standard output: File too large\n");
     EXPECT_TRUE(outcome.exitedWith(1));
 }

@@ -5,6 +5,7 @@
 const char* const usage =
     "Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
     "                    [VALUE...]\n"
+    "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n"
     "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
     "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
     "in their final places after a bar. Then it shows what the input predicted beside what\n"
@@ -23,6 +24,9 @@ const char* const usage =
     "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
     "  --html FILE also write a page that replays the sort step by step in a browser\n"
     "              (at most 200 values)\n"
+    "  --play      step through the sort in the terminal, in place of the report (at\n"
+    "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
+    "              and End, Space play, + and - the speed, q to leave\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
     "  --          take every argument after it as values\n"
@@ -52,6 +56,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     CommandLine result;
     Options& options = result.options;
     bool onlyValues = false;
+    std::string shown;  // the last option of a report that --play does not mix with
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::string where = "argument " + std::to_string(i + 1);
@@ -80,8 +85,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 return result;
             }
             options.detail = detail;
+            shown = std::string(argument);
         } else if (argument == "--json") {
             options.json = true;
+            shown = "--json";
+        } else if (argument == "--play") {
+            options.play = true;
         } else if (std::optional<std::string>* const file = fileOption(name, options)) {
             if (*file) {
                 result.error = where + ": " + std::string(name) + " is given twice";
@@ -98,6 +107,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         } else {
             result.error = where + ": unknown option " + quotedToken(argument) +
                            " (bubble_trace --help lists the options)";
+            return result;
+        }
+        if (options.play && !shown.empty()) {
+            result.error = where;
+            result.error += ": --play and " + shown + " cannot be used together";
             return result;
         }
     }

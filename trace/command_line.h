@@ -14,6 +14,7 @@ struct Options {
     bool json = false;
     std::optional<std::string> svgFile;
     std::optional<std::string> htmlFile;
+    bool play = false;  // replay the sort in the terminal, in place of the report
     bool help = false;
     bool version = false;
     // The values in the arguments; when there are none, they come from standard input.

@@ -17,6 +17,9 @@
 #include "command_line.h"
 #include "html_page.h"
 #include "json_trace.h"
+#ifdef BUBBLE_TRACE_PLAYER
+#include "player.h"
+#endif
 #include "read_values.h"
 #include "svg_picture.h"
 #include "trace_run.h"
@@ -90,11 +93,33 @@ bool finish(std::ofstream& file, const std::string& text)
     return !file.fail();
 }
 
-bool colourWanted()
+bool colourAllowed()
 {
     const char* const noColour = std::getenv("NO_COLOR");
-    return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
+    return noColour == nullptr || *noColour == '\0';
 }
+
+bool colourWanted()
+{
+    return isatty(STDOUT_FILENO) == 1 && colourAllowed();
+}
+
+#ifdef BUBBLE_TRACE_PLAYER
+// The terminal that --play reads its keys from, whatever standard input is; nullptr, with
+// message set, when standard output is not a terminal or there is none to read.
+std::FILE* openKeys(std::string& message)
+{
+    if (isatty(STDOUT_FILENO) != 1) {
+        message = "--play needs a terminal, and standard output is not one";
+        return nullptr;
+    }
+    std::FILE* const keys = std::fopen("/dev/tty", "r");
+    if (keys == nullptr) {
+        message = "--play needs a terminal to read the keys from: /dev/tty: " + reason(errno);
+    }
+    return keys;
+}
+#endif
 
 }  // namespace
 
@@ -125,6 +150,23 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+#ifdef BUBBLE_TRACE_PLAYER
+    std::FILE* keys = nullptr;
+    if (options.play) {
+        std::string message;
+        keys = openKeys(message);
+        if (keys == nullptr) {
+            return fail(exitBadUsage, message);
+        }
+    }
+#else
+    if (options.play) {
+        return fail(exitBadUsage,
+                    "--play: this bubble_trace was built without the terminal player, which "
+                    "needs ncurses (the Debian package libncurses-dev)");
+    }
+#endif
+
     std::vector<std::int32_t>& values = options.values;
     if (values.empty()) {
         std::string text;
@@ -141,10 +183,11 @@ int main(int argc, char* argv[])
     }
     const auto count = static_cast<std::int32_t>(values.size());
 
-    const bool keepPasses =
-        options.svgFile || options.htmlFile || (options.json && options.detail != Detail::summary);
+    const bool keepPasses = options.svgFile || options.htmlFile || options.play ||
+                            (options.json && options.detail != Detail::summary);
     if (keepPasses && count > recordLimit) {
-        const std::string option = options.svgFile    ? "--svg"
+        const std::string option = options.play       ? "--play"
+                                   : options.svgFile  ? "--svg"
                                    : options.htmlFile ? "--html"
                                                       : "--json";
         return fail(exitBadUsage,
@@ -168,7 +211,7 @@ int main(int argc, char* argv[])
     std::cout.exceptions(std::ios::badbit);
     try {
         record = traceSort(values,
-                           options.json ? nullptr : &std::cout,
+                           options.json || options.play ? nullptr : &std::cout,
                            options.detail,
                            colourWanted(),
                            keepPasses);
@@ -195,5 +238,15 @@ int main(int argc, char* argv[])
                         "cannot write " + quotedToken(*options.htmlFile) + ": " + reason(errno));
         }
     }
+#ifdef BUBBLE_TRACE_PLAYER
+    if (keys != nullptr) {
+        std::string message;
+        const int status = playSort(record, keys, colourAllowed(), message);
+        std::fclose(keys);
+        if (status != 0) {
+            return fail(status, message);
+        }
+    }
+#endif
     return 0;
 }

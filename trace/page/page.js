@@ -144,7 +144,7 @@
     name.className = 'visually-hidden';
     bar.append(fill, name);
     bars.append(bar);
-    barElements.push({ bar, fill, name, value: null, marks: '', label: '' });
+    barElements.push({ bar, fill, name, value: null, greater: null, marks: '', label: '' });
     for (const [row, cells] of [['values', valueElements], ['greater', greaterElements]]) {
       const cell = document.createElement('span');
       $(row).append(cell);
@@ -271,7 +271,10 @@
         shown.fill.title = `[${i}] ${v}`;
         shown.value = v;
       }
-      greaterElements[i].textContent = String(greater[i]);
+      if (shown.greater !== greater[i]) {
+        greaterElements[i].textContent = String(greater[i]);
+        shown.greater = greater[i];
+      }
       const compared = c !== null && (i === c[0] || i === c[1]);
       const exchanged = compared && c[4];
       const marks = `bar${compared ? ' compared' : ''}${exchanged ? ' exchanged' : ''}` +
