@@ -1,6 +1,8 @@
 // Times the page of bubble_trace --html for 200 values in a random order, in headless
-// chromium: the file's size, the time to its first render, one step, and a jump to the
-// last step. Each time is the median of several tries.
+// chromium: the file's size (and that of the largest page, 200 values of ten digits), the
+// time to its first render, one step, a jump to the last step, and, where the page has its
+// own sort, Enter on 200 typed values to the first step of their sort shown. Each time is
+// the median of several tries.
 // Usage: node bench/page_timing.mjs path/to/bubble_trace
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -27,9 +29,15 @@ runTrace(program, ['--html', file, ...values.map(String)]);
 const size = statSync(file).size;
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+// The largest page: 200 values of ten digits and a sign.
+const large = join(work, 'large.html');
+runTrace(program, ['--html', large, '--', ...values.map((v) => String(-1000000000 - v * 5000000))]);
+const largeSize = statSync(large).size;
+
 const renders = [];
 const steps = [];
 const jumps = [];
+const sorts = [];
 for (let run = 0; run < 7; run += 1) {
   const page = await browser.newPage();
   await page.goto(pathToFileURL(file).href);
@@ -49,6 +57,18 @@ for (let run = 0; run < 7; run += 1) {
   steps.push(median(stepTimes));
   await time('Home');
   jumps.push(await time('End'));
+  // Enter in the field with 200 values in it, to the first step of their sort laid out.
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  if (await page.isVisible('#values-form')) {
+    await page.fill('#values-input', [...values].reverse().join(' '));
+    sorts.push(await page.evaluate(() => {
+      const start = performance.now();
+      document.getElementById('values-input').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      document.getElementById('values-form').requestSubmit();
+      void document.body.offsetHeight;
+      return performance.now() - start;
+    }));
+  }
   await page.close();
 }
 await browser.close();
@@ -56,6 +76,9 @@ rmSync(work, { recursive: true, force: true });
 
 const comparisons = JSON.parse(runTrace(program, ['--json', '--summary', ...values.map(String)])).totals.comparisons;
 console.log(`page for 200 values (${comparisons} comparisons): ${(size / 1024).toFixed(0)} KiB`);
+console.log(`page for 200 ten-digit values: ${(largeSize / 1024).toFixed(0)} KiB`);
 console.log(`first render: ${median(renders).toFixed(0)} ms`);
 console.log(`one step:     ${median(steps).toFixed(2)} ms`);
 console.log(`to the last:  ${median(jumps).toFixed(2)} ms`);
+console.log(sorts.length > 0 ? `Enter on 200 typed values to their first step: ${median(sorts).toFixed(1)} ms`
+  : 'no in-browser sort in this build: nothing typed');

@@ -353,16 +353,15 @@ TEST(BubbleTrace, JsonTakesThePlaceOfTheReport)
               std::string::npos);
 }
 
-// The page is one file: its own style and script, the trace as the JSON of --json, the
-// sort's code as the header has it, and a policy that lets nothing else in.
+// The page is one file: its own style and script, the trace as the JSON of --json with a
+// character for each comparison, the sort's code as the header has it, and a policy that
+// lets nothing else in.
 TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
 {
     const std::string file = testing::TempDir() + "bubble_trace_page.html";
     const std::vector<std::string> values = {"7", "2", "3", "8", "9", "1"};
     std::vector<std::string> arguments = {"--html", file};
     arguments.insert(arguments.end(), values.begin(), values.end());
-    std::vector<std::string> jsonArguments = {"--json"};
-    jsonArguments.insert(jsonArguments.end(), values.begin(), values.end());
 
     const Outcome outcome = trace(arguments);
     const std::string page = contentsOf(file);
@@ -373,8 +372,13 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_EQ(page.find("{{"), std::string::npos);
     EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'sha256-"), std::string::npos);
-    EXPECT_NE(page.find("<script type=\"application/json\" id=\"trace\">" +
-                        trace(jsonArguments).output() + "</script>"),
+    EXPECT_NE(page.find("<script type=\"application/json\" id=\"trace\">{\"format\": 1, "
+                        "\"count\": 6,\n \"input\": [7, 2, 3, 8, 9, 1],\n \"passes\": [\n  "
+                        "{\"pass\": 1, \"bound\": 5, \"exchanges\": 3, \"settledFrom\": 5, "
+                        "\"exchanged\": \"11001\"},"),
+              std::string::npos);
+    EXPECT_NE(page.find("\"totals\": {\"passes\": 6, \"comparisons\": 15, \"exchanges\": 7}}\n"
+                        "</script>"),
               std::string::npos);
     std::string header = contentsOf(SORT_HEADER);
     header = header.substr(header.find("// bubblePass "));
@@ -387,6 +391,26 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
     for (const std::string outside : {"http:", "https:", "src=", "href=", "<link", "@import"}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
+}
+
+// The largest page there is, 200 values of ten digits and a sign in a random order, fits
+// in a mebibyte.
+TEST(BubbleTrace, APageOfTwoHundredValuesIsAtMostAMebibyte)
+{
+    const std::string file = testing::TempDir() + "bubble_trace_largest_page.html";
+    std::mt19937 random(200);
+    std::uniform_int_distribution<std::int32_t> tenDigits(-2147483647, -1000000000);
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        text += std::to_string(tenDigits(random)) + "\n";
+    }
+    const Outcome outcome = trace({"--summary", "--html", file}, text);
+    const std::string page = contentsOf(file);
+    std::remove(file.c_str());
+
+    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
+    EXPECT_LE(page.size(), 1U << 20U);
+    EXPECT_GT(page.size(), 20000U);
 }
 
 TEST(BubbleTrace, HelpAndVersionGoToStandardOutput)

@@ -3,11 +3,14 @@
 // those of bubble_trace --steps for the same values; a step back restores what was shown
 // exactly; the pass keys land on the ends of passes; #step=N opens step N; Play, the speed
 // and the slider do what they say; and the page logs no error and asks for nothing from
-// anywhere. How it looks and reads is page_view_test.mjs's.
-// Usage: node tests/page_test.mjs path/to/bubble_trace
+// anywhere. Values typed on the page are sorted by its module, the program's own C++, and
+// walked the same way; bad ones leave the page as it was. How it looks and reads is
+// page_view_test.mjs's.
+// Usage: node tests/page_test.mjs path/to/bubble_trace [path/to/bubble_trace_without_module]
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -15,6 +18,7 @@ import { after, test } from 'node:test';
 import { launchBrowser, openPage, parseSteps, randomFrom, runTrace } from './trace_tools.mjs';
 
 const program = process.argv[2];
+const programWithoutModule = process.argv[3] || program;
 if (!program) {
   console.error('usage: node tests/page_test.mjs path/to/bubble_trace');
   process.exit(2);
@@ -30,8 +34,14 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-function open(values, fragment = '') {
-  return openPage(browser, program, work, values, fragment);
+function open(values, fragment = '', maker = program) {
+  return openPage(browser, maker, work, values, fragment);
+}
+
+// Whether the page can sort values of its own: its module has started.
+async function hasModule(page) {
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  return page.evaluate(() => !document.getElementById('values-form').hidden);
 }
 
 // What the page shows now.
@@ -66,7 +76,7 @@ const keptLines = ['if (less(next, larger)) {'];
 const exchangedLines = [...keptLines, 'first[i] = next;', 'first[i + 1] = larger;'];
 
 // What the page must show at step k, from the report.
-function expected(report, k) {
+function expected(report, k, prefix = '') {
   const { comparisons, rows, totals } = report;
   const last = comparisons.length;
   const c = k > 0 ? comparisons[k - 1] : null;
@@ -94,7 +104,7 @@ function expected(report, k) {
       ? `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`
       : '',
     code: c === null ? startLines : c.exchanged ? exchangedLines : keptLines,
-    address: `#step=${k}`,
+    address: `#${prefix}step=${k}`,
   };
 }
 
@@ -120,8 +130,8 @@ function expectedMarks(report, k, count) {
   }));
 }
 
-function check(now, report, k) {
-  const want = expected(report, k);
+function check(now, report, k, prefix = '') {
+  const want = expected(report, k, prefix);
   for (const [name, value] of Object.entries(want)) {
     if (value !== null) {
       assert.deepEqual(now[name], value, `step ${k}: ${name}`);
@@ -138,11 +148,10 @@ function check(now, report, k) {
   assert.equal(now.greater.map(Number).reduce((a, b) => a + b, 0), Number(want.inversions), `step ${k}`);
 }
 
-// Walks every step with the right arrow and back with the left, checking each step against
-// the report and each step back against what the step showed on the way there.
-async function walk(values) {
-  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
-  const { page, problems } = await open(values);
+// Walks every step of the page with the right arrow and back with the left, checking each
+// step against the report and each step back against what the step showed on the way
+// there; prefix is what the address holds before the step.
+async function walkPage(page, report, values, prefix = '') {
   const last = report.comparisons.length;
   const seen = [];
   let now = await shown(page);
@@ -151,7 +160,7 @@ async function walk(values) {
   // end that the array is sorted.
   const { passes } = report.totals;
   for (let k = 0; k <= last; k += 1) {
-    check(now, report, k);
+    check(now, report, k, prefix);
     if (k > 0) {
       const c = report.comparisons[k - 1];
       const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
@@ -171,10 +180,25 @@ async function walk(values) {
     const { announced, ...back } = await shown(page);
     assert.deepEqual(back, seen[k], `a step back to ${k}`);
   }
+  return seen;
+}
+
+async function walk(values, maker = program) {
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open(values, '', maker);
+  const seen = await walkPage(page, report, values);
   assert.deepEqual(problems, []);
   await page.close();
   return { report, seen };
 }
+
+// Types text into the page's field and presses Enter.
+async function typeValues(page, text) {
+  await page.fill('#values-input', text);
+  await page.press('#values-input', 'Enter');
+}
+
+const valuesPrefix = (values) => `values=${values.join(',')}&`;
 
 test('the worked example, step by step, forward and back', async () => {
   const { seen } = await walk([7, 2, 3, 8, 9, 1]);
@@ -343,4 +367,122 @@ test('the keys step wherever the focus is; a focused button takes Space and Ente
   assert.equal((await shown(page)).step, 20);
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+test('values typed on the page are sorted by the program\'s own sort, and walked step by step', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
+  assert.equal(await hasModule(page), true, 'the page has no module');
+  const random = randomFrom(1717);
+  const cases = [
+    ['5, 1 4 2 8', [5, 1, 4, 2, 8]],
+    ['+3\t-1\n2,2', [3, -1, 2, 2]],
+    ['2147483647 -2147483648 3 3 0 -0', [2147483647, -2147483648, 3, 3, 0, 0]],
+    ['', []],
+  ];
+  const values = Array.from({ length: 30 }, () => Math.floor(random() * 11) - 5);
+  cases.push([values.join(' '), values]);
+  for (const [text, typed] of cases) {
+    await typeValues(page, text);
+    assert.equal(await page.textContent('#values-error'), '', text);
+    // In the field the arrows move its caret; out of it they step.
+    await page.evaluate(() => document.activeElement.blur());
+    const report = parseSteps(runTrace(program, ['--steps', '--', ...typed.map(String)]));
+    await walkPage(page, report, typed, valuesPrefix(typed));
+    assert.equal(await page.title(), `Bubble sort of ${typed.length} values`);
+    assert.equal(await page.inputValue('#values-input'), typed.join(' '));
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('bad values, or more than 200, leave the page as it was and say why in the program\'s words', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#step=4');
+  assert.equal(await hasModule(page), true);
+  const before = await shown(page);
+  for (const text of ['5 1 x3', '2147483648', '1,2,-', '<b>bold</b>', '1 '.repeat(201)]) {
+    await typeValues(page, text);
+    const ran = spawnSync(program, [], { input: text, encoding: 'utf8' });
+    const said = ran.status === 2 && !text.startsWith('1 1')
+      ? ran.stderr.replace(/^bubble_trace: /, '').replace(' of standard input', '').trimEnd()
+      : 'the page shows every pass of at most 200 values, and the input has 201';
+    assert.equal(await page.textContent('#values-error'), said, text);
+    assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), 'true');
+    const now = await shown(page);
+    assert.equal(now.announced, `The values were not sorted: ${said}`);
+    const { announced, ...rest } = now;
+    const { announced: was, ...wanted } = before;
+    assert.deepEqual(rest, wanted, `${text}: the page changed`);
+  }
+  // Shown as text, never as markup.
+  assert.equal(await page.locator('#values-error b').count(), 0);
+  await typeValues(page, '3 1 2');
+  assert.equal(await page.textContent('#values-error'), '');
+  assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), null);
+  assert.equal((await shown(page)).address, '#values=3,1,2&step=0');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the presets make the inputs they name, of the count set, and the page sorts them', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
+  assert.equal(await hasModule(page), true);
+  await page.fill('#random-count', '12');
+  const inOrder = (list, before) => list.every((v, i) => i === 0 || before(list[i - 1], v));
+  const presets = {
+    'preset-random': (list) => list.length === 12,
+    'preset-sorted': (list) => inOrder(list, (a, b) => a <= b),
+    'preset-reversed': (list) => inOrder(list, (a, b) => a > b),
+    'preset-few': (list) => new Set(list).size <= 3,
+    'preset-smallest-last': (list) => inOrder(list.slice(0, -1), (a, b) => a <= b) &&
+      list.slice(0, -1).every((v) => v > list[list.length - 1]),
+  };
+  for (const [id, holds] of Object.entries(presets)) {
+    await page.click(`#${id}`);
+    const values = (await page.inputValue('#values-input')).split(' ').map(Number);
+    assert.equal(values.length, 12, id);
+    assert.ok(holds(values), `${id}: ${values}`);
+    const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+    check(await shown(page), report, 0, valuesPrefix(values));
+    await page.keyboard.press('End');
+    check(await shown(page), report, report.comparisons.length, valuesPrefix(values));
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a link with values and a step opens that state, and a reload keeps it', async () => {
+  const values = [5, 1, 4, 2, 8];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], `#${valuesPrefix(values)}step=3`);
+  assert.equal(await hasModule(page), true);
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  check(await shown(page), report, 3, valuesPrefix(values));
+  await page.keyboard.press('ArrowRight');
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  check(await shown(page), report, 4, valuesPrefix(values));
+  // A bad link is the reader's message, and the page's own values.
+  await page.evaluate(() => { location.hash = '#values=1,x&step=0'; });
+  await page.waitForFunction(() => document.getElementById('values-error').textContent !== '');
+  assert.equal(await page.textContent('#values-error'), "line 1, column 3: 'x' is not a value (a value is an optional sign and digits)");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a page made without the module replays its own values and says why it has no field', async () => {
+  const values = [7, 2, 3, 8, 9, 1];
+  const { page, file } = await open(values, '', programWithoutModule);
+  if (programWithoutModule === program && await hasModule(page)) {
+    await page.close();
+    return;
+  }
+  assert.equal(await hasModule(page), false);
+  assert.equal(await page.isVisible('#no-field'), true);
+  assert.match(await page.textContent('#no-field'), /^Changing the values here needs a bubble_trace\s+built with the in-browser sort/);
+  assert.equal(await page.isVisible('#values-form'), false);
+  const html = readFileSync(file, 'utf8');
+  assert.doesNotMatch(html, /wasm-unsafe-eval/);
+  assert.match(html, /<script type="application\/wasm" id="module"><\/script>/);
+  await page.close();
+  await walk(values, programWithoutModule);
 });

@@ -294,7 +294,9 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
   assert.ok(contrast(plain.band, plain.paper) >= 3, `the settled band ${plain.band}`);
   const edge = plain.litEdge.match(/rgba?\([^)]*\)/)[0];
   assert.ok(contrast(edge, plain.lit) >= 3 && contrast(edge, plain.code) >= 3, `the lit line's edge ${edge}`);
-  await page.keyboard.press('Tab');
+  for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement.id) !== 'first'; i += 1) {
+    await page.keyboard.press('Tab');
+  }
   const ring = await page.evaluate(() => {
     const style = getComputedStyle(document.activeElement);
     return { id: document.activeElement.id, style: style.outlineStyle, width: style.outlineWidth, colour: style.outlineColor };
@@ -347,9 +349,12 @@ test('the policy allows the page\'s own style and script, by their digests, and 
   const digest = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
   const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
   const script = /<script>([\s\S]*?)<\/script>/.exec(html)[1];
+  // Compiling the page's own module, where it has one, is all that is added.
+  const module = /<script type="application\/wasm" id="module">([^<]*)<\/script>/.exec(html)[1];
+  const wasm = module === '' ? '' : " 'wasm-unsafe-eval'";
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
-  assert.equal(policy, `default-src 'none'; style-src ${digest(style)}; script-src ${digest(script)}; ` +
+  assert.equal(policy, `default-src 'none'; style-src ${digest(style)}; script-src ${digest(script)}${wasm}; ` +
     "base-uri 'none'; form-action 'none'");
-  assert.equal((html.match(/<script[ >]/g) || []).length, 2, 'one script and the record');
+  assert.equal((html.match(/<script[ >]/g) || []).length, 3, 'one script, the record and the module');
   await page.close();
 });

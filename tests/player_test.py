@@ -39,8 +39,18 @@ KEYS = {
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
 
+REPORTS = {}
+
+
 def steps_report(values):
     """The comparisons of bubble_trace --steps, each (pass, words), and the passes."""
+    key = tuple(values)
+    if key not in REPORTS:
+        REPORTS[key] = read_steps_report(values)
+    return REPORTS[key]
+
+
+def read_steps_report(values):
     output = subprocess.run([PROGRAM, "--steps", "--", *map(str, values)], check=True,
                             capture_output=True, text=True).stdout
     comparisons, waiting, rows = [], [], 0
@@ -149,8 +159,20 @@ class PlayerTest(unittest.TestCase):
         terminal.wait_for("q quit")
         return terminal
 
-    def check_step(self, terminal, values, k):
-        """The screen at step k against --steps for the same values."""
+    def check_step(self, terminal, values, k, limit=10.0):
+        """The screen at step k against --steps for the same values, once the player has
+        drawn it: on a loaded machine a key can take a while to show."""
+        end = time.monotonic() + limit
+        while True:
+            try:
+                self.check_shown_step(terminal, values, k)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+                terminal.read(quiet=0.1, limit=0.5)
+
+    def check_shown_step(self, terminal, values, k):
         comparisons, totals = steps_report(values)
         lines = terminal.lines()
         last = len(comparisons)
@@ -230,16 +252,16 @@ class PlayerTest(unittest.TestCase):
         values = [9, 8, 7, 6, 5, 4, 3, 2, 1]
         terminal = self.start(values)
         terminal.press("minus", "space")
-        self.assertIn("Space pause  + - speed 1/s", terminal.text())
+        terminal.wait_for("Space pause  + - speed 1/s")
         terminal.press("plus", "plus", "plus", "plus", "plus")
         terminal.wait_for("speed 30/s")
         terminal.wait_for("Sorted: 9 passes, 36 comparisons, 36 exchanges.")
         terminal.read(quiet=0.3)
         self.check_step(terminal, values, 36)
-        self.assertIn("Space play", terminal.text())
+        terminal.wait_for("Space play")
         for _ in range(6):
             terminal.press("minus")
-        self.assertIn("speed 1/s", terminal.text())
+        terminal.wait_for("speed 1/s")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -295,9 +317,9 @@ class PlayerTest(unittest.TestCase):
         for environment, coloured in (({}, True), ({"NO_COLOR": "1"}, False)):
             terminal = self.start([3, 1, 2], environment=environment)
             terminal.press("right")
-            self.assertEqual(re.search(rb"\x1b\[3[13]m", terminal.raw) is not None, coloured, environment)
             # The marks stay without colour.
-            self.assertIn("xxxxxxx xxxxxxx", terminal.text())
+            terminal.wait_for("xxxxxxx xxxxxxx")
+            self.assertEqual(re.search(rb"\x1b\[3[13]m", terminal.raw) is not None, coloured, environment)
             terminal.press("q")
             self.assertEqual(terminal.finish(), 0)
 
@@ -333,13 +355,13 @@ class PlayerTest(unittest.TestCase):
         shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
         shell.wait_for("q quit")
         shell.press("right")
+        shell.wait_for("compares [0] 7 > [1] 2: exchanged")
         shell.press("ctrl-z")
         shell.wait_for("Stopped")
         self.assertFalse(shell.screen.cursor.hidden)
         self.assertGreater(shell.raw.rfind(b"\x1b[?1049l"), shell.raw.rfind(b"\x1b[?1049h"))
         shell.type("fg\r")
-        shell.wait_for("q quit")
-        self.assertIn("compares [0] 7 > [1] 2: exchanged", shell.text())
+        shell.wait_for("compares [0] 7 > [1] 2: exchanged")
         shell.press("q")
         shell.type("stty -a; exit\r")
         self.assertEqual(shell.finish(), 0)

@@ -55,7 +55,50 @@ std::string pass(const PassRecord& pass, std::size_t index)
     return text + "],\n" + R"(   "after": )" + list(pass.after) + "}";
 }
 
+// A pass as the page embeds it: its counts and a character for each comparison.
+std::string pagePass(const PassRecord& pass, std::size_t index)
+{
+    std::string exchanged;
+    exchanged.reserve(pass.comparisons.size());
+    for (const Comparison& made : pass.comparisons) {
+        exchanged += made.exchanged ? '1' : '0';
+    }
+    return R"(  {"pass": )" + number(static_cast<std::int64_t>(index) + 1) + R"(, "bound": )" +
+           number(pass.bound) + R"(, "exchanges": )" + number(pass.exchanges) +
+           R"(, "settledFrom": )" + number(pass.settledFrom) + R"(, "exchanged": ")" + exchanged +
+           "\"}";
+}
+
+std::string predictedJson(const Prediction& predicted, bool full)
+{
+    std::string json = R"( "predicted": {"passes": )" + number(predicted.counts.passes) +
+                       R"(, "comparisons": )" + number(predicted.counts.comparisons) +
+                       R"(, "exchanges": )" + number(predicted.counts.exchanges) + ",\n" +
+                       R"(               "mostGreaterBefore": )" +
+                       number(predicted.mostGreaterBefore) + R"(, "mostGreaterBeforeAt": )" +
+                       positionOrNull(predicted.mostGreaterBeforeAt) + R"(, "outOfOrderPairs": )" +
+                       number(predicted.counts.exchanges);
+    if (full) {
+        json += ",\n"
+                R"(               "greaterBefore": )" +
+                list(predicted.greaterBefore);
+    }
+    return json + "},\n";
+}
+
 }  // namespace
+
+std::string pageTraceJson(const TraceRecord& record)
+{
+    std::string json = R"({"format": 1, "count": )" +
+                       number(static_cast<std::int64_t>(record.input.size())) + ",\n" +
+                       R"( "input": )" + list(record.input) + ",\n" + R"( "passes": [)" + "\n";
+    for (std::size_t i = 0; i < record.passes.size(); ++i) {
+        json += pagePass(record.passes[i], i) + (i + 1 < record.passes.size() ? ",\n" : "\n");
+    }
+    return json + " ],\n" + predictedJson(record.prediction, true) + R"( "totals": )" +
+           counts(record.made) + "}\n";
+}
 
 std::string traceJson(const TraceRecord& record, bool summary)
 {
@@ -70,19 +113,6 @@ std::string traceJson(const TraceRecord& record, bool summary)
         }
         json += " ],\n";
     }
-    json += R"( "predicted": {"passes": )" + number(predicted.counts.passes) +
-            R"(, "comparisons": )" + number(predicted.counts.comparisons) + R"(, "exchanges": )" +
-            number(predicted.counts.exchanges) + ",\n" + R"(               "mostGreaterBefore": )" +
-            number(predicted.mostGreaterBefore) + R"(, "mostGreaterBeforeAt": )" +
-            positionOrNull(predicted.mostGreaterBeforeAt) + R"(, "outOfOrderPairs": )" +
-            number(predicted.counts.exchanges);
-    if (full) {
-        json += ",\n"
-                R"(               "greaterBefore": )" +
-                list(predicted.greaterBefore);
-    }
-    json += "},\n"
-            R"( "totals": )" +
-            counts(record.made) + "}\n";
+    json += predictedJson(predicted, full) + R"( "totals": )" + counts(record.made) + "}\n";
     return json;
 }

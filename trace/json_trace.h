@@ -12,4 +12,12 @@
 // and the record need not hold its passes. The document ends with a newline.
 std::string traceJson(const TraceRecord& record, bool summary);
 
+// pageTraceJson writes the record as the page embeds it: the document of traceJson, but a
+// pass holds, in place of its comparisons and the array after it, "exchanged": a '1' or a
+// '0' for each of its comparisons, in order, for exchanged or kept. Comparison j of a pass
+// is of positions j and j + 1, and the page finds their values by making the record's
+// exchanges on the input, so the page of 200 values of any size stays small. The record
+// must hold its passes.
+std::string pageTraceJson(const TraceRecord& record);
+
 #endif

@@ -13,5 +13,8 @@ extern const std::string_view pageScript;
 extern const std::string_view pageSortSource;
 extern const std::string_view pageStyleHash;
 extern const std::string_view pageScriptHash;
+// The page's own sort, trace/browser/trace_module.cpp and the sources it shares with
+// bubble_trace built as a WebAssembly module; empty in a build without the toolchain for it.
+extern const std::string_view pageModule;
 
 #endif

@@ -1,7 +1,8 @@
 # Writes OUTPUT, a C++ unit that holds the page's markup, style and script and the sort's
 # code from array_routines.h as they stand at build time, with the SHA-256 digests that the
-# page's Content-Security-Policy names its style and script by.
-# Usage: cmake -DPAGE_DIR=... -DSORT_HEADER=... -DOUTPUT=... -P embed_page.cmake
+# page's Content-Security-Policy names its style and script by, and the page's WebAssembly
+# module when MODULE names one.
+# Usage: cmake -DPAGE_DIR=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...] -P embed_page.cmake
 
 # The bytes of text as a C++ array's initializer, ending in a NUL.
 function(bytes_of text_file out)
@@ -55,13 +56,17 @@ string(STRIP "${source}" source)
 string(REPLACE "&" "&amp;" source "${source}")
 string(REPLACE "<" "&lt;" source "${source}")
 string(REPLACE ">" "&gt;" source "${source}")
-get_filename_component(work "${OUTPUT}" DIRECTORY)
-file(WRITE "${work}/sort_source.txt" "${source}\n")
+file(WRITE "${OUTPUT}.source.txt" "${source}\n")
 
 bytes_of("${PAGE_DIR}/page.html" markup)
 bytes_of("${PAGE_DIR}/page.css" style)
 bytes_of("${PAGE_DIR}/page.js" script)
-bytes_of("${work}/sort_source.txt" sortSource)
+bytes_of("${OUTPUT}.source.txt" sortSource)
+if(MODULE)
+  bytes_of("${MODULE}" module)
+else()
+  set(module "0x00")
+endif()
 file(SHA256 "${PAGE_DIR}/page.css" styleDigest)
 file(SHA256 "${PAGE_DIR}/page.js" scriptDigest)
 base64_of_hex(${styleDigest} styleHash)
@@ -82,6 +87,8 @@ const unsigned char script[] = {
 ${script}};
 const unsigned char sortSource[] = {
 ${sortSource}};
+const unsigned char module[] = {
+${module}};
 
 template <std::size_t size>
 std::string_view text(const unsigned char (&bytes)[size])
@@ -94,6 +101,7 @@ const std::string_view pageMarkup = text(markup);
 const std::string_view pageStyle = text(style);
 const std::string_view pageScript = text(script);
 const std::string_view pageSortSource = text(sortSource);
+const std::string_view pageModule = text(module);
 const std::string_view pageStyleHash = \"sha256-${styleHash}\";
 const std::string_view pageScriptHash = \"sha256-${scriptHash}\";
 ")

@@ -4,33 +4,19 @@
 // the input, before any comparison; step k is the array just after comparison k. Nothing
 // is sorted here: every exchange shown is one the program's own sort made.
 (function () {
-  const trace = JSON.parse(document.getElementById('trace').textContent);
-  const count = trace.count;
-  const passes = trace.passes;
-  const totals = trace.totals;
   const $ = (id) => document.getElementById(id);
-
-  // Each step after 0 is one comparison: which pass, and which comparison within it.
-  const steps = [null];
-  passes.forEach((pass, p) => pass.comparisons.forEach((c, j) => steps.push({ pass: p, index: j })));
-  const lastStep = steps.length - 1;
-  // The last pass compares nothing when the one before it left no pair to compare: it has
-  // no step of its own, and the last step says that it ended the sort.
-  const lastPassIsEmpty = passes[passes.length - 1].comparisons.length === 0;
-
-  // The exchanges made up to each step.
-  const exchangesUpTo = new Int32Array(lastStep + 1);
-  for (let k = 1; k <= lastStep; k += 1) {
-    exchangesUpTo[k] = exchangesUpTo[k - 1] + (comparisonAt(k)[4] ? 1 : 0);
-  }
-
-  // The steps that end a pass, after step 0: where the pass keys stop.
-  const boundaries = [0];
-  for (let k = 1; k <= lastStep; k += 1) {
-    if (k === lastStep || steps[k + 1].pass !== steps[k].pass) {
-      boundaries.push(k);
-    }
-  }
+  // What the page shows now: the record, as load() lays it out.
+  let trace;
+  let count;
+  let passes;
+  let totals;
+  let steps;
+  let lastStep;
+  let lastPassIsEmpty;
+  let exchangesUpTo;
+  let boundaries;
+  let starts;
+  let sortedText;
 
   function comparisonAt(k) {
     return passes[steps[k].pass].comparisons[steps[k].index];
@@ -43,26 +29,58 @@
     [greater[i], greater[i + 1]] = [greater[i + 1] - 1, greater[i]];
   }
 
-  // The array and its greater-before counts at the start of each pass, from replaying the
-  // record's exchanges; each pass must leave the array that the record says it left.
-  const starts = [];
-  {
-    const values = trace.input.slice();
-    const greater = trace.predicted.greaterBefore.slice();
-    passes.forEach((pass, p) => {
+  // layOut takes a record, as the page embeds it (each pass's comparisons a string of '1'
+  // for exchanged and '0' for kept) or as bubble_trace --json writes it, and lays out its
+  // steps. Comparison j of a pass is of positions j and j + 1; their values come from
+  // making the record's exchanges on the input, in order (and, where the record has them,
+  // must be the record's own). Each step after 0 is one comparison.
+  function layOut(record) {
+    trace = record;
+    count = record.count;
+    totals = record.totals;
+    starts = [];
+    const values = record.input.slice();
+    const greater = record.predicted.greaterBefore.slice();
+    passes = record.passes.map((pass, p) => {
       starts.push({ values: values.slice(), greater: greater.slice() });
-      pass.comparisons.forEach((c) => {
-        if (values[c[0]] !== c[2] || values[c[1]] !== c[3]) {
-          console.error(`pass ${p + 1}: the record compares ${c[2]} and ${c[3]} where the array holds others`);
+      const flags = pass.exchanged !== undefined ? [...pass.exchanged].map((flag) => flag === '1')
+        : pass.comparisons.map((c) => c[4]);
+      const comparisons = flags.map((exchanged, j) => {
+        const made = [j, j + 1, values[j], values[j + 1], exchanged];
+        const recorded = pass.comparisons && pass.comparisons[j];
+        if (recorded && (recorded[0] !== j || recorded[2] !== made[2] || recorded[3] !== made[3])) {
+          console.error(`pass ${p + 1}: the record compares ${recorded[2]} and ${recorded[3]} where the array holds others`);
         }
-        if (c[4]) {
-          exchange(values, greater, c[0]);
+        if (exchanged) {
+          exchange(values, greater, j);
         }
+        return made;
       });
-      if (values.some((value, i) => value !== pass.after[i])) {
+      if (pass.after && values.some((value, i) => value !== pass.after[i])) {
         console.error(`pass ${p + 1}: the replay does not end as the record does`);
       }
+      return { ...pass, comparisons };
     });
+    steps = [null];
+    passes.forEach((pass, p) => pass.comparisons.forEach((c, j) => steps.push({ pass: p, index: j })));
+    lastStep = steps.length - 1;
+    // The last pass compares nothing when the one before it left no pair to compare: it
+    // has no step of its own, and the last step says that it ended the sort.
+    lastPassIsEmpty = passes[passes.length - 1].comparisons.length === 0;
+    // The exchanges made up to each step.
+    exchangesUpTo = new Int32Array(lastStep + 1);
+    for (let k = 1; k <= lastStep; k += 1) {
+      exchangesUpTo[k] = exchangesUpTo[k - 1] + (comparisonAt(k)[4] ? 1 : 0);
+    }
+    // The steps that end a pass, after step 0: where the pass keys stop.
+    boundaries = [0];
+    for (let k = 1; k <= lastStep; k += 1) {
+      if (k === lastStep || steps[k + 1].pass !== steps[k].pass) {
+        boundaries.push(k);
+      }
+    }
+    sortedText = `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ` +
+      `${totals.exchanges} exchanges.`;
   }
 
   function stateAt(k) {
@@ -117,47 +135,59 @@
     return `pass ${steps[k].pass + 1} of ${totals.passes}`;
   }
 
-  const sortedText = `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ` +
-    `${totals.exchanges} exchanges.`;
 
-  // The bars and the two rows of numbers under them, built once. A bar's height is its
-  // value's distance from the zero line; a positive value stands on the line, a negative
-  // one hangs from it.
+  // The bars and the two rows of numbers under them, built for each record. A bar's
+  // height is its value's distance from the zero line; a positive value stands on the
+  // line, a negative one hangs from it.
   const array = $('array');
   const chart = $('chart');
   const bars = $('bars');
   const barElements = [];
   const valueElements = [];
   const greaterElements = [];
-  const low = Math.min(0, ...trace.input);
-  const high = Math.max(0, ...trace.input);
-  const span = high - low || 1;
-  const zeroFromBottom = ((0 - low) / span) * 100;
-  $('zero').style.bottom = `${zeroFromBottom}%`;
-  for (let i = 0; i < count; i += 1) {
-    const bar = document.createElement('li');
-    bar.className = 'bar';
-    const fill = document.createElement('div');
-    fill.className = 'fill';
-    fill.setAttribute('aria-hidden', 'true');
-    const name = document.createElement('span');
-    name.className = 'visually-hidden';
-    bar.append(fill, name);
-    bars.append(bar);
-    barElements.push({ bar, fill, name, value: null, greater: null, marks: '', label: '' });
-    for (const [row, cells] of [['values', valueElements], ['greater', greaterElements]]) {
-      const cell = document.createElement('span');
-      $(row).append(cell);
-      cells.push(cell);
+  let span;
+  let zeroFromBottom;
+  let longest;
+  function buildChart() {
+    const low = Math.min(0, ...trace.input);
+    const high = Math.max(0, ...trace.input);
+    span = high - low || 1;
+    zeroFromBottom = ((0 - low) / span) * 100;
+    $('zero').style.bottom = `${zeroFromBottom}%`;
+    for (const list of [barElements, valueElements, greaterElements]) {
+      list.length = 0;
     }
+    bars.replaceChildren();
+    $('values').replaceChildren();
+    $('greater').replaceChildren();
+    for (let i = 0; i < count; i += 1) {
+      const bar = document.createElement('li');
+      bar.className = 'bar';
+      const fill = document.createElement('div');
+      fill.className = 'fill';
+      fill.setAttribute('aria-hidden', 'true');
+      const name = document.createElement('span');
+      name.className = 'visually-hidden';
+      bar.append(fill, name);
+      bars.append(bar);
+      barElements.push({ bar, fill, name, value: null, greater: null, marks: '', label: '' });
+      for (const [row, cells] of [['values', valueElements], ['greater', greaterElements]]) {
+        const cell = document.createElement('span');
+        $(row).append(cell);
+        cells.push(cell);
+      }
+    }
+    longest = Math.max(1, ...trace.input.map((v) => String(v).length),
+      ...trace.predicted.greaterBefore.map((g) => String(g).length));
+    const title = `Bubble sort of ${count} values`;
+    $('title').textContent = title;
+    document.title = title;
   }
 
   // Fits the chart to its width: the gaps between bars shrink and go as the bars get
   // narrow, and the numbers under them are shown whole, in smaller type where that is
   // enough, or not at all (the pair compared is then spelled out). Every value is present
   // at every step and the counts under them only fall, so what fits now fits at any step.
-  const longest = Math.max(1, ...trace.input.map((v) => String(v).length),
-    ...trace.predicted.greaterBefore.map((g) => String(g).length));
   function fitToWidth() {
     if (count === 0) {
       array.classList.remove('spelled');
@@ -174,21 +204,26 @@
     const full = parseFloat(style.fontSize);
     const smallest = Math.max(10, 0.6 * parseFloat(getComputedStyle(document.documentElement).fontSize));
     const cell = valueElements[0].getBoundingClientRect().width;
-    const probe = document.createElement('span');
-    probe.className = 'probe';
-    probe.textContent = '0'.repeat(10);
-    rows[0].append(probe);
-    const digit = probe.getBoundingClientRect().width / 10 / full;
-    probe.remove();
-    const size = Math.min(full, Math.floor((cell - 1) / (longest * digit) * 10) / 10);
+    if (digitWidth === null) {
+      // The width of a digit for each pixel of the type: the numbers' type is monospace.
+      const probe = document.createElement('span');
+      probe.className = 'probe';
+      probe.textContent = '0'.repeat(10);
+      rows[0].append(probe);
+      digitWidth = probe.getBoundingClientRect().width / 10 / full;
+      probe.remove();
+    }
+    const size = Math.min(full, Math.floor((cell - 1) / (longest * digitWidth) * 10) / 10);
     if (size < smallest) {
       array.classList.add('spelled');
       return;
     }
     rows.forEach((row) => { row.style.fontSize = `${size}px`; });
-    const cut = [...valueElements, ...greaterElements].some((c) => c.scrollWidth > c.clientWidth);
-    array.classList.toggle('spelled', cut);
+    // The longest numbers, looked at as laid out: shown whole, or not at all.
+    const widest = [...valueElements, ...greaterElements].filter((c) => c.textContent.length >= longest - 1);
+    array.classList.toggle('spelled', widest.some((c) => c.scrollWidth > c.clientWidth));
   }
+  let digitWidth = null;
 
   // The code, a line a span; the lines that each kind of step stands on.
   const code = $('code').firstElementChild;
@@ -225,7 +260,6 @@
   }
 
   const slider = $('step');
-  slider.max = String(lastStep);
   const speeds = [1, 2, 5, 10, 30];
   let speed = 1;
   let step = -1;
@@ -318,10 +352,14 @@
     slider.value = String(k);
     slider.setAttribute('aria-valuetext', `step ${k} of ${lastStep}`);
     $('step-number').textContent = `${k} of ${lastStep}`;
+    if (holdAddress) {
+      return;
+    }
+    const fragment = `${typed ? `values=${trace.input.join(',')}&` : ''}step=${k}`;
     try {
-      history.replaceState(null, '', `#step=${k}`);
+      history.replaceState(null, '', `#${fragment}`);
     } catch (error) {
-      location.hash = `step=${k}`;
+      location.hash = fragment;
     }
   }
 
@@ -410,7 +448,8 @@
   // The keys work wherever the focus is, the slider too (they move it as its own keys
   // would); only on a button do Space and Enter press that button, as everywhere.
   document.addEventListener('keydown', (event) => {
-    if (event.altKey || event.ctrlKey || event.metaKey) {
+    const typing = event.target.tagName === 'INPUT' && event.target.type !== 'range';
+    if (event.altKey || event.ctrlKey || event.metaKey || typing) {
       return;
     }
     const onButton = event.target.tagName === 'BUTTON';
@@ -430,16 +469,134 @@
     }
   });
 
-  function stepFromAddress() {
-    const match = /^#step=(\d+)$/.exec(location.hash);
-    return match ? Number(match[1]) : 0;
+  // The address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page.
+  function address() {
+    const match = /^#(?:values=([^&]*)&)?step=(\d+)$/.exec(location.hash);
+    if (match === null) {
+      return { values: null, step: 0 };
+    }
+    return { values: match[1] === undefined ? null : decodeURIComponent(match[1]), step: Number(match[2]) };
   }
-  window.addEventListener('hashchange', () => go(stepFromAddress()));
+
+  // Whether the values shown were given on the page (typed, or in the address), rather
+  // than those the page was made with.
+  let typed = false;
+  // Values in the address wait there for the module, which sorts them once it is ready.
+  const opened = address();
+  let holdAddress = opened.values !== null;
+  const embedded = JSON.parse($('trace').textContent);
+
+  function load(record, given, k) {
+    stop();
+    typed = given;
+    layOut(record);
+    buildChart();
+    slider.max = String(lastStep);
+    step = -1;
+    fitToWidth();
+    show(Math.max(0, Math.min(k, lastStep)));
+    $('values-input').value = trace.input.join(' ');
+  }
+
+  // The page's own sort, where the page has it: the program's C++ built to WebAssembly.
+  // It takes the values as text and gives the trace as bubble_trace --json writes it, or
+  // the reader's message. Typed text goes to it alone, and back to the page as text only.
+  let sortInModule = null;
+  async function startModule() {
+    const text = $('module').textContent.trim();
+    if (text === '') {
+      return false;
+    }
+    const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+    const { instance } = await WebAssembly.instantiate(bytes, {});
+    const exports = instance.exports;
+    exports._initialize();
+    sortInModule = (values) => {
+      const input = new TextEncoder().encode(values);
+      const at = exports.traceInput(input.length);
+      new Uint8Array(exports.memory.buffer, at, input.length).set(input);
+      const status = exports.traceValues();
+      const output = new TextDecoder().decode(
+        new Uint8Array(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength()));
+      return status === 0 ? { record: JSON.parse(output) } : { message: output };
+    };
+    return true;
+  }
+
+  // Sorts the text with the module and shows its sort from step k; a bad value leaves the
+  // page as it was and says why, beside the field and in the live region.
+  function sortValues(text, k) {
+    const result = sortInModule(text);
+    const field = $('values-input');
+    if (result.message !== undefined) {
+      $('values-error').textContent = result.message;
+      field.setAttribute('aria-invalid', 'true');
+      announce(`The values were not sorted: ${result.message}`);
+      return false;
+    }
+    $('values-error').textContent = '';
+    field.removeAttribute('aria-invalid');
+    load(result.record, true, k);
+    announce(`${count} values, ${totals.passes} passes, ${totals.comparisons} comparisons: ${stepText(step)}.`);
+    return true;
+  }
+
+  // The inputs a teacher reaches for, made here without sorting anything: their order is
+  // known from how they are made.
+  const presets = {
+    'preset-random': (n) => Array.from({ length: n }, () => 1 + Math.floor(Math.random() * 99)),
+    'preset-sorted': (n) => Array.from({ length: n }, (_, i) => i + 1),
+    'preset-reversed': (n) => Array.from({ length: n }, (_, i) => n - i),
+    'preset-few': (n) => Array.from({ length: n }, () => 1 + Math.floor(Math.random() * 3)),
+    'preset-smallest-last': (n) => Array.from({ length: n }, (_, i) => (i + 1 < n ? i + 2 : 1)),
+  };
+  function presetCount() {
+    const n = Math.floor(Number($('random-count').value));
+    return Number.isFinite(n) ? Math.max(0, Math.min(200, n)) : 20;
+  }
+
+  function takeAddress() {
+    const { values, step: k } = address();
+    const wanted = values === null ? null : values.replaceAll(',', ' ');
+    if (wanted !== null && sortInModule !== null && (!typed || wanted !== trace.input.join(' '))) {
+      sortValues(wanted, k);
+    } else {
+      go(k);
+    }
+  }
+
+  window.addEventListener('hashchange', takeAddress);
   new ResizeObserver(() => {
     fitToWidth();
     keepInView(codeLines.flatMap((line, i) => (line.classList.contains('current') ? [i] : [])));
   }).observe(chart);
   setSpeed(1);
-  show(Math.min(stepFromAddress(), lastStep));
-  fitToWidth();
+  load(embedded, false, opened.step);
+  startModule().then((ready) => {
+    holdAddress = false;
+    if (!ready) {
+      $('no-field').hidden = false;
+      document.body.dataset.ready = 'true';
+      return;
+    }
+    $('values-form').hidden = false;
+    $('values-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      sortValues($('values-input').value, 0);
+    });
+    for (const [id, make] of Object.entries(presets)) {
+      $(id).addEventListener('click', () => {
+        $('values-input').value = make(presetCount()).join(' ');
+        sortValues($('values-input').value, 0);
+      });
+    }
+    if (opened.values === null || !sortValues(opened.values.replaceAll(',', ' '), opened.step)) {
+      show(step);
+    }
+    // Once, so that the browser has compiled the module's code fully before the first Enter.
+    sortInModule(trace.input.join(' '));
+    document.body.dataset.ready = 'true';
+  }, (error) => {
+    console.error(`the page's sort did not start: ${error.message}`);
+  });
 }());
