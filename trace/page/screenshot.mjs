@@ -21,6 +21,8 @@ runTrace(program, ['--html', file, '7', '2', '3', '8', '9', '1']);
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
 await page.emulateMedia({ reducedMotion: 'reduce' });
 await page.goto(`${pathToFileURL(file).href}#step=9`);
+// Once the page's own sort has started, the field of values shows.
+await page.waitForSelector('body[data-ready]', { state: 'attached' });
 await page.screenshot({ path: output });
 await browser.close();
 rmSync(work, { recursive: true, force: true });
