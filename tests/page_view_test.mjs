@@ -234,6 +234,17 @@ test('axe-core finds no violation of WCAG 2.1 A or AA, at a phone\'s and a proje
   await page.emulateMedia({ forcedColors: 'active' });
   assert.deepEqual(await violations(page), [], 'forced colours');
   await page.close();
+  // Predict, with a question waiting and a verdict given.
+  for (const size of [[360, 740], [1920, 1080]]) {
+    const asked = await open(inputs['the worked example'], '#predict&step=5', size);
+    await asked.page.waitForSelector('body[data-ready]', { state: 'attached' });
+    await asked.page.keyboard.press('ArrowRight');
+    assert.deepEqual(await violations(asked.page), [], `${size.join('x')}: Predict, a question`);
+    await asked.page.keyboard.type('2');
+    await asked.page.keyboard.press('Enter');
+    assert.deepEqual(await violations(asked.page), [], `${size.join('x')}: Predict, a verdict`);
+    await asked.page.close();
+  }
 });
 
 // What axe-core does not check: the names a screen reader reads, and that one live region

@@ -355,7 +355,8 @@
     if (holdAddress) {
       return;
     }
-    const fragment = `${typed ? `values=${trace.input.join(',')}&` : ''}step=${k}`;
+    showPrediction(k);
+    const fragment = `${predicting ? 'predict&' : ''}${typed ? `values=${trace.input.join(',')}&` : ''}step=${k}`;
     try {
       history.replaceState(null, '', `#${fragment}`);
     } catch (error) {
@@ -368,6 +369,9 @@
     const target = Math.max(0, Math.min(lastStep, k));
     if (target === step) {
       return;
+    }
+    if (predicting) {
+      skipUpTo(target);
     }
     show(target);
     if (timer === null) {
@@ -418,11 +422,234 @@
     }
   }
 
+  // Predict: the page asks before it shows, and grades each answer by the record alone.
+  // The questions, in the order a walk meets them: "passes" before the first comparison;
+  // "exchanges p" before the first comparison of pass p, from the second pass on (p counts
+  // from 0); "compare k" before comparison k. Each is answered (right or wrong, once) or
+  // skipped by a step past it, and then not asked again until Home.
+  let predicting = false;
+  let pending = null;
+  let answers = new Map();
+  const kinds = { passes: 'passes', exchanges: 'exchanges', compare: 'comparisons' };
+
+  function questionsBefore(k) {
+    const list = [];
+    if (k === 1) {
+      list.push('passes');
+    }
+    const p = steps[k].pass;
+    if (p > 0 && steps[k].index === 0) {
+      list.push(`exchanges ${p}`);
+    }
+    list.push(`compare ${k}`);
+    return list;
+  }
+
+  function skipUpTo(target) {
+    for (let k = step + 1; k <= target; k += 1) {
+      for (const question of questionsBefore(k)) {
+        if (!answers.has(question)) {
+          answers.set(question, { skipped: true });
+        }
+      }
+    }
+    if (target === 0 && lastStep === 0 && !answers.has('passes')) {
+      answers.set('passes', { skipped: true });
+    }
+    pending = null;
+  }
+
+  // The values one pass carried, and how far: each run of exchanges carries one value.
+  function carried(p) {
+    const moves = [];
+    passes[p].comparisons.forEach((c) => {
+      const last = moves[moves.length - 1];
+      if (c[4] && last && last.to === c[0]) {
+        last.to = c[1];
+      } else if (c[4]) {
+        moves.push({ value: c[2], from: c[0], to: c[1] });
+      }
+    });
+    return moves.length === 0 ? 'it carries nothing: every pair is in order, so the sort ends after it'
+      : `it carries ${moves.map((m) => `${m.value} from [${m.from}] to [${m.to}]`).join(' and ')}`;
+  }
+
+  function questionText(question) {
+    const [kind, number] = question.split(' ');
+    if (kind === 'passes') {
+      return 'How many passes will the sort make? Type a number, then Enter.';
+    }
+    if (kind === 'exchanges') {
+      return `How many exchanges will pass ${Number(number) + 1} make? Type a number, then Enter.`;
+    }
+    const c = comparisonAt(Number(number));
+    return `[${c[0]}] ${c[2]} and [${c[1]}] ${c[3]} are compared next: exchanged or kept? X or K.`;
+  }
+
+  // The right answer and why, from the record.
+  function truth(question) {
+    const [kind, number] = question.split(' ');
+    if (kind === 'passes') {
+      const most = trace.predicted.mostGreaterBefore;
+      const at = trace.predicted.mostGreaterBeforeAt;
+      const which = at === null ? 'there is no value'
+        : `${trace.input[at]} at [${at}] has ${most} greater ${most === 1 ? 'value' : 'values'} before it, and each pass moves it one place left`;
+      return { answer: totals.passes, why: `${totals.passes} passes: 1 + ${most}, the most greater values before any one value; ${which}.` };
+    }
+    if (kind === 'exchanges') {
+      const p = Number(number);
+      const made = passes[p].exchanges;
+      return { answer: made, why: `pass ${p + 1} makes ${made} ${made === 1 ? 'exchange' : 'exchanges'}: ${carried(p)}.` };
+    }
+    const c = comparisonAt(Number(number));
+    const why = c[2] > c[3] ? `${c[2]} > ${c[3]}: a pair whose left value is greater is exchanged.`
+      : c[2] === c[3] ? `${c[2]} = ${c[3]}: equal values are kept, which keeps the sort stable.`
+        : `${c[2]} < ${c[3]}: a pair in order is kept.`;
+    return { answer: c[4] ? 'x' : 'k', why };
+  }
+
+  function verdictText(question, right = answers.get(question)?.right) {
+    const given = answers.get(question);
+    if (!given || given.skipped) {
+      return null;
+    }
+    return { right, text: `${right ? 'Right' : 'Wrong'}: ${truth(question).why}` };
+  }
+  // The answer just given, shown while the page stays at its step.
+  let verdictAt = null;
+
+  function scoreText() {
+    const all = [...answers.entries()];
+    const answered = all.filter(([, a]) => !a.skipped);
+    const right = answered.filter(([, a]) => a.right).length;
+    const byKind = Object.entries(kinds).map(([kind, name]) => {
+      const these = answered.filter(([q]) => q.startsWith(kind));
+      return `${name} ${these.filter(([, a]) => a.right).length} of ${these.length}`;
+    });
+    const skipped = all.length - answered.length;
+    return `Score: right ${right} of ${answered.length} (${byKind.join(', ')})` +
+      `${skipped > 0 ? `; ${skipped} skipped` : ''}.`;
+  }
+
+  // What Predict shows at step k: the question waiting, or the verdict of the step's own
+  // question, and the score.
+  function showPrediction(k) {
+    $('predict').hidden = !predicting;
+    document.body.classList.toggle('predicting', predicting);
+    if (!predicting) {
+      return;
+    }
+    const kind = pending === null ? null : pending.split(' ')[0];
+    $('question').textContent = pending === null ? '' : questionText(pending);
+    $('answer-form').hidden = kind !== 'passes' && kind !== 'exchanges';
+    $('answer-pair').hidden = kind !== 'compare';
+    let shown = null;
+    if (verdictAt !== null && verdictAt.step === k && (pending === null || pending === verdictAt.question)) {
+      shown = verdictText(verdictAt.question, verdictAt.right);
+    } else if (pending === null) {
+      shown = verdictText(k === 0 ? 'passes' : `compare ${k}`);
+    }
+    $('verdict').textContent = shown ? shown.text : '';
+    $('verdict').className = `verdict${shown ? (shown.right ? ' right' : ' wrong') : ''}`;
+    $('score').textContent = scoreText();
+    const asked = kind === 'compare' ? comparisonAt(Number(pending.split(' ')[1])) : null;
+    barElements.forEach((shownBar, i) => {
+      shownBar.bar.classList.toggle('asked', asked !== null && (i === asked[0] || i === asked[1]));
+    });
+  }
+
+  // The right arrow in Predict: the next question before the next step, if one waits.
+  function predictNext() {
+    if (pending !== null && answers.has(pending)) {
+      pending = null;  // answered wrong, and not tried again: on to the next question
+    } else if (pending !== null) {
+      go(step + 1);
+      return;
+    }
+    if (step >= lastStep) {
+      return;
+    }
+    const question = questionsBefore(step + 1).find((q) => !answers.has(q));
+    if (question === undefined) {
+      go(step + 1);
+      return;
+    }
+    pending = question;
+    show(step);
+    announce(questionText(question));
+    if (question.split(' ')[0] !== 'compare') {
+      $('answer-number').value = '';
+      $('answer-number').focus();
+    }
+  }
+
+  // An answer to the question waiting: graded once, by the record; a wrong number may be
+  // tried again, unscored, and a comparison answered shows its step.
+  function answer(given) {
+    if (pending === null) {
+      return;
+    }
+    const question = pending;
+    const right = given === truth(question).answer;
+    if (!answers.has(question)) {
+      answers.set(question, { right });
+    }
+    const kind = question.split(' ')[0];
+    if (kind === 'compare') {
+      pending = null;
+      go(Number(question.split(' ')[1]));
+    } else if (right) {
+      pending = null;
+    }
+    verdictAt = { step, question, right };
+    show(step);
+    const verdict = `${right ? 'Right' : 'Wrong'}: ${truth(question).why}`;
+    announce(`${verdict}${kind !== 'compare' && !right ? ' Try again, or the right arrow to step on.' : ''} ${scoreText()}`);
+  }
+
+  function setPredicting(on) {
+    predicting = on;
+    pending = null;
+    $('predict-mode').setAttribute('aria-pressed', String(on));
+    show(step);
+    if (on && step === 0) {
+      predictNext();
+    } else {
+      announce(on ? `Predict is on. ${scoreText()}` : 'Predict is off.');
+    }
+  }
+
+  function freshQuestions() {
+    answers = new Map();
+    pending = null;
+    verdictAt = null;
+  }
+
+  $('predict-mode').addEventListener('click', () => setPredicting(!predicting));
+  $('answer-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const value = $('answer-number').value.trim();
+    if (/^\d+$/.test(value)) {
+      answer(Number(value));
+    }
+  });
+  $('answer-number').addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      $('answer-number').blur();
+    }
+  });
+  $('answer-exchanged').addEventListener('click', () => answer('x'));
+  $('answer-kept').addEventListener('click', () => answer('k'));
+
   const actions = {
-    first: () => go(0),
+    first: () => {
+      freshQuestions();
+      go(0);
+      show(0);
+    },
     last: () => go(lastStep),
     previous: () => go(step - 1),
-    next: () => go(step + 1),
+    next: () => (predicting ? predictNext() : go(step + 1)),
     'previous-pass': () => go([...boundaries].reverse().find((b) => b < step) ?? 0),
     'next-pass': () => go(boundaries.find((b) => b > step) ?? lastStep),
   };
@@ -456,6 +683,13 @@
     if (event.key === ' ' && !onButton) {
       event.preventDefault();
       $('play').click();
+    } else if (event.key === 'p' || event.key === 'P') {
+      event.preventDefault();
+      stop();
+      setPredicting(!predicting);
+    } else if (predicting && pending !== null && pending.startsWith('compare') && 'xXkK'.includes(event.key)) {
+      event.preventDefault();
+      answer(event.key.toLowerCase());
     } else if (event.key === '+' || event.key === '=') {
       event.preventDefault();
       setSpeed(speed + 1);
@@ -471,11 +705,15 @@
 
   // The address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page.
   function address() {
-    const match = /^#(?:values=([^&]*)&)?step=(\d+)$/.exec(location.hash);
+    const match = /^#(predict&)?(?:values=([^&]*)&)?step=(\d+)$/.exec(location.hash);
     if (match === null) {
-      return { values: null, step: 0 };
+      return { predict: false, values: null, step: 0 };
     }
-    return { values: match[1] === undefined ? null : decodeURIComponent(match[1]), step: Number(match[2]) };
+    return {
+      predict: match[1] !== undefined,
+      values: match[2] === undefined ? null : decodeURIComponent(match[2]),
+      step: Number(match[3]),
+    };
   }
 
   // Whether the values shown were given on the page (typed, or in the address), rather
@@ -488,6 +726,7 @@
 
   function load(record, given, k) {
     stop();
+    freshQuestions();
     typed = given;
     layOut(record);
     buildChart();
@@ -556,7 +795,10 @@
   }
 
   function takeAddress() {
-    const { values, step: k } = address();
+    const { predict: asked, values, step: k } = address();
+    if (asked !== predicting) {
+      setPredicting(asked);
+    }
     const wanted = values === null ? null : values.replaceAll(',', ' ');
     if (wanted !== null && sortInModule !== null && (!typed || wanted !== trace.input.join(' '))) {
       sortValues(wanted, k);
@@ -571,7 +813,12 @@
     keepInView(codeLines.flatMap((line, i) => (line.classList.contains('current') ? [i] : [])));
   }).observe(chart);
   setSpeed(1);
+  predicting = opened.predict;
+  $('predict-mode').setAttribute('aria-pressed', String(predicting));
   load(embedded, false, opened.step);
+  if (predicting && step === 0) {
+    predictNext();
+  }
   startModule().then((ready) => {
     holdAddress = false;
     if (!ready) {
