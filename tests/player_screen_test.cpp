@@ -268,6 +268,21 @@ TEST(PlayerScreen, SplitsTheRowsAtTheZeroLineAndDrawsWithoutUnicode)
     EXPECT_EQ(text.find('\xe2'), std::string::npos) << "a character beyond ASCII";
 }
 
+// Single digits fit slots of two columns, where the greater values before them, up to 36,
+// do not: the numbers show, and the row of greater values gives way.
+TEST(PlayerScreen, ShowsEachRowOfNumbersOnlyWhereItFits)
+{
+    std::vector<std::int32_t> values;
+    for (std::int32_t v = 9; v >= 0; --v) {
+        values.insert(values.end(), 4, v);
+    }
+    const TraceRecord record = recordOf(values);
+    const Replay replay = makeReplay(record);
+    const std::string text = screenText(drawPlayer(replay, frameAt(replay, 0), {}, 80, 30, true));
+    EXPECT_NE(text.find(" 9 9 9 9 8 8 8 8 7"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Under each value"), std::string::npos) << text;
+}
+
 TEST(PlayerScreen, SaysInOneMessageWhenTheWindowIsTooSmall)
 {
     const TraceRecord record = recordOf(std::vector<std::int32_t>(100, 1));
@@ -275,7 +290,7 @@ TEST(PlayerScreen, SaysInOneMessageWhenTheWindowIsTooSmall)
     const PlayerScreen screen = drawPlayer(replay, frameAt(replay, 0), {}, 80, 24, true);
     EXPECT_FALSE(screen.fits);
     EXPECT_EQ(screenText(screen),
-              "The window is 80 by 24; 100 values need 100 columns and 16 rows at least. Make\n"
+              "The window is 80 by 24; 100 values need 100 columns and 15 rows at least. Make\n"
               "it larger, or press q to leave.\n");
     const PlayerScreen tiny = drawPlayer(replay, frameAt(replay, 0), {}, 1, 1, true);
     EXPECT_EQ(tiny.rows.size(), 1U);

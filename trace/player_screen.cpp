@@ -73,6 +73,23 @@ std::string of(std::int64_t made, std::int64_t total)
     return std::to_string(made) + " of " + std::to_string(total);
 }
 
+// A row of numbers, each centred under its bar: the bars of slot columns from left, each
+// barWidth wide. Each number fits its slot.
+std::vector<Cell> numbersRow(const std::vector<std::int32_t>& numbers, int columns, int left,
+                             int slot, int barWidth)
+{
+    std::vector<Cell> row(at(columns));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string text = std::to_string(numbers[i]);
+        const int from = left + static_cast<int>(i) * slot;
+        const int start = std::max(from, from + (barWidth - static_cast<int>(text.size()) + 1) / 2);
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            row[at(start + static_cast<int>(k))].glyph = text[k];
+        }
+    }
+    return row;
+}
+
 // The glyph of a cell that a bar fills by eighths (0 to 8) from its bottom.
 const char* const lowerEighths[] = {" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 
@@ -88,9 +105,8 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
 
     // The text above the bars, and below them.
     std::string passLine = passWords(replay, frame);
-    if (frame.bound == 1 && frame.step < frame.lastStep) {
-        passLine += " (bound 1: it compares the pair [0] and [1])";
-    } else if (frame.bound > 1 && frame.step < frame.lastStep) {
+    // A pass of bound 1 makes the last comparison, so the bound is said for 2 and more.
+    if (frame.bound > 1 && frame.step < frame.lastStep) {
         passLine += " (bound " + std::to_string(frame.bound) + ": it compares the pairs up to [" +
                     std::to_string(frame.bound - 1) + "] and [" + std::to_string(frame.bound) +
                     "])";
@@ -140,7 +156,9 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
     below.push_back(std::string(arrows) + " step  PgDn PgUp pass  Home End  Space " + play +
                     "  + - speed " + std::to_string(state.stepsPerSecond) + "/s  q quit");
 
-    std::vector<std::string> above = {passLine, stepWords(frame)};
+    std::vector<std::string> above;
+    above.push_back(passLine);
+    above.push_back(stepWords(frame));
     above.push_back("comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
                     of(frame.exchanges, totals.exchanges));
     above.push_back("out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
@@ -162,13 +180,13 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
 
     PlayerScreen screen;
     const int neededColumns = std::max(count, playerMinimumColumns);
-    if (columns < neededColumns || chartRows < 3 || rows < playerMinimumRows) {
+    if (columns < neededColumns || chartRows < 3) {
         screen.fits = false;
         addText(screen.rows,
                 wrap("The window is " + std::to_string(columns) + " by " + std::to_string(rows) +
                          "; " + std::to_string(count) + " values need " +
                          std::to_string(neededColumns) + " columns and " +
-                         std::to_string(std::max(playerMinimumRows, rows - chartRows + 3)) +
+                         std::to_string(rows - chartRows + 3) +
                          " rows at least. Make it larger, or press q to leave.",
                      columns),
                 columns);
@@ -239,22 +257,11 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
 
     // Under the bars: the numbers, the greater values before each, the marks of the pair,
     // and the band of the settled tail with the pass's last position.
-    const auto under = [&](const std::vector<std::int32_t>& numbers) {
-        std::vector<Cell> row(at(columns));
-        for (std::int32_t i = 0; i < count; ++i) {
-            const std::string text = std::to_string(numbers[at(i)]);
-            const int start = left + i * slot + (barWidth - static_cast<int>(text.size()) + 1) / 2;
-            for (std::size_t k = 0; k < text.size(); ++k) {
-                row[at(std::max(start, left + i * slot) + static_cast<int>(k))].glyph = text[k];
-            }
-        }
-        return row;
-    };
     if (numbersFit) {
-        screen.rows.push_back(under(frame.values));
+        screen.rows.push_back(numbersRow(frame.values, columns, left, slot, barWidth));
     }
     if (greaterFits) {
-        screen.rows.push_back(under(frame.greater));
+        screen.rows.push_back(numbersRow(frame.greater, columns, left, slot, barWidth));
     }
     std::vector<Cell> marks(at(columns));
     std::vector<Cell> band(at(columns));

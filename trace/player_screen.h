@@ -39,10 +39,9 @@ struct PlayerScreen {
 // The speeds that + and - move between, in steps a second.
 constexpr std::int32_t playerSpeeds[] = {1, 2, 5, 10, 30};
 
-// The smallest window that shows count values: a column a value and 72 at least, and 16
-// rows (18 with a row of numbers under the bars, 19 with two).
+// The narrowest window that shows count values: a column a value, and 72 at least. It
+// needs some 16 rows too: the text, and three rows of bars.
 constexpr int playerMinimumColumns = 72;
-constexpr int playerMinimumRows = 16;
 
 // drawPlayer lays out frame of replay in a window of columns by rows (each at least 1):
 // the step in words, its pass and counters, the values as bars of block characters on a
