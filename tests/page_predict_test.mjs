@@ -6,28 +6,12 @@
 // Usage: node tests/page_predict_test.mjs path/to/bubble_trace
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser, openPage, parseSteps, randomFrom, runTrace } from './trace_tools.mjs';
+import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from './trace_tools.mjs';
 
 const program = process.argv[2];
-if (!program) {
-  console.error('usage: node tests/page_predict_test.mjs path/to/bubble_trace');
-  process.exit(2);
-}
-const browser = await launchBrowser();
-if (browser === null) {
-  console.log('playwright-core or chromium is missing: npm ci, and apt-get install chromium');
-  process.exit(process.env.CI ? 1 : 77);
-}
-const work = mkdtempSync(join(tmpdir(), 'bubble-trace-predict-'));
-after(async () => {
-  await browser.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const { browser, work } = await startBrowserTest('node tests/page_predict_test.mjs path/to/bubble_trace', program);
 
 async function open(values, fragment = '') {
   const opened = await openPage(browser, program, work, values, fragment);
@@ -228,6 +212,20 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   now = await shown(page);
   assert.equal(now.address, '#step=0');
   assert.equal(await page.isVisible('#predict'), false);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a link with Predict and values opens on the first question about those values', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&values=5,1,4,2,8&step=0');
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  let now = await shown(page);
+  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.address, '#predict&values=5,1,4,2,8&step=0');
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  now = await shown(page);
+  assert.match(now.verdict, /^Right: 3 passes: 1 \+ 2,/);
   assert.deepEqual(problems, []);
   await page.close();
 });

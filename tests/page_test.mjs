@@ -10,29 +10,15 @@
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, test } from 'node:test';
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
 
-import { launchBrowser, openPage, parseSteps, randomFrom, runTrace } from './trace_tools.mjs';
+import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from './trace_tools.mjs';
 
 const program = process.argv[2];
 const programWithoutModule = process.argv[3] || program;
-if (!program) {
-  console.error('usage: node tests/page_test.mjs path/to/bubble_trace');
-  process.exit(2);
-}
-const browser = await launchBrowser();
-if (browser === null) {
-  console.log('playwright-core or chromium is missing: npm ci, and apt-get install chromium');
-  process.exit(process.env.CI ? 1 : 77);
-}
-const work = mkdtempSync(join(tmpdir(), 'bubble-trace-page-'));
-after(async () => {
-  await browser.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const { browser, work } = await startBrowserTest(
+  'node tests/page_test.mjs path/to/bubble_trace [path/to/bubble_trace_without_module]', program);
 
 function open(values, fragment = '', maker = program) {
   return openPage(browser, maker, work, values, fragment);
@@ -94,8 +80,7 @@ function expected(report, k, prefix = '') {
     slider: `0..${last}: step ${k} of ${last}`,
     pass,
     bound: c === null || k === last ? ''
-      : bound === 1 ? '(bound 1: it compares the pair [0] and [1])'
-        : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
+      : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
     words: k === 0 ? null : c.text,
     comparisons: `${k} of ${totals.comparisons}`,
     exchanges: `${exchangesSoFar} of ${totals.exchanges}`,

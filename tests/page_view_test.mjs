@@ -8,35 +8,21 @@
 // Exits with 77 (skipped) without playwright-core, axe-core or chromium, except in CI.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchBrowser, openPage, randomFrom } from './trace_tools.mjs';
+import { openPage, randomFrom, startBrowserTest } from './trace_tools.mjs';
 
 const program = process.argv[2];
-if (!program) {
-  console.error('usage: node tests/page_view_test.mjs path/to/bubble_trace');
-  process.exit(2);
-}
 let axeSource = null;
 try {
   axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 } catch {
   axeSource = null;
 }
-const browser = axeSource === null ? null : await launchBrowser();
-if (browser === null) {
-  console.log('playwright-core, axe-core or chromium is missing: npm ci, and apt-get install chromium');
-  process.exit(process.env.CI ? 1 : 77);
-}
-const work = mkdtempSync(join(tmpdir(), 'bubble-trace-view-'));
-after(async () => {
-  await browser.close();
-  rmSync(work, { recursive: true, force: true });
-});
+const { browser, work } = await startBrowserTest('node tests/page_view_test.mjs path/to/bubble_trace', program,
+  axeSource === null ? 'axe-core' : null);
 
 const sizes = [[360, 740], [768, 1024], [1280, 800], [1920, 1080]];
 const wide = (width) => width >= 1280;

@@ -1,8 +1,10 @@
 // Shared by the page's test, its timing and its screenshot: running bubble_trace, reading
 // its --steps report, and starting Debian's chromium through playwright-core.
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 // runTrace runs bubble_trace with the arguments and returns its standard output; a run
@@ -122,4 +124,27 @@ export async function openPage(browser, program, work, values, fragment = '', op
   });
   await page.goto(url + fragment);
   return { page, problems, url, file };
+}
+
+// startBrowserTest begins a browser test script of the usage given: the browser, and a
+// scratch folder, both gone when the script's tests end. Without a program to test it
+// ends the script with its usage and 2; without playwright-core or chromium, or with
+// something else missing (named by missing), with 77, skipped, or in CI with 1, since CI
+// must not pass by skipping.
+export async function startBrowserTest(usage, program, missing = null) {
+  if (!program) {
+    console.error(`usage: ${usage}`);
+    process.exit(2);
+  }
+  const browser = missing === null ? await launchBrowser() : null;
+  if (browser === null) {
+    console.log(`${missing ?? 'playwright-core or chromium'} is missing: npm ci, and apt-get install chromium`);
+    process.exit(process.env.CI ? 1 : 77);
+  }
+  const work = mkdtempSync(join(tmpdir(), 'bubble-trace-'));
+  after(async () => {
+    await browser.close();
+    rmSync(work, { recursive: true, force: true });
+  });
+  return { browser, work };
 }

@@ -219,9 +219,10 @@
       return;
     }
     rows.forEach((row) => { row.style.fontSize = `${size}px`; });
-    // The longest numbers, looked at as laid out: shown whole, or not at all.
-    const widest = [...valueElements, ...greaterElements].filter((c) => c.textContent.length >= longest - 1);
-    array.classList.toggle('spelled', widest.some((c) => c.scrollWidth > c.clientWidth));
+    // The longest numbers shown, looked at as laid out: whole, or not at all.
+    const cells = [...valueElements, ...greaterElements];
+    const most = Math.max(...cells.map((c) => c.textContent.length));
+    array.classList.toggle('spelled', cells.some((c) => c.textContent.length === most && c.scrollWidth > c.clientWidth));
   }
   let digitWidth = null;
 
@@ -298,7 +299,6 @@
       const v = values[i];
       if (shown.value !== v) {
         shown.fill.style.height = `${(Math.abs(v) / span) * 100}%`;
-        shown.fill.classList.toggle('negative', v < 0);
         shown.fill.style.bottom = v < 0 ? '' : `${zeroFromBottom}%`;
         shown.fill.style.top = v < 0 ? `${100 - zeroFromBottom}%` : '';
         valueElements[i].textContent = String(v);
@@ -329,9 +329,9 @@
     band.style.left = `${(settled / Math.max(count, 1)) * 100}%`;
 
     $('pass').textContent = passText(k);
+    // A pass of bound 1 makes the last comparison, where no bound is said.
     $('bound').textContent = k === 0 || k === lastStep ? ''
-      : bound === 1 ? '(bound 1: it compares the pair [0] and [1])'
-        : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`;
+      : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`;
     $('step-text').textContent = stepText(k);
     $('pair').textContent = c === null ? ''
       : `[${c[0]}] ${values[c[0]]}: ${greater[c[0]]} greater before it; ` +
@@ -352,10 +352,10 @@
     slider.value = String(k);
     slider.setAttribute('aria-valuetext', `step ${k} of ${lastStep}`);
     $('step-number').textContent = `${k} of ${lastStep}`;
+    showPrediction(k);
     if (holdAddress) {
       return;
     }
-    showPrediction(k);
     const fragment = `${predicting ? 'predict&' : ''}${typed ? `values=${trace.input.join(',')}&` : ''}step=${k}`;
     try {
       history.replaceState(null, '', `#${fragment}`);
@@ -645,7 +645,7 @@
     first: () => {
       freshQuestions();
       go(0);
-      show(0);
+      showPrediction(0);
     },
     last: () => go(lastStep),
     previous: () => go(step - 1),
@@ -732,9 +732,13 @@
     buildChart();
     slider.max = String(lastStep);
     step = -1;
-    fitToWidth();
     show(Math.max(0, Math.min(k, lastStep)));
+    fitToWidth();
     $('values-input').value = trace.input.join(' ');
+    // New values in Predict begin with their first question.
+    if (predicting && step === 0) {
+      predictNext();
+    }
   }
 
   // The page's own sort, where the page has it: the program's C++ built to WebAssembly.
@@ -799,9 +803,8 @@
     if (asked !== predicting) {
       setPredicting(asked);
     }
-    const wanted = values === null ? null : values.replaceAll(',', ' ');
-    if (wanted !== null && sortInModule !== null && (!typed || wanted !== trace.input.join(' '))) {
-      sortValues(wanted, k);
+    if (values !== null && sortInModule !== null && (!typed || values !== trace.input.join(','))) {
+      sortValues(values, k);
     } else {
       go(k);
     }
@@ -816,9 +819,6 @@
   predicting = opened.predict;
   $('predict-mode').setAttribute('aria-pressed', String(predicting));
   load(embedded, false, opened.step);
-  if (predicting && step === 0) {
-    predictNext();
-  }
   startModule().then((ready) => {
     holdAddress = false;
     if (!ready) {
@@ -837,7 +837,7 @@
         sortValues($('values-input').value, 0);
       });
     }
-    if (opened.values === null || !sortValues(opened.values.replaceAll(',', ' '), opened.step)) {
+    if (opened.values === null || !sortValues(opened.values, opened.step)) {
       show(step);
     }
     // Once, so that the browser has compiled the module's code fully before the first Enter.
