@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { launchBrowser, randomFrom, runTrace } from '../tests/trace_tools.mjs';
+import { launchBrowser, randomFrom, runTrace } from '../tests/support/trace_tools.mjs';
 
 const program = process.argv[2];
 const browser = await launchBrowser();

@@ -10,9 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include "array_routines.h"
-#include "observed_sort.h"
+#include "core/observed_sort.h"
+#include "core/trace_sort.h"
 #include "reference_passes.h"
-#include "trace_run.h"
+#include "text/text_report.h"
 
 namespace {
 
@@ -78,8 +79,9 @@ using Sort = void (*)(std::int32_t*, std::int32_t);
 void traceSummary(std::int32_t* first, std::int32_t count)
 {
     std::vector<std::int32_t> values(first, first + count);
-    std::ostringstream report;
-    traceSort(values, &report, Detail::summary, false, false);
+    std::ostringstream out;
+    TextReport report(out, Detail::summary, false);
+    traceSort(values, false, &report);
     std::copy(values.begin(), values.end(), first);
 }
 

@@ -1,10 +1,13 @@
 # Writes OUTPUT, a C++ unit that holds the page's markup, style and script and the sort's
 # code from array_routines.h as they stand at build time, with the SHA-256 digests that the
 # page's Content-Security-Policy names its style and script by, and the page's WebAssembly
-# module when MODULE names one.
-# Usage: cmake -DPAGE_DIR=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...] -P embed_page.cmake
+# module when MODULE names one. The script is the modules of SCRIPTS (a list separated by
+# '|'), joined in that order without their import and export words into one function body,
+# so that the page stays one file with one digest for its script.
+# Usage: cmake -DPAGE_DIR=... -DSCRIPTS=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...]
+#        -P embed_page.cmake
 
-# The bytes of text as a C++ array's initializer, ending in a NUL.
+# The bytes of a file as a C++ array's initializer, ending in a NUL.
 function(bytes_of text_file out)
   file(READ "${text_file}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
@@ -12,34 +15,30 @@ function(bytes_of text_file out)
   set(${out} "${hex}0x00" PARENT_SCOPE)
 endfunction()
 
-# The base64 form of a SHA-256 digest given in hex, as a Content-Security-Policy wants it.
-function(base64_of_hex hex out)
-  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
-  set(bits "")
-  string(LENGTH "${hex}" length)
-  math(EXPR last "${length} - 1")
-  foreach(i RANGE 0 ${last})
-    string(SUBSTRING "${hex}" ${i} 1 digit)
-    math(EXPR value "0x${digit}")
-    foreach(weight 8 4 2 1)
-      math(EXPR bit "(${value} / ${weight}) % 2")
-      string(APPEND bits "${bit}")
-    endforeach()
-  endforeach()
-  string(APPEND bits "00")  # 256 bits and two more make 43 groups of six
-  set(text "")
-  foreach(start RANGE 0 252 6)
-    string(SUBSTRING "${bits}" ${start} 6 group)
-    set(value 0)
-    foreach(k RANGE 0 5)
-      string(SUBSTRING "${group}" ${k} 1 bit)
-      math(EXPR value "${value} * 2 + ${bit}")
-    endforeach()
-    string(SUBSTRING "${alphabet}" ${value} 1 character)
-    string(APPEND text "${character}")
-  endforeach()
-  set(${out} "${text}=" PARENT_SCOPE)
-endfunction()
+# The markup may name only the fields that the program fills in.
+file(READ "${PAGE_DIR}/page.html" markup_text)
+string(REGEX MATCHALL "{{[^}]*}}" fields "${markup_text}")
+foreach(field IN LISTS fields)
+  if(NOT field MATCHES "^{{(policy|title|style|source|trace|module|script)}}$")
+    message(FATAL_ERROR "${PAGE_DIR}/page.html has ${field}, which the program does not fill in")
+  endif()
+endforeach()
+
+# The script: each module's lines but its imports, and its exports as plain declarations.
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+set(script "'use strict';\n\n(function () {\n")
+foreach(module IN LISTS scripts)
+  file(READ "${module}" text)
+  set(text "\n${text}")
+  string(REGEX REPLACE "\nimport [^\n]*" "" text "${text}")
+  string(REGEX REPLACE "\nexport " "\n" text "${text}")
+  if(text MATCHES "\n(import|export)[ {]")
+    message(FATAL_ERROR "${module}: an import or export that is not on one line of its own")
+  endif()
+  string(APPEND script "${text}")
+endforeach()
+string(APPEND script "}());\n")
+file(WRITE "${OUTPUT}.script.js" "${script}")
 
 # The sort's code: from the comment above bubblePass to the end of the header's last
 # function, as it stands in the header.
@@ -60,7 +59,7 @@ file(WRITE "${OUTPUT}.source.txt" "${source}\n")
 
 bytes_of("${PAGE_DIR}/page.html" markup)
 bytes_of("${PAGE_DIR}/page.css" style)
-bytes_of("${PAGE_DIR}/page.js" script)
+bytes_of("${OUTPUT}.script.js" script)
 bytes_of("${OUTPUT}.source.txt" sortSource)
 if(MODULE)
   bytes_of("${MODULE}" module)
@@ -68,12 +67,10 @@ else()
   set(module "0x00")
 endif()
 file(SHA256 "${PAGE_DIR}/page.css" styleDigest)
-file(SHA256 "${PAGE_DIR}/page.js" scriptDigest)
-base64_of_hex(${styleDigest} styleHash)
-base64_of_hex(${scriptDigest} scriptHash)
+file(SHA256 "${OUTPUT}.script.js" scriptDigest)
 
 file(WRITE "${OUTPUT}.new" "// Made by trace/page/embed_page.cmake from trace/page and src/array_routines.h.
-#include \"page_assets.h\"
+#include \"page/page_assets.h\"
 
 #include <cstddef>
 
@@ -97,13 +94,12 @@ std::string_view text(const unsigned char (&bytes)[size])
 }
 }  // namespace
 
-const std::string_view pageMarkup = text(markup);
-const std::string_view pageStyle = text(style);
-const std::string_view pageScript = text(script);
-const std::string_view pageSortSource = text(sortSource);
-const std::string_view pageModule = text(module);
-const std::string_view pageStyleHash = \"sha256-${styleHash}\";
-const std::string_view pageScriptHash = \"sha256-${scriptHash}\";
+const PageAssets& builtInPageAssets()
+{
+    static const PageAssets assets{text(markup), text(style), text(script), text(sortSource),
+                                   \"${styleDigest}\", \"${scriptDigest}\", text(module)};
+    return assets;
+}
 ")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,23 @@
+# The page of bubble_trace --html: its markup, style and script modules, and the sort's
+# code, built into the program by trace/page/embed_page.cmake, with the page's own sort
+# as a WebAssembly module where the toolchain for it is there.
+include(${PROJECT_SOURCE_DIR}/cmake/wasm_module.cmake)
+
+# The script's modules, in the order they are joined: each uses only those before it.
+set(page_scripts page/page.js)
+list(TRANSFORM page_scripts PREPEND ${PROJECT_SOURCE_DIR}/trace/)
+string(REPLACE ";" "|" page_script_list "${page_scripts}")
+set(page_files ${PROJECT_SOURCE_DIR}/trace/page/page.html ${PROJECT_SOURCE_DIR}/trace/page/page.css
+  ${page_scripts})
+set(page_assets ${CMAKE_BINARY_DIR}/generated/page_assets.cpp)
+add_custom_command(
+  OUTPUT ${page_assets}
+  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${PROJECT_SOURCE_DIR}/trace/page
+          -DSCRIPTS=${page_script_list} -DSORT_HEADER=${PROJECT_SOURCE_DIR}/src/array_routines.h
+          -DOUTPUT=${page_assets} -DMODULE=${page_module}
+          -P ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake
+  DEPENDS ${page_files} ${PROJECT_SOURCE_DIR}/src/array_routines.h
+          ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake ${page_module}
+  COMMENT "Building the page's files into bubble_trace"
+  VERBATIM)
+trace_layer(page SOURCES page/html_page.cpp ${page_assets} USES core)

@@ -1,0 +1,55 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/command_line.h"
+
+namespace {
+
+TEST(CommandLine, ReadsOptionsAndValuesInAnyOrder)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Detail detail;
+        std::string svgFile;  // empty for none
+        std::vector<std::int32_t> values;
+    };
+    const std::vector<Case> cases = {
+        {{}, Detail::passes, "", {}},
+        {{"3", "-1", "2"}, Detail::passes, "", {3, -1, 2}},
+        {{"--steps", "1,2", "--steps", "3"}, Detail::steps, "", {1, 2, 3}},
+        {{"4", "--summary", "--summary"}, Detail::summary, "", {4}},
+        {{"--svg", "a.svg", "1"}, Detail::passes, "a.svg", {1}},
+        {{"--svg=b.svg", "1"}, Detail::passes, "b.svg", {1}},
+        {{"--svg", "--steps", "1"}, Detail::passes, "--steps", {1}},
+        {{"--", "-5", "+6"}, Detail::passes, "", {-5, 6}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine commandLine = parseCommandLine(c.arguments);
+        std::string shown;
+        for (const std::string_view argument : c.arguments) {
+            shown += std::string(argument) + " ";
+        }
+        EXPECT_EQ(commandLine.error, "") << shown;
+        EXPECT_EQ(commandLine.options.detail, c.detail) << shown;
+        EXPECT_EQ(commandLine.options.svgFile.value_or(""), c.svgFile) << shown;
+        EXPECT_EQ(commandLine.options.values, c.values) << shown;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionEndTheReading)
+{
+    const CommandLine help = parseCommandLine({"--help", "--stpes", "x"});
+    EXPECT_TRUE(help.options.help);
+    EXPECT_EQ(help.error, "");
+
+    const CommandLine version = parseCommandLine({"1", "--version", "--help"});
+    EXPECT_TRUE(version.options.version);
+    EXPECT_FALSE(version.options.help);
+    EXPECT_EQ(version.error, "");
+}
+
+}  // namespace

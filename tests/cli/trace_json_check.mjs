@@ -1,0 +1,64 @@
+// bubble_trace --json read by a real JSON parser and held against the --steps report of
+// the same values: every comparison, every pass, the predictions and the totals.
+// Usage: node tests/cli/trace_json_check.mjs path/to/bubble_trace
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
+
+const program = process.argv[2];
+
+function inputs() {
+  const random = randomFrom(7);
+  const list = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [3, 3, 3], [1, 2, 3], [-2147483648, 2147483647, 0, -1]];
+  for (const length of [10, 40, 65, 200]) {
+    list.push(Array.from({ length }, () => Math.floor(random() * 41) - 20));
+  }
+  return list;
+}
+
+for (const values of inputs()) {
+  test(`the JSON of ${values.length} values says what the report says`, () => {
+    const args = ['--', ...values.map(String)];
+    const trace = JSON.parse(runTrace(program, ['--json', ...args]));
+    const report = parseSteps(runTrace(program, ['--steps', ...args]));
+
+    assert.equal(trace.format, 1);
+    assert.equal(trace.count, values.length);
+    assert.deepEqual(trace.input, values);
+    assert.deepEqual(trace.totals, report.totals);
+    assert.equal(trace.passes.length, report.rows.length);
+    const comparisons = trace.passes.flatMap((pass) => pass.comparisons.map((c) => ({ pass: pass.pass, c })));
+    assert.equal(comparisons.length, report.comparisons.length);
+    comparisons.forEach(({ pass, c }, k) => {
+      const expected = report.comparisons[k];
+      assert.deepEqual({ pass, positions: [c[0], c[1]], values: [c[2], c[3]], exchanged: c[4] },
+        { pass: expected.pass, positions: expected.positions, values: expected.values, exchanged: expected.exchanged });
+    });
+    trace.passes.forEach((pass, p) => {
+      const row = report.rows[p];
+      assert.equal(pass.pass, row.pass);
+      assert.equal(pass.bound, row.bound);
+      assert.equal(pass.exchanges, row.exchanges);
+      assert.equal(pass.comparisons.length, Math.max(pass.bound, 0));
+      if (row.array !== null) {
+        assert.deepEqual(pass.after, row.array);
+      }
+    });
+    const greater = values.map((v, j) => values.slice(0, j).filter((u) => u > v).length);
+    assert.deepEqual(trace.predicted.greaterBefore, greater);
+    assert.equal(trace.predicted.mostGreaterBefore, Math.max(0, ...greater));
+    // The first position of such a value; sorted input has it at 0, which is not null.
+    assert.strictEqual(trace.predicted.mostGreaterBeforeAt,
+      values.length === 0 ? null : greater.indexOf(Math.max(...greater)));
+    assert.equal(trace.predicted.outOfOrderPairs, greater.reduce((a, b) => a + b, 0));
+    assert.deepEqual(
+      { passes: trace.predicted.passes, comparisons: trace.predicted.comparisons, exchanges: trace.predicted.exchanges },
+      trace.totals);
+
+    const summary = JSON.parse(runTrace(program, ['--json', '--summary', ...args]));
+    const { input, passes, ...rest } = trace;
+    const { greaterBefore, ...predicted } = rest.predicted;
+    assert.deepEqual(summary, { ...rest, predicted });
+  });
+}

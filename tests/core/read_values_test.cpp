@@ -1,0 +1,118 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/read_values.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(ReadValues, ReadsEveryFormOfValueBetweenAnySeparators)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::int32_t> values;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {" \t\r\n,", {}},
+        {"7 2 3 8 9 1", {7, 2, 3, 8, 9, 1}},
+        {"1,2,3", {1, 2, 3}},
+        {"1\n2\n3\n", {1, 2, 3}},
+        {"1\r\n2\r\n", {1, 2}},
+        {",, 4 ,\t\t5,\n", {4, 5}},
+        {"+5 -5 +0 -0 0", {5, -5, 0, 0, 0}},
+        {"007 -007 +0000000000000000000042", {7, -7, 42}},
+        {"2147483647 -2147483648", {2147483647, -2147483647 - 1}},
+        {"+2147483647 -0002147483648", {2147483647, -2147483647 - 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values;
+        EXPECT_EQ(readValues(c.text, values), std::nullopt) << "'" << c.text << "'";
+        EXPECT_EQ(values, c.values) << "'" << c.text << "'";
+    }
+}
+
+TEST(ReadValues, StopsAtTheFirstBadTokenAndSaysWhereItStarts)
+{
+    struct Case {
+        std::string text;
+        std::string token;
+        TokenProblem problem;
+        std::int64_t line;
+        std::int64_t column;
+    };
+    const std::string millionDigits(1000000, '9');
+    const std::vector<Case> cases = {
+        {"x", "x", TokenProblem::notAValue, 1, 1},
+        {"1 2 3x 4", "3x", TokenProblem::notAValue, 1, 5},
+        {"1\n2\n  abc", "abc", TokenProblem::notAValue, 3, 3},
+        {"1\r\n\r\n-", "-", TokenProblem::notAValue, 3, 1},
+        {"+", "+", TokenProblem::notAValue, 1, 1},
+        {"+-5", "+-5", TokenProblem::notAValue, 1, 1},
+        {"-+5", "-+5", TokenProblem::notAValue, 1, 1},
+        {"--5", "--5", TokenProblem::notAValue, 1, 1},
+        {"5-", "5-", TokenProblem::notAValue, 1, 1},
+        {"1.5", "1.5", TokenProblem::notAValue, 1, 1},
+        {"1e3", "1e3", TokenProblem::notAValue, 1, 1},
+        {"0x10", "0x10", TokenProblem::notAValue, 1, 1},
+        {"1;2", "1;2", TokenProblem::notAValue, 1, 1},
+        {"\xd9\xa3", "\xd9\xa3", TokenProblem::notAValue, 1, 1},  // ARABIC-INDIC DIGIT THREE
+        {"1\v2", "1\v2", TokenProblem::notAValue, 1, 1},          // only the listed separators
+        {"4 \0 5"s, "\0"s, TokenProblem::notAValue, 1, 3},
+        {"2147483648", "2147483648", TokenProblem::outOfRange, 1, 1},
+        {"-2147483649", "-2147483649", TokenProblem::outOfRange, 1, 1},
+        {"+99999999999999999999", "+99999999999999999999", TokenProblem::outOfRange, 1, 1},
+        {"1 " + millionDigits, millionDigits, TokenProblem::outOfRange, 1, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values;
+        const std::optional<BadToken> bad = readValues(c.text, values);
+        ASSERT_TRUE(bad.has_value()) << "'" << c.text << "'";
+        EXPECT_EQ(bad->token, c.token) << "'" << c.text << "'";
+        EXPECT_EQ(bad->problem, c.problem) << "'" << c.text << "'";
+        EXPECT_EQ(bad->line, c.line) << "'" << c.text << "'";
+        EXPECT_EQ(bad->column, c.column) << "'" << c.text << "'";
+    }
+}
+
+TEST(ParseValue, TakesNoEmptyTokenForAValue)
+{
+    EXPECT_EQ(parseValue("").problem, TokenProblem::notAValue);
+    EXPECT_EQ(parseValue("-").problem, TokenProblem::notAValue);
+    EXPECT_EQ(parseValue("-0").problem, std::nullopt);
+}
+
+TEST(ReadValues, RefusesTheValueBeyondTheMostItMayHold)
+{
+    std::vector<std::int32_t> values;
+    const std::optional<BadToken> bad = readValues("1 2 3\n4", values, 3);
+
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_EQ(bad->problem, TokenProblem::tooMany);
+    EXPECT_EQ(bad->line, 2);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(describe(*bad), "'4' is one value too many (at most 3 are sorted)");
+    EXPECT_EQ(readValues("1 2 3", values = {}, 3), std::nullopt);
+}
+
+TEST(Describe, NamesTheTokenSafelyAndBriefly)
+{
+    const auto described = [](const std::string& token, TokenProblem problem) {
+        return describe(BadToken{token, problem, 1, 1, 2147483647});
+    };
+    EXPECT_EQ(described("3x", TokenProblem::notAValue),
+              "'3x' is not a value (a value is an optional sign and digits)");
+    EXPECT_EQ(described("2147483648", TokenProblem::outOfRange),
+              "'2147483648' is out of range (values run from -2147483648 to 2147483647)");
+    EXPECT_EQ(described("5", TokenProblem::tooMany),
+              "'5' is one value too many (at most 2147483647 are sorted)");
+    EXPECT_EQ(quotedToken("a\x1b[31m\\'\x7f\xff\0"s), R"('a\x1b[31m\x5c\x27\x7f\xff\x00')");
+    EXPECT_EQ(quotedToken(std::string(1000000, '7')),
+              "'" + std::string(40, '7') + "'... (1000000 bytes)");
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The page's Predict mode in a real browser, by keyboard alone, against bubble_trace
+// --steps for the same values: each kind of question (the passes, a pass's exchanges, a
+// comparison) answered right is graded right and answered wrong is graded wrong, on the
+// worked example and on random inputs with duplicates; the score after a scripted run;
+// stepping back, Home, the address, and questions skipped.
+// Usage: node tests/page/page_predict_test.mjs path/to/bubble_trace
+// Exits with 77 (skipped) without playwright-core or chromium, except in CI.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
+
+const program = process.argv[2];
+const { browser, work } = await startBrowserTest('node tests/page/page_predict_test.mjs path/to/bubble_trace', program);
+
+async function open(values, fragment = '') {
+  const opened = await openPage(browser, program, work, values, fragment);
+  await opened.page.waitForSelector('body[data-ready]', { state: 'attached' });
+  return opened;
+}
+
+function shown(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    return {
+      step: Number(document.getElementById('step').value),
+      words: text('step-text'),
+      question: text('question'),
+      verdict: text('verdict'),
+      mark: document.getElementById('verdict').className,
+      score: text('score'),
+      said: text('announce'),
+      asked: [...document.querySelectorAll('.bar.asked')].map((bar) => [...bar.parentElement.children].indexOf(bar)),
+      address: location.hash,
+    };
+  });
+}
+
+// The answers that the report says are right.
+function rightAnswers(report) {
+  return {
+    passes: report.totals.passes,
+    exchanges: (pass) => report.rows[pass - 1].exchanges,
+    compare: (k) => (report.comparisons[k - 1].exchanged ? 'x' : 'k'),
+  };
+}
+
+// Walks the whole sort in Predict mode by keyboard, answering each question with
+// answerOf(kind, number); returns what each question and verdict was.
+async function answerAll(page, report, answerOf) {
+  const met = [];
+  await page.keyboard.press('p');
+  for (let guard = 0; guard < 10000; guard += 1) {
+    const now = await shown(page);
+    if (now.question === '') {
+      if (now.step === report.comparisons.length) {
+        break;
+      }
+      await page.keyboard.press('ArrowRight');
+      continue;
+    }
+    let kind;
+    let number;
+    if (now.question.startsWith('How many passes')) {
+      [kind, number] = ['passes', 0];
+    } else if (now.question.startsWith('How many exchanges will pass')) {
+      [kind, number] = ['exchanges', Number(/pass (\d+)/.exec(now.question)[1])];
+    } else {
+      [kind, number] = ['compare', now.step + 1];
+      const c = report.comparisons[number - 1];
+      assert.deepEqual(now.asked, c.positions, `the pair asked about before step ${number}`);
+      assert.equal(now.said, now.question, 'the question is said');
+    }
+    const given = answerOf(kind, number);
+    if (kind === 'compare') {
+      await page.keyboard.press(given.toUpperCase());
+    } else {
+      await page.keyboard.type(String(given));
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Escape');
+    }
+    const answered = await shown(page);
+    met.push({ kind, number, given, ...answered });
+    if (kind === 'compare') {
+      // The step is shown as without Predict: that of the comparison answered.
+      assert.equal(answered.step, number);
+      assert.equal(answered.words, report.comparisons[number - 1].text);
+    }
+    assert.ok(answered.said.startsWith(answered.verdict.split(':')[0]), 'the verdict is said');
+    if (kind !== 'compare' && answered.verdict.startsWith('Wrong')) {
+      await page.keyboard.press('ArrowRight');  // no second try: on to the next question
+    }
+  }
+  return met;
+}
+
+// How many of each kind of question a walk meets: the passes; a pass's exchanges from the
+// second pass on, for each pass that compares something; each comparison.
+function questionsIn(report) {
+  const exchanges = report.rows.filter((row) => row.pass > 1 && row.bound > 0).length;
+  return { passes: 1, exchanges, comparisons: report.comparisons.length };
+}
+
+const scoreOf = (right, counts, rights) => `Score: right ${right} of ${counts.passes + counts.exchanges + counts.comparisons} ` +
+  `(passes ${rights.passes} of ${counts.passes}, exchanges ${rights.exchanges} of ${counts.exchanges}, ` +
+  `comparisons ${rights.comparisons} of ${counts.comparisons}).`;
+
+for (const [name, values] of [
+  ['the worked example', [7, 2, 3, 8, 9, 1]],
+  ['random values with duplicates', (() => {
+    const random = randomFrom(18);
+    return Array.from({ length: 9 }, () => Math.floor(random() * 4));
+  })()],
+]) {
+  test(`${name}: every right answer is graded right, by keyboard alone`, async () => {
+    const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+    const truth = rightAnswers(report);
+    const { page, problems } = await open(values);
+    const met = await answerAll(page, report, (kind, number) => (kind === 'passes' ? truth.passes : truth[kind](number)));
+    const counts = questionsIn(report);
+    assert.equal(met.length, counts.passes + counts.exchanges + counts.comparisons);
+    for (const m of met) {
+      assert.match(m.verdict, /^Right: /, `${m.kind} ${m.number}`);
+      assert.equal(m.mark, 'verdict right');
+    }
+    assert.equal(met[0].verdict.split(';')[0],
+      `Right: ${report.totals.passes} passes: 1 + ${report.totals.passes - 1}, the most greater values before any one value`);
+    const total = met.length;
+    assert.equal((await shown(page)).score, scoreOf(total, counts, counts));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test(`${name}: every wrong answer is graded wrong, and says what is right`, async () => {
+    const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+    const truth = rightAnswers(report);
+    const { page, problems } = await open(values);
+    const met = await answerAll(page, report, (kind, number) => (kind === 'passes' ? truth.passes + 1
+      : kind === 'exchanges' ? truth.exchanges(number) + 1 : (truth.compare(number) === 'x' ? 'k' : 'x')));
+    for (const m of met) {
+      assert.match(m.verdict, /^Wrong: /, `${m.kind} ${m.number}`);
+      assert.equal(m.mark, 'verdict wrong');
+      if (m.kind === 'exchanges') {
+        assert.match(m.verdict, new RegExp(`^Wrong: pass ${m.number} makes ${truth.exchanges(m.number)} exchanges?: it carries `));
+      }
+      if (m.kind === 'compare') {
+        const c = report.comparisons[m.number - 1];
+        const relation = c.values[0] > c.values[1] ? '>' : c.values[0] < c.values[1] ? '<' : '=';
+        assert.match(m.verdict, new RegExp(`^Wrong: ${c.values[0]} ${relation} ${c.values[1]}: `));
+      }
+    }
+    const counts = questionsIn(report);
+    assert.equal((await shown(page)).score, scoreOf(0, counts, { passes: 0, exchanges: 0, comparisons: 0 }));
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+}
+
+test('a scripted run: a second try, stepping back, skipping, Home, and the address', async () => {
+  const values = [7, 2, 3, 8, 9, 1];
+  const { page, problems } = await open(values, '#predict&step=0');
+  let now = await shown(page);
+  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.address, '#predict&step=0');
+  await page.keyboard.type('5');
+  await page.keyboard.press('Enter');
+  assert.match((await shown(page)).verdict, /^Wrong: 6 passes/);
+  // A second try is graded but counts as the first did.
+  await page.fill('#answer-number', '6');
+  await page.keyboard.press('Enter');
+  now = await shown(page);
+  assert.match(now.verdict, /^Right: 6 passes/);
+  assert.equal(now.score, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual((await shown(page)).asked, [0, 1]);
+  await page.keyboard.press('x');
+  now = await shown(page);
+  assert.equal(now.verdict, 'Right: 7 > 2: a pair whose left value is greater is exchanged.');
+  // Back, the answer is shown and not asked again; on, the step is taken.
+  await page.keyboard.press('ArrowLeft');
+  now = await shown(page);
+  assert.equal(now.question, '');
+  assert.match(now.verdict, /^Wrong: 6 passes/);
+  await page.keyboard.press('ArrowRight');
+  now = await shown(page);
+  assert.equal(now.step, 1);
+  assert.equal(now.question, '');
+  assert.equal(now.verdict, 'Right: 7 > 2: a pair whose left value is greater is exchanged.');
+  // Page Down to the end of the pass skips its four questions, unscored.
+  await page.keyboard.press('PageDown');
+  now = await shown(page);
+  assert.equal(now.step, 5);
+  assert.equal(now.score, 'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.');
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await shown(page)).question, 'How many exchanges will pass 2 make? Type a number, then Enter.');
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  now = await shown(page);
+  assert.equal(now.verdict, 'Right: pass 2 makes 1 exchange: it carries 8 from [3] to [4].');
+  assert.equal(now.score, 'Score: right 2 of 3 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 1); 4 skipped.');
+  await page.keyboard.press('Escape');
+  assert.equal((await shown(page)).address, '#predict&step=5');
+  // Home starts the questions afresh; P turns Predict off, and the address says so.
+  await page.keyboard.press('Home');
+  now = await shown(page);
+  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await shown(page)).question, 'How many passes will the sort make? Type a number, then Enter.');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('p');
+  now = await shown(page);
+  assert.equal(now.address, '#step=0');
+  assert.equal(await page.isVisible('#predict'), false);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a link with Predict and values opens on the first question about those values', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&values=5,1,4,2,8&step=0');
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  let now = await shown(page);
+  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.address, '#predict&values=5,1,4,2,8&step=0');
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  now = await shown(page);
+  assert.match(now.verdict, /^Right: 3 passes: 1 \+ 2,/);
+  assert.deepEqual(problems, []);
+  await page.close();
+});

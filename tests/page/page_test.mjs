@@ -1,0 +1,468 @@
+// The page of bubble_trace --html in a real browser, walked by keyboard: at every step its
+// words, its pass, its bound, its counters, its marked bars and its lit code lines are
+// those of bubble_trace --steps for the same values; a step back restores what was shown
+// exactly; the pass keys land on the ends of passes; #step=N opens step N; Play, the speed
+// and the slider do what they say; and the page logs no error and asks for nothing from
+// anywhere. Values typed on the page are sorted by its module, the program's own C++, and
+// walked the same way; bad ones leave the page as it was. How it looks and reads is
+// page_view_test.mjs's.
+// Usage: node tests/page/page_test.mjs path/to/bubble_trace
+// Exits with 77 (skipped) without playwright-core or chromium, except in CI.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { test } from 'node:test';
+
+import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
+
+const program = process.argv[2];
+const { browser, work } = await startBrowserTest('node tests/page/page_test.mjs path/to/bubble_trace', program);
+
+// The page of values, or with moduleless, the page as a build without the module makes it.
+function open(values, fragment = '', moduleless = false) {
+  return openPage(browser, program, work, values, fragment, { moduleless });
+}
+
+// Whether the page can sort values of its own: its module has started.
+async function hasModule(page) {
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  return page.evaluate(() => !document.getElementById('values-form').hidden);
+}
+
+// What the page shows now.
+function shown(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    return {
+      step: Number(document.getElementById('step').value),
+      slider: `${document.getElementById('step').min}..${document.getElementById('step').max}: ` +
+        document.getElementById('step').getAttribute('aria-valuetext'),
+      pass: text('pass'),
+      bound: text('bound'),
+      words: text('step-text'),
+      comparisons: text('comparisons'),
+      exchanges: text('exchanges'),
+      inversions: text('inversions'),
+      done: document.getElementById('done').hidden ? '' : text('done'),
+      values: [...document.querySelectorAll('#values span')].map((cell) => cell.textContent),
+      greater: [...document.querySelectorAll('#greater span')].map((cell) => cell.textContent),
+      bars: [...document.querySelectorAll('.bar')].map((bar) => `${bar.className}|${bar.firstChild.style.height}`),
+      code: [...document.querySelectorAll('#code .line.current')].map((line) => line.textContent.trim()),
+      pair: getComputedStyle(document.getElementById('pair')).display === 'none' ? '' : text('pair'),
+      announced: text('announce'),
+      address: location.hash,
+    };
+  });
+}
+
+// The lines of the sort's code that each kind of step stands on.
+const startLines = ['std::int32_t bound = count > 0 ? count - 1 : 0;'];
+const keptLines = ['if (less(next, larger)) {'];
+const exchangedLines = [...keptLines, 'first[i] = next;', 'first[i + 1] = larger;'];
+
+// What the page must show at step k, from the report.
+function expected(report, k, prefix = '') {
+  const { comparisons, rows, totals } = report;
+  const last = comparisons.length;
+  const c = k > 0 ? comparisons[k - 1] : null;
+  const exchangesSoFar = comparisons.slice(0, k).filter((made) => made.exchanged).length;
+  // The last pass compares nothing when the one before it left no pair: the last step
+  // says so, as the report's last row does.
+  const endsEmpty = rows[rows.length - 1].bound <= 0;
+  const bound = c === null ? null : rows[c.pass - 1].bound;
+  let pass = c === null ? `before pass 1 of ${totals.passes}` : `pass ${c.pass} of ${totals.passes}`;
+  if (k === last && endsEmpty) {
+    pass = `pass ${totals.passes} of ${totals.passes}, which compares nothing, so the sort ends`;
+  }
+  return {
+    step: k,
+    slider: `0..${last}: step ${k} of ${last}`,
+    pass,
+    bound: c === null || k === last ? ''
+      : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
+    words: k === 0 ? null : c.text,
+    comparisons: `${k} of ${totals.comparisons}`,
+    exchanges: `${exchangesSoFar} of ${totals.exchanges}`,
+    inversions: String(totals.exchanges - exchangesSoFar),
+    done: k === last
+      ? `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`
+      : '',
+    code: c === null ? startLines : c.exchanged ? exchangedLines : keptLines,
+    address: `#${prefix}step=${k}`,
+  };
+}
+
+// Which bars are marked at step k: the pair compared, and exchanged, by comparison k; the
+// settled tail, as the report's bar shows it after each pass (the whole array once the
+// last comparison is made); the pass's last position.
+function expectedMarks(report, k, count) {
+  const { comparisons, rows } = report;
+  const c = k > 0 ? comparisons[k - 1] : null;
+  const endsPass = c !== null && (k === comparisons.length || comparisons[k].pass !== c.pass);
+  let settled = count;
+  if (k === comparisons.length) {
+    settled = 0;
+  } else if (c !== null) {
+    const finished = endsPass ? c.pass : c.pass - 1;
+    settled = finished === 0 ? count : rows[finished - 1].settledFrom;
+  }
+  return Array.from({ length: count }, (_, i) => ({
+    compared: c !== null && c.positions.includes(i),
+    exchanged: c !== null && c.exchanged && c.positions.includes(i),
+    settled: i >= settled,
+    bound: c !== null && k < comparisons.length && i === rows[c.pass - 1].bound,
+  }));
+}
+
+function check(now, report, k, prefix = '') {
+  const want = expected(report, k, prefix);
+  for (const [name, value] of Object.entries(want)) {
+    if (value !== null) {
+      assert.deepEqual(now[name], value, `step ${k}: ${name}`);
+    }
+  }
+  if (report.rows[0].settledFrom !== null) {
+    const marks = now.bars.map((bar) => {
+      const classes = bar.split('|')[0].split(' ');
+      return Object.fromEntries(['compared', 'exchanged', 'settled', 'bound'].map((name) => [name, classes.includes(name)]));
+    });
+    assert.deepEqual(marks, expectedMarks(report, k, now.bars.length), `step ${k}: the marked bars`);
+  }
+  // The inversion table's counts add up to the out-of-order pairs left.
+  assert.equal(now.greater.map(Number).reduce((a, b) => a + b, 0), Number(want.inversions), `step ${k}`);
+}
+
+// Walks every step of the page with the right arrow and back with the left, checking each
+// step against the report and each step back against what the step showed on the way
+// there; prefix is what the address holds before the step.
+async function walkPage(page, report, values, prefix = '') {
+  const last = report.comparisons.length;
+  const seen = [];
+  let now = await shown(page);
+  assert.equal(now.words, values.length === 0 ? 'the input: no values' : 'the input, before any comparison');
+  // What is said of each step is what it shows, with its pass where one begins, and at the
+  // end that the array is sorted.
+  const { passes } = report.totals;
+  for (let k = 0; k <= last; k += 1) {
+    check(now, report, k, prefix);
+    if (k > 0) {
+      const c = report.comparisons[k - 1];
+      const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
+      assert.equal(now.announced.split(' Sorted: ')[0].replace(/ pass \d+ of \d+, which compares nothing, so the sort ends\.$/, ''),
+        `${begins ? `pass ${c.pass} of ${passes}: ` : ''}${c.text}.`, `step ${k}: what is said`);
+      assert.equal(now.announced.endsWith(` ${now.done}`), k === last, `step ${k}: sorted said`);
+    }
+    const { announced, ...rest } = now;
+    seen.push(rest);
+    await page.keyboard.press('ArrowRight');
+    now = await shown(page);
+  }
+  delete now.announced;
+  assert.deepEqual(now, seen[last], 'the right arrow stops at the last step');
+  for (let k = last - 1; k >= 0; k -= 1) {
+    await page.keyboard.press('ArrowLeft');
+    const { announced, ...back } = await shown(page);
+    assert.deepEqual(back, seen[k], `a step back to ${k}`);
+  }
+  return seen;
+}
+
+async function walk(values, moduleless = false) {
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open(values, '', moduleless);
+  const seen = await walkPage(page, report, values);
+  assert.deepEqual(problems, []);
+  await page.close();
+  return { report, seen };
+}
+
+// Types text into the page's field and presses Enter.
+async function typeValues(page, text) {
+  await page.fill('#values-input', text);
+  await page.press('#values-input', 'Enter');
+}
+
+const valuesPrefix = (values) => `values=${values.join(',')}&`;
+
+test('the worked example, step by step, forward and back', async () => {
+  const { seen } = await walk([7, 2, 3, 8, 9, 1]);
+  assert.equal(seen.length, 16);
+  assert.equal(seen[9].words, 'compares [3] 8 > [4] 1: exchanged');
+  assert.deepEqual(seen[9].values, ['2', '3', '7', '1', '8', '9']);
+  assert.deepEqual(seen[0].greater, ['0', '1', '1', '0', '0', '5']);
+  assert.deepEqual(seen[15].values, ['1', '2', '3', '7', '8', '9']);
+});
+
+test('random inputs, step by step, forward and back', async () => {
+  const random = randomFrom(2026);
+  for (const length of [0, 1, 2, 9, 24]) {
+    const values = Array.from({ length }, () => Math.floor(random() * 21) - 10);
+    await walk(values);
+  }
+  // Numbers too long to stand whole under their bars give way to the pair spelled out.
+  const many = Array.from({ length: 41 }, (_, i) => (41 - i) * 1000);
+  many.reverse();
+  many.splice(5, 0, many.pop());
+  const { seen } = await walk(many);
+  assert.equal(seen[1].pair, '[0] 1000: 0 greater before it; [1] 2000: 0 greater before it');
+  await walk([2147483647, -2147483648, 0, 5, 5, -1]);
+});
+
+test('the pass keys land on the ends of passes, Home and End on the first and last step', async () => {
+  const values = [5, 1, 4, 2, 8, 0, 3];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const ends = [];
+  report.comparisons.forEach((c, k) => {
+    if (k + 1 === report.comparisons.length || report.comparisons[k + 1].pass !== c.pass) {
+      ends.push(k + 1);
+    }
+  });
+  const { page, problems } = await open(values, '#step=2');
+  const landed = [];
+  for (let i = 0; i < ends.length + 1; i += 1) {
+    await page.keyboard.press('PageDown');
+    landed.push((await shown(page)).step);
+  }
+  assert.deepEqual(landed, [...ends, ends[ends.length - 1]]);
+  const back = [];
+  for (let i = 0; i < ends.length + 1; i += 1) {
+    await page.keyboard.press('PageUp');
+    back.push((await shown(page)).step);
+  }
+  assert.deepEqual(back, [...ends.slice(0, -1).reverse(), 0, 0]);
+  await page.keyboard.press('End');
+  check(await shown(page), report, report.comparisons.length);
+  await page.keyboard.press('Home');
+  check(await shown(page), report, 0);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('#step=N opens step N, and a reload keeps it', async () => {
+  const values = [7, 2, 3, 8, 9, 1];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open(values, '#step=9');
+  check(await shown(page), report, 9);
+  await page.keyboard.press('ArrowRight');
+  await page.reload();
+  check(await shown(page), report, 10);
+  await page.evaluate(() => { location.hash = '#step=3'; });
+  await page.waitForFunction(() => document.getElementById('step').value === '3');
+  check(await shown(page), report, 3);
+  await page.goto('about:blank');
+  const late = await open(values, '#step=999');
+  check(await shown(late.page), report, 15);
+  assert.deepEqual([...problems, ...late.problems], []);
+  await page.close();
+  await late.page.close();
+});
+
+// Play runs on the page's own timer, so a fake clock shows the speed without timing
+// anything: at n steps a second, one second of the clock is n steps.
+test('Play steps at the speed shown, speaks only at pass ends, and starts again at the end', async () => {
+  const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open(values);
+  // The clock stands still but when runFor moves it.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  const speedShown = () => page.evaluate(() => document.getElementById('speed').textContent);
+  assert.equal(await speedShown(), '2 steps/s');
+  await page.keyboard.press('Space');
+  assert.equal(await page.getAttribute('#play', 'title'), 'Play or pause (Space)');
+  assert.equal((await page.textContent('#play-word')), 'Pause');
+  const said = new Set();
+  for (let tick = 0; tick < 10; tick += 1) {
+    await page.clock.runFor(500);
+    said.add((await shown(page)).announced);
+  }
+  assert.equal((await shown(page)).step, 10, 'two steps a second for five seconds');
+  // Pass 1 ends at step 8: the only thing said while playing.
+  assert.deepEqual([...said].filter((text) => text !== ''), ['End of pass 1 of 9: 8 exchanges.']);
+  await page.keyboard.press('+');
+  assert.equal(await speedShown(), '5 steps/s');
+  await page.clock.runFor(1000);
+  assert.equal((await shown(page)).step, 15);
+  await page.click('#faster');
+  await page.click('#faster');
+  await page.click('#faster');
+  assert.equal(await speedShown(), '30 steps/s', 'no faster than 30');
+  await page.clock.runFor(2000);
+  let now = await shown(page);
+  assert.equal(now.step, 36, 'it stops at the last step');
+  assert.equal(now.announced, `${expected(report, 36).done} Stopped at step 36 of 36.`);
+  assert.equal(await page.textContent('#play-word'), 'Play');
+  // Play at the last step starts from the first. (Space on the focused Faster would press
+  // Faster.)
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press('Space');
+  assert.equal((await shown(page)).step, 0);
+  await page.clock.runFor(110);
+  assert.equal((await shown(page)).step, 3, 'three steps in a ninth of a second at 30 a second');
+  await page.keyboard.press('Space');
+  now = await shown(page);
+  assert.equal(now.announced, `Paused at step 3 of 36: ${report.comparisons[2].text}.`);
+  await page.clock.runFor(2000);
+  assert.equal((await shown(page)).step, 3, 'no step after the pause');
+  for (let i = 0; i < 6; i += 1) {
+    await page.keyboard.press('-');
+  }
+  assert.equal(await speedShown(), '1 step/s', 'no slower than 1');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the keys step wherever the focus is; a focused button takes Space and Enter', async () => {
+  const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
+  const { page, problems } = await open(values, '#step=5');
+  for (const id of ['faster', 'slower', 'step', 'first']) {
+    await page.focus(`#${id}`);
+    const before = (await shown(page)).step;
+    await page.keyboard.press('ArrowRight');
+    assert.equal((await shown(page)).step, before + 1, `the right arrow on #${id}`);
+    await page.keyboard.press('PageDown');
+    assert.equal((await shown(page)).step, 8, `Page Down on #${id}`);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal((await shown(page)).step, 6, `the left arrow on #${id}`);
+    await page.evaluate(() => { location.hash = '#step=5'; });
+    await page.waitForFunction(() => document.getElementById('step').value === '5');
+  }
+  assert.equal(await page.evaluate(() => document.getElementById('speed').textContent), '2 steps/s',
+    'the arrows leave the speed alone');
+  await page.focus('#next');
+  await page.keyboard.press('Space');
+  assert.equal((await shown(page)).step, 6, 'Space on Next step is Next step');
+  await page.keyboard.press('Enter');
+  assert.equal((await shown(page)).step, 7, 'and so is Enter');
+  assert.equal(await page.textContent('#play-word'), 'Play');
+  await page.click('#first');
+  assert.equal((await shown(page)).step, 0);
+  await page.click('#next-pass');
+  assert.equal((await shown(page)).step, 8);
+  await page.click('#next');
+  assert.equal((await shown(page)).step, 9);
+  await page.click('#previous');
+  await page.click('#previous-pass');
+  assert.equal((await shown(page)).step, 0);
+  await page.click('#last');
+  assert.equal((await shown(page)).step, 36);
+  await page.fill('#step', '20');
+  assert.equal((await shown(page)).step, 20);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('values typed on the page are sorted by the program\'s own sort, and walked step by step', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
+  assert.equal(await hasModule(page), true, 'the page has no module');
+  const random = randomFrom(1717);
+  const cases = [
+    ['5, 1 4 2 8', [5, 1, 4, 2, 8]],
+    ['+3\t-1\n2,2', [3, -1, 2, 2]],
+    ['2147483647 -2147483648 3 3 0 -0', [2147483647, -2147483648, 3, 3, 0, 0]],
+    ['', []],
+  ];
+  const values = Array.from({ length: 30 }, () => Math.floor(random() * 11) - 5);
+  cases.push([values.join(' '), values]);
+  for (const [text, typed] of cases) {
+    await typeValues(page, text);
+    assert.equal(await page.textContent('#values-error'), '', text);
+    // In the field the arrows move its caret; out of it they step.
+    await page.evaluate(() => document.activeElement.blur());
+    const report = parseSteps(runTrace(program, ['--steps', '--', ...typed.map(String)]));
+    await walkPage(page, report, typed, valuesPrefix(typed));
+    assert.equal(await page.title(), `Bubble sort of ${typed.length} values`);
+    assert.equal(await page.inputValue('#values-input'), typed.join(' '));
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('bad values, or more than 200, leave the page as it was and say why in the program\'s words', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#step=4');
+  assert.equal(await hasModule(page), true);
+  const before = await shown(page);
+  for (const text of ['5 1 x3', '2147483648', '1,2,-', '<b>bold</b>', '1 '.repeat(201)]) {
+    await typeValues(page, text);
+    const ran = spawnSync(program, [], { input: text, encoding: 'utf8' });
+    const said = ran.status === 2 && !text.startsWith('1 1')
+      ? ran.stderr.replace(/^bubble_trace: /, '').replace(' of standard input', '').trimEnd()
+      : 'the page shows every pass of at most 200 values, and the input has 201';
+    assert.equal(await page.textContent('#values-error'), said, text);
+    assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), 'true');
+    const now = await shown(page);
+    assert.equal(now.announced, `The values were not sorted: ${said}`);
+    const { announced, ...rest } = now;
+    const { announced: was, ...wanted } = before;
+    assert.deepEqual(rest, wanted, `${text}: the page changed`);
+  }
+  // Shown as text, never as markup.
+  assert.equal(await page.locator('#values-error b').count(), 0);
+  await typeValues(page, '3 1 2');
+  assert.equal(await page.textContent('#values-error'), '');
+  assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), null);
+  assert.equal((await shown(page)).address, '#values=3,1,2&step=0');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('the presets make the inputs they name, of the count set, and the page sorts them', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
+  assert.equal(await hasModule(page), true);
+  await page.fill('#random-count', '12');
+  const inOrder = (list, before) => list.every((v, i) => i === 0 || before(list[i - 1], v));
+  const presets = {
+    'preset-random': (list) => list.length === 12,
+    'preset-sorted': (list) => inOrder(list, (a, b) => a <= b),
+    'preset-reversed': (list) => inOrder(list, (a, b) => a > b),
+    'preset-few': (list) => new Set(list).size <= 3,
+    'preset-smallest-last': (list) => inOrder(list.slice(0, -1), (a, b) => a <= b) &&
+      list.slice(0, -1).every((v) => v > list[list.length - 1]),
+  };
+  for (const [id, holds] of Object.entries(presets)) {
+    await page.click(`#${id}`);
+    const values = (await page.inputValue('#values-input')).split(' ').map(Number);
+    assert.equal(values.length, 12, id);
+    assert.ok(holds(values), `${id}: ${values}`);
+    const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+    check(await shown(page), report, 0, valuesPrefix(values));
+    await page.keyboard.press('End');
+    check(await shown(page), report, report.comparisons.length, valuesPrefix(values));
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a link with values and a step opens that state, and a reload keeps it', async () => {
+  const values = [5, 1, 4, 2, 8];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], `#${valuesPrefix(values)}step=3`);
+  assert.equal(await hasModule(page), true);
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  check(await shown(page), report, 3, valuesPrefix(values));
+  await page.keyboard.press('ArrowRight');
+  await page.reload();
+  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  check(await shown(page), report, 4, valuesPrefix(values));
+  // A bad link is the reader's message, and the page's own values.
+  await page.evaluate(() => { location.hash = '#values=1,x&step=0'; });
+  await page.waitForFunction(() => document.getElementById('values-error').textContent !== '');
+  assert.equal(await page.textContent('#values-error'), "line 1, column 3: 'x' is not a value (a value is an optional sign and digits)");
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('a page made without the module replays its own values and says why it has no field', async () => {
+  const values = [7, 2, 3, 8, 9, 1];
+  const { page, file } = await open(values, '', true);
+  assert.equal(await hasModule(page), false);
+  assert.equal(await page.isVisible('#no-field'), true);
+  assert.match(await page.textContent('#no-field'), /^Changing the values here needs a bubble_trace\s+built with the in-browser sort/);
+  assert.equal(await page.isVisible('#values-form'), false);
+  const html = readFileSync(file, 'utf8');
+  assert.doesNotMatch(html, /wasm-unsafe-eval/);
+  assert.match(html, /<script type="application\/wasm" id="module"><\/script>/);
+  await page.close();
+  await walk(values, true);
+});

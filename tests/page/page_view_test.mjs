@@ -1,0 +1,357 @@
+// How the page of bubble_trace --html looks and reads, in a real browser, at a phone's, a
+// tablet's, a laptop's and a projector's size: no number cut, every bar seen and standing
+// on the zero line, the lit code line in the window beside the bars on a wide screen,
+// marks that hold their contrast, in forced colours and in print too; and for a screen
+// reader, names in words, one live region, and no violation that axe-core finds of WCAG
+// 2.1 A and AA. The policy is compared whole.
+// Usage: node tests/page/page_view_test.mjs path/to/bubble_trace
+// Exits with 77 (skipped) without playwright-core, axe-core or chromium, except in CI.
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+
+import { openPage, randomFrom, startBrowserTest } from '../support/trace_tools.mjs';
+
+const program = process.argv[2];
+let axeSource = null;
+try {
+  axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+} catch {
+  axeSource = null;
+}
+const { browser, work } = await startBrowserTest('node tests/page/page_view_test.mjs path/to/bubble_trace', program,
+  axeSource === null ? 'axe-core' : null);
+
+const sizes = [[360, 740], [768, 1024], [1280, 800], [1920, 1080]];
+const wide = (width) => width >= 1280;
+const random = randomFrom(16);
+const inputs = {
+  'the worked example': [7, 2, 3, 8, 9, 1],
+  '40 values of five digits': Array.from({ length: 40 }, () => 10000 + Math.floor(random() * 90000)),
+  '200 values': Array.from({ length: 200 }, () => Math.floor(random() * 2 ** 32) - 2 ** 31),
+  'the int32_t extremes': [2147483647, -2147483648, 0, 5, 5, -1, 1],
+};
+
+function open(values, fragment, [width, height], options = {}) {
+  return openPage(browser, program, work, values, fragment, { viewport: { width, height }, ...options });
+}
+
+// The page's last step: the slider's end.
+const lastStep = (page) => page.evaluate(() => Number(document.getElementById('step').max));
+
+async function goTo(page, k) {
+  await page.evaluate((step) => { location.hash = `#step=${step}`; }, k);
+  await page.waitForFunction((step) => document.getElementById('step').value === String(step), k);
+}
+
+// The relative luminance of a CSS rgb() or rgba() colour, and the contrast of two.
+function luminance(colour) {
+  const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+    const v = Number(c) / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+function contrast(a, b) {
+  const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The geometry of what the page shows now, in pixels of the window.
+function geometry(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const shown = (element) => getComputedStyle(element).display !== 'none' && element.getClientRects().length > 0;
+    const textBox = (element) => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return box(range);
+    };
+    const cells = [...document.querySelectorAll('#values span, #greater span')].filter(shown);
+    return {
+      window: { width: innerWidth, height: innerHeight },
+      chart: box(document.getElementById('chart')),
+      zero: box(document.getElementById('zero')),
+      fills: [...document.querySelectorAll('.fill')].map((fill) => ({ ...box(fill), value: Number(fill.title.split(' ')[1]) })),
+      bars: [...document.querySelectorAll('.bar')].map(box),
+      cells: cells.map((cell) => ({ cell: box(cell), text: textBox(cell), scroll: cell.scrollWidth, client: cell.clientWidth, content: cell.textContent })),
+      numbersShown: shown(document.getElementById('values')),
+      pairShown: shown(document.getElementById('pair')),
+      pair: document.getElementById('pair').textContent,
+      stepText: box(document.getElementById('step-text')),
+      lit: [...document.querySelectorAll('#code .line.current')].map(box),
+      pre: box(document.getElementById('code')),
+      code: box(document.getElementById('code-pane')),
+      stage: box(document.querySelector('.stage')),
+      controls: box(document.querySelector('.controls')),
+      buttons: [...document.querySelectorAll('.controls button, .controls input')].map(box),
+      band: shown(document.getElementById('settled-band')) ? box(document.getElementById('settled-band')) : null,
+      settled: [...document.querySelectorAll('.bar')].map((bar) => bar.classList.contains('settled')),
+      step: Number(document.getElementById('step').value),
+    };
+  });
+}
+
+const inside = (inner, outer, slack = 0.5) => inner.left >= outer.left - slack && inner.right <= outer.right + slack &&
+  inner.top >= outer.top - slack && inner.bottom <= outer.bottom + slack;
+
+// Everything the test holds a step's picture to.
+function checkGeometry(g, values, where) {
+  // Numbers are whole or not shown at all, and the pair is spelled out when they are not.
+  for (const { cell, text, scroll, client, content } of g.cells) {
+    assert.ok(scroll <= client && text.left >= cell.left - 0.5 && text.right <= cell.right + 0.5,
+      `${where}: the number ${content} does not fit its cell`);
+  }
+  if (!g.numbersShown && g.step > 0) {
+    assert.ok(g.pairShown && /^\[\d+\] -?\d+: \d+ greater before it; \[\d+\] -?\d+: \d+ greater before it$/.test(g.pair),
+      `${where}: no numbers under the bars, and no pair spelled out: '${g.pair}'`);
+  }
+  // Every bar shows, a pixel wide at least, and stands on the zero line or hangs from it.
+  const low = Math.min(0, ...values);
+  const span = Math.max(0, ...values) - low || 1;
+  const zero = g.zero.top;
+  assert.ok(Math.abs(zero - (g.chart.bottom + (low / span) * g.chart.height)) <= 1, `${where}: the zero line`);
+  g.fills.forEach((fill, i) => {
+    assert.ok(fill.width >= 1 && fill.height >= 2, `${where}: bar ${i} (${fill.value}) is ${fill.width} by ${fill.height}`);
+    assert.ok(fill.left >= g.chart.left - 0.5 && fill.right <= g.chart.right + 0.5, `${where}: bar ${i} leaves the chart`);
+    const [edge, name] = fill.value < 0 ? [fill.top, 'top'] : [fill.bottom, 'bottom'];
+    assert.ok(Math.abs(edge - zero) <= 1, `${where}: bar ${i} (${fill.value}) has its ${name} at ${edge}, the zero line at ${zero}`);
+    const height = (Math.abs(fill.value) / span) * g.chart.height;
+    assert.ok(Math.abs(fill.height - Math.max(height, 3)) <= 1, `${where}: bar ${i} (${fill.value}) is ${fill.height} high, not ${height}`);
+    if (i > 0) {
+      assert.ok(fill.left >= g.fills[i - 1].right - 0.5, `${where}: bars ${i - 1} and ${i} overlap`);
+    }
+  });
+  // The band under the settled bars spans exactly them.
+  const from = g.settled.indexOf(true);
+  if (from < 0) {
+    assert.equal(g.band, null, `${where}: a band with nothing settled`);
+  } else {
+    assert.ok(g.settled.slice(from).every(Boolean), `${where}: the settled bars are a tail`);
+    assert.ok(g.band !== null && g.band.height >= 3, `${where}: no band under the settled bars`);
+    assert.ok(Math.abs(g.band.left - g.bars[from].left) <= 2 && Math.abs(g.band.right - g.bars[g.bars.length - 1].right) <= 2,
+      `${where}: the band runs from ${g.band.left} to ${g.band.right}, the settled bars from ${g.bars[from].left} to ${g.bars[g.bars.length - 1].right}`);
+  }
+  const window = { left: 0, top: 0, right: g.window.width, bottom: g.window.height };
+  if (wide(g.window.width)) {
+    // The code beside the bars, and the bars, the step and the lit line in the window.
+    assert.ok(g.code.left >= g.stage.right, `${where}: the code is not beside the bars`);
+    assert.ok(inside(g.chart, window) && inside(g.stepText, window), `${where}: the bars or the step out of the window`);
+    assert.ok(g.lit.length > 0, `${where}: no lit line`);
+    for (const line of g.lit) {
+      assert.ok(inside(line, window) && inside(line, g.pre), `${where}: the lit line at ${line.top}..${line.bottom} is out of view`);
+    }
+  } else {
+    assert.ok(g.code.top >= g.stage.bottom, `${where}: the narrow page is not one column`);
+  }
+  // The controls are in the window, whatever the scroll.
+  for (const control of g.buttons) {
+    assert.ok(inside(control, window), `${where}: a control at ${control.left},${control.top} is out of the window`);
+  }
+}
+
+for (const [name, values] of Object.entries(inputs)) {
+  test(`${name}: no number cut, every bar seen, the lit line in view, at four sizes`, async () => {
+    for (const size of sizes) {
+      const { page, problems } = await open(values, '', size);
+      await page.emulateMedia({ reducedMotion: 'reduce' });
+      const last = await lastStep(page);
+      const every = name === 'the worked example' && wide(size[0]);
+      const chosen = every ? Array.from({ length: last + 1 }, (_, k) => k)
+        : [...new Set([0, 1, Math.floor(last / 2), last - 1, last])].filter((k) => k >= 0);
+      for (const k of chosen) {
+        await goTo(page, k);
+        checkGeometry(await geometry(page), values, `${size.join('x')}, step ${k}`);
+      }
+      if (name === 'the worked example') {
+        assert.equal((await geometry(page)).numbersShown, true, `${size.join('x')}: six numbers fit`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+  });
+}
+
+test('the controls stay in reach at 200 % zoom, and nothing jumps when "sorted" appears', async () => {
+  // 1280 by 800 at 200 %: a window of 640 by 400 CSS pixels, each two device pixels.
+  const { page } = await open(inputs['the worked example'], '#step=14', [640, 400], { deviceScaleFactor: 2 });
+  const before = await geometry(page);
+  checkGeometry(before, inputs['the worked example'], '200 %');
+  await page.keyboard.press('ArrowRight');
+  const after = await geometry(page);
+  assert.equal(await page.isVisible('#done'), true);
+  assert.deepEqual([after.chart.top, after.controls.top], [before.chart.top, before.controls.top]);
+  await page.close();
+  // The type grows with the window, a projector's past 1920 too.
+  const sizesOfType = [];
+  for (const size of [[360, 740], [1920, 1080], [3840, 2160]]) {
+    const opened = await open([1, 2], '', size);
+    sizesOfType.push(await opened.page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).fontSize)));
+    await opened.page.close();
+  }
+  assert.ok(sizesOfType[0] >= 14 && sizesOfType[1] > sizesOfType[0] && sizesOfType[2] > sizesOfType[1], `${sizesOfType}`);
+});
+
+// axe-core's checks of WCAG 2.1 A and AA, run in the page.
+async function violations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
+}
+
+test('axe-core finds no violation of WCAG 2.1 A or AA, at a phone\'s and a projector\'s size', async () => {
+  for (const size of [[360, 740], [1920, 1080]]) {
+    for (const [values, steps] of [[inputs['the worked example'], [0, 9, 15]], [inputs['200 values'], [300]]]) {
+      for (const k of steps) {
+        const { page } = await open(values, `#step=${k}`, size);
+        assert.deepEqual(await violations(page), [], `${size.join('x')}, ${values.length} values, step ${k}`);
+        await page.close();
+      }
+    }
+  }
+  const { page } = await open(inputs['the worked example'], '#step=9', [1280, 800]);
+  await page.emulateMedia({ forcedColors: 'active' });
+  assert.deepEqual(await violations(page), [], 'forced colours');
+  await page.close();
+  // Predict, with a question waiting and a verdict given.
+  for (const size of [[360, 740], [1920, 1080]]) {
+    const asked = await open(inputs['the worked example'], '#predict&step=5', size);
+    await asked.page.waitForSelector('body[data-ready]', { state: 'attached' });
+    await asked.page.keyboard.press('ArrowRight');
+    assert.deepEqual(await violations(asked.page), [], `${size.join('x')}: Predict, a question`);
+    await asked.page.keyboard.type('2');
+    await asked.page.keyboard.press('Enter');
+    assert.deepEqual(await violations(asked.page), [], `${size.join('x')}: Predict, a verdict`);
+    await asked.page.close();
+  }
+});
+
+// What axe-core does not check: the names a screen reader reads, and that one live region
+// speaks.
+test('a screen reader hears names in words, each bar\'s state, and one live region', async () => {
+  const { page, problems } = await open(inputs['the worked example'], '#step=9', [1280, 800]);
+  const slider = page.getByRole('slider', { name: 'Step', exact: true });
+  assert.equal(await slider.getAttribute('aria-valuetext'), 'step 9 of 15');
+  for (const name of ['First step', 'Previous pass', 'Previous step', 'Play', 'Next step', 'Next pass',
+    'Last step', 'Slower', 'Faster']) {
+    assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, `a button named ${name}`);
+  }
+  const live = await page.evaluate(() => [...document.querySelectorAll('[aria-live], [role=status], [role=log], [role=alert], output')]
+    .map((element) => element.id));
+  assert.deepEqual(live, ['announce'], 'one live region');
+  const tree = await page.locator('main').ariaSnapshot();
+  const items = await page.getByRole('list', { name: 'The values, position by position' }).ariaSnapshot();
+  assert.deepEqual(items.split('\n').slice(1).map((line) => line.trim()), [
+    '- listitem: "[0] 2, 0 greater before it"',
+    '- listitem: "[1] 3, 0 greater before it"',
+    '- listitem: "[2] 7, 0 greater before it"',
+    '- listitem: "[3] 1, compared and exchanged, 3 greater before it"',
+    '- listitem: "[4] 8, compared and exchanged, settled, 0 greater before it"',
+    '- listitem: "[5] 9, settled, 0 greater before it"',
+  ]);
+  assert.ok(!tree.includes('Greater values before each one'), 'the hidden row\'s label is left behind');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.textContent('#announce'), 'pass 3 of 6: compares [0] 2 < [1] 3: kept.');
+  await page.keyboard.press('End');
+  assert.equal(await page.textContent('#announce'),
+    'pass 5 of 6: compares [0] 2 > [1] 1: exchanged. pass 6 of 6, which compares nothing, so the sort ends. ' +
+    'Sorted: 6 passes, 15 comparisons, 7 exchanges.');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+test('marks hold 3:1 beside what is next to them, with a focus ring, in forced colours too', async () => {
+  const { page } = await open(inputs['the worked example'], '#step=9', [1280, 800]);
+  const colours = () => page.evaluate(() => {
+    const style = (selector, pseudo) => getComputedStyle(document.querySelector(selector), pseudo);
+    return {
+      paper: getComputedStyle(document.body).backgroundColor === 'rgba(0, 0, 0, 0)'
+        ? getComputedStyle(document.documentElement).backgroundColor : getComputedStyle(document.body).backgroundColor,
+      fill: style('.bar:not(.compared) .fill').backgroundColor,
+      compared: style('.bar.compared .fill').outlineColor,
+      comparedWidth: style('.bar.compared .fill').outlineWidth,
+      band: style('#settled-band').backgroundColor,
+      code: style('#code').backgroundColor,
+      lit: style('#code .line.current').backgroundColor,
+      litEdge: style('#code .line.current').boxShadow,
+      litText: style('#code .line.current').color,
+      line: style('#code .line:not(.current)').backgroundColor,
+    };
+  });
+  const plain = await colours();
+  assert.ok(contrast(plain.fill, plain.paper) >= 3, `a bar ${plain.fill} on ${plain.paper}`);
+  assert.ok(contrast(plain.compared, plain.paper) >= 3 && parseFloat(plain.comparedWidth) >= 2, 'the compared outline');
+  assert.ok(contrast(plain.band, plain.paper) >= 3, `the settled band ${plain.band}`);
+  const edge = plain.litEdge.match(/rgba?\([^)]*\)/)[0];
+  assert.ok(contrast(edge, plain.lit) >= 3 && contrast(edge, plain.code) >= 3, `the lit line's edge ${edge}`);
+  for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement.id) !== 'first'; i += 1) {
+    await page.keyboard.press('Tab');
+  }
+  const ring = await page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return { id: document.activeElement.id, style: style.outlineStyle, width: style.outlineWidth, colour: style.outlineColor };
+  });
+  assert.equal(ring.id, 'first');
+  assert.ok(ring.style !== 'none' && parseFloat(ring.width) >= 2 && contrast(ring.colour, plain.paper) >= 3,
+    `the focus ring: ${JSON.stringify(ring)}`);
+
+  await page.emulateMedia({ forcedColors: 'active' });
+  const forced = await colours();
+  for (const mark of ['fill', 'band']) {
+    assert.ok(contrast(forced[mark], forced.paper) >= 3, `forced colours: ${mark} ${forced[mark]} on ${forced.paper}`);
+  }
+  assert.ok(contrast(forced.lit, forced.line === 'rgba(0, 0, 0, 0)' ? forced.code : forced.line) >= 3 &&
+    contrast(forced.litText, forced.lit) >= 4.5, `forced colours: the lit line ${forced.lit}`);
+  await page.close();
+});
+
+test('motion only where it is wanted; print keeps the bars and marks, drops the controls', async () => {
+  const { page } = await open(inputs['the worked example'], '#step=9', [1280, 800]);
+  const motion = () => page.evaluate(() => getComputedStyle(document.querySelector('.fill')).transitionDuration);
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  assert.match(await motion(), /^0s(, 0s)*$/);
+  await page.emulateMedia({ reducedMotion: 'no-preference' });
+  assert.doesNotMatch(await motion(), /^0s(, 0s)*$/);
+
+  await page.emulateMedia({ media: 'print', reducedMotion: 'reduce' });
+  const printed = await page.evaluate(() => {
+    const style = (selector) => getComputedStyle(document.querySelector(selector));
+    return {
+      controls: style('.controls').display,
+      keys: style('.keys').display,
+      fills: [...document.querySelectorAll('.fill')].map((fill) => getComputedStyle(fill).printColorAdjust),
+      band: style('#settled-band').printColorAdjust,
+      lit: style('#code .line.current').printColorAdjust,
+      code: style('#code').breakInside,
+      codeHeight: document.getElementById('code').scrollHeight - document.getElementById('code').clientHeight,
+    };
+  });
+  assert.deepEqual(printed, {
+    controls: 'none', keys: 'none', fills: Array(6).fill('exact'), band: 'exact', lit: 'exact',
+    code: 'avoid', codeHeight: 0,
+  });
+  await page.close();
+});
+
+test('the policy allows the page\'s own style and script, by their digests, and nothing else', async () => {
+  const { page, file } = await open([3, 1, 2], '', [1280, 800]);
+  const html = readFileSync(file, 'utf8');
+  const digest = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+  const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
+  const script = /<script>([\s\S]*?)<\/script>/.exec(html)[1];
+  // Compiling the page's own module, where it has one, is all that is added.
+  const module = /<script type="application\/wasm" id="module">([^<]*)<\/script>/.exec(html)[1];
+  const wasm = module === '' ? '' : " 'wasm-unsafe-eval'";
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  assert.equal(policy, `default-src 'none'; style-src ${digest(style)}; script-src ${digest(script)}${wasm}; ` +
+    "base-uri 'none'; form-action 'none'");
+  assert.equal((html.match(/<script[ >]/g) || []).length, 3, 'one script, the record and the module');
+  await page.close();
+});

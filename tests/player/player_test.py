@@ -1,0 +1,393 @@
+#!/usr/bin/python3
+"""bubble_trace --play under a pseudo-terminal, with keys written into it and the screen
+read as a terminal emulator (pyte) shows it: after each key the step, its pass, the
+counters and the marks are those of bubble_trace --steps for the same values; a resize
+redraws; and every way out (q, Esc, the end of input, Ctrl-C, SIGTERM, SIGHUP) leaves the
+terminal as it found it: its modes, the main screen, the cursor shown. Ctrl-Z suspends it
+under a shell with the terminal restored, and fg brings it back.
+
+Usage: tests/player/player_test.py path/to/bubble_trace
+Exits with 77 (skipped) without pyte (python3-pyte), except in CI.
+"""
+import fcntl
+import os
+import pty
+import random
+import re
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import unittest
+
+try:
+    import pyte
+except ImportError:
+    print("pyte is missing: apt-get install python3-pyte")
+    sys.exit(1 if os.environ.get("CI") else 77)
+
+PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else None
+KEYS = {
+    "right": b"\x1bOC", "left": b"\x1bOD", "home": b"\x1bOH", "end": b"\x1bOF",
+    "pagedown": b"\x1b[6~", "pageup": b"\x1b[5~", "space": b" ", "q": b"q", "esc": b"\x1b",
+    "plus": b"+", "minus": b"-", "ctrl-c": b"\x03", "ctrl-d": b"\x04", "ctrl-z": b"\x1a",
+}
+ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+
+
+REPORTS = {}
+
+
+def steps_report(values):
+    """The comparisons of bubble_trace --steps, each (pass, words), and the passes."""
+    key = tuple(values)
+    if key not in REPORTS:
+        REPORTS[key] = read_steps_report(values)
+    return REPORTS[key]
+
+
+def read_steps_report(values):
+    output = subprocess.run([PROGRAM, "--steps", "--", *map(str, values)], check=True,
+                            capture_output=True, text=True).stdout
+    comparisons, waiting, rows = [], [], 0
+    for line in output.splitlines():
+        step = re.match(r"^ +(compares \[(\d+)\] -?\d+ [<>=] \[\d+\] -?\d+: (exchanged|kept))$", line)
+        row = re.match(r"^ *(\d+) +(-?\d+) +(\d+)", line)
+        if step:
+            waiting.append((step.group(1), int(step.group(2)), step.group(3) == "exchanged"))
+        elif row and int(row.group(1)) == rows + 1:
+            rows += 1
+            comparisons += [(rows, *made) for made in waiting]
+            waiting = []
+    totals = {name: int(re.search(rf"^{name}: (\d+)$", output, re.M).group(1))
+              for name in ("passes", "comparisons", "exchanges")}
+    return comparisons, totals
+
+
+class Terminal:
+    """A pseudo-terminal of columns by rows, a process on it, and an emulator reading it."""
+
+    def __init__(self, command, columns=100, rows=30, environment=None, stdin=None, shell=False):
+        self.master, self.slave = pty.openpty()
+        self.resize(columns, rows, emulator=False)
+        self.modes = termios.tcgetattr(self.slave)
+        self.screen = pyte.Screen(columns, rows)
+        self.stream = pyte.ByteStream(self.screen)
+        self.raw = b""
+        slave = self.slave
+
+        def controlling_terminal():
+            os.setsid()
+            fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            command, stdin=slave if stdin is None else subprocess.PIPE, stdout=slave,
+            stderr=slave if shell else self.errors, preexec_fn=controlling_terminal,
+            env={**os.environ, **ENVIRONMENT, **(environment or {})})
+        if stdin is not None:
+            self.process.stdin.write(stdin.encode())
+            self.process.stdin.close()
+
+    def resize(self, columns, rows, emulator=True):
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        if emulator:
+            self.screen.resize(rows, columns)
+
+    def read(self, quiet=0.15, limit=5.0):
+        """Reads until nothing has come for quiet seconds, or limit seconds have passed."""
+        end = time.monotonic() + limit
+        while time.monotonic() < end:
+            ready, _, _ = select.select([self.master], [], [], quiet)
+            if not ready:
+                return
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            self.raw += data
+            self.stream.feed(data)
+
+    def wait_for(self, text, limit=10.0):
+        end = time.monotonic() + limit
+        while text not in self.text():
+            if time.monotonic() > end:
+                raise AssertionError(f"no {text!r} on the screen:\n{self.text()}")
+            self.read(quiet=0.05, limit=0.5)
+
+    def press(self, *names):
+        for name in names:
+            os.write(self.master, KEYS[name])
+            self.read(quiet=0.08)
+        self.read()
+
+    def type(self, text):
+        os.write(self.master, text.encode())
+        self.read()
+
+    def text(self):
+        return "\n".join(line.rstrip() for line in self.screen.display)
+
+    def lines(self):
+        return [line.rstrip() for line in self.screen.display]
+
+    def finish(self, limit=5.0):
+        """Waits for the process to end; its status, as subprocess gives it."""
+        status = self.process.wait(timeout=limit)
+        self.read(quiet=0.05)
+        return status
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.master)
+        os.close(self.slave)
+        self.errors.close()
+
+
+class PlayerTest(unittest.TestCase):
+    def start(self, values, *options, **settings):
+        terminal = Terminal([PROGRAM, "--play", *options, "--", *map(str, values)], **settings)
+        self.addCleanup(terminal.close)
+        terminal.wait_for("q quit")
+        return terminal
+
+    def check_step(self, terminal, values, k, limit=10.0):
+        """The screen at step k against --steps for the same values, once the player has
+        drawn it: on a loaded machine a key can take a while to show."""
+        end = time.monotonic() + limit
+        while True:
+            try:
+                self.check_shown_step(terminal, values, k)
+                return
+            except AssertionError:
+                if time.monotonic() > end:
+                    raise
+                terminal.read(quiet=0.1, limit=0.5)
+
+    def check_shown_step(self, terminal, values, k):
+        comparisons, totals = steps_report(values)
+        lines = terminal.lines()
+        last = len(comparisons)
+        if k == 0:
+            words, passes = "the input, before any comparison", f"before pass 1 of {totals['passes']}"
+        else:
+            words, passes = comparisons[k - 1][1], f"pass {comparisons[k - 1][0]} of {totals['passes']}"
+        if k == last and steps_report_ends_empty(values):
+            passes = f"pass {totals['passes']} of {totals['passes']}, which compares nothing, so the sort ends"
+        exchanged = sum(1 for c in comparisons[:k] if c[3])
+        self.assertTrue(lines[0].startswith(passes), f"step {k}: {lines[0]!r}, not {passes!r}")
+        self.assertEqual(lines[1], words, f"step {k}")
+        self.assertEqual(lines[2], f"comparisons {k} of {totals['comparisons']}   "
+                                   f"exchanges {exchanged} of {totals['exchanges']}")
+        self.assertEqual(lines[3], f"out-of-order pairs left {totals['exchanges'] - exchanged}   step {k} of {last}")
+        self.assertEqual(lines[4], f"Sorted: {totals['passes']} passes, {totals['comparisons']} comparisons, "
+                                   f"{totals['exchanges']} exchanges." if k == last else "")
+        # The marks stand under the numbers of the pair compared: x for an exchange, ^ for
+        # a pair kept, and nowhere else. Numbers too long for their bars are not shown,
+        # and the pair is spelled out.
+        array = list(map(str, sorted_at(values, comparisons, k)))
+        rows = [i for i, line in enumerate(lines) if line.split() == array]
+        if not rows:
+            if k > 0:
+                position = comparisons[k - 1][2]
+                for i in (position, position + 1):
+                    self.assertTrue(any(line.startswith(f"[{i}] {array[i]}: ") for line in lines),
+                                    f"step {k}: [{i}] not spelled out")
+            return
+        numbers = rows[0]
+        marks = lines[numbers + 2] if "Under each value" in terminal.text() else lines[numbers + 1]
+        columns = [m.start() for m in re.finditer(r"\S+", lines[numbers])]
+        if k > 0:
+            _, _, position, was_exchanged = comparisons[k - 1]
+            for i in (position, position + 1):
+                self.assertEqual(marks[columns[i]] if columns[i] < len(marks) else " ",
+                                 "x" if was_exchanged else "^", f"step {k}: the mark under [{i}]")
+            marks = marks[:columns[position] - 3] + marks[columns[position + 1] + 4:]
+        self.assertEqual(marks.strip(), "", f"step {k}: marks elsewhere")
+
+    def test_keys_step_as_the_steps_report_does(self):
+        values = [7, 2, 3, 8, 9, 1]
+        terminal = self.start(values)
+        self.check_step(terminal, values, 0)
+        walk = [("right", 1), ("right", 2), ("right", 3), ("left", 2), ("pagedown", 5),
+                ("pagedown", 9), ("pageup", 5), ("end", 15), ("left", 14), ("home", 0),
+                ("left", 0), ("end", 15), ("right", 15)]
+        for key, k in walk:
+            terminal.press(key)
+            self.check_step(terminal, values, k)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_every_step_of_random_values_with_duplicates(self):
+        chosen = random.Random(19)
+        values = [chosen.randint(-5, 5) for _ in range(12)]
+        terminal = self.start(values, columns=120, rows=40)
+        comparisons, _ = steps_report(values)
+        for k in range(len(comparisons) + 1):
+            self.check_step(terminal, values, k)
+            terminal.press("right")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_numbers_too_long_for_their_bars_give_way_to_the_pair(self):
+        values = [2147483647, -2147483648, 0, 5, 5, -1, 1]
+        terminal = self.start(values, columns=80, rows=24)
+        comparisons, _ = steps_report(values)
+        for k in range(len(comparisons) + 1):
+            self.check_step(terminal, values, k)
+            self.assertNotIn("214748364 ", terminal.text())
+            terminal.press("right")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_space_plays_to_the_end_and_the_speed_changes(self):
+        values = [9, 8, 7, 6, 5, 4, 3, 2, 1]
+        terminal = self.start(values)
+        terminal.press("minus", "space")
+        terminal.wait_for("Space pause  + - speed 1/s")
+        terminal.press("plus", "plus", "plus", "plus", "plus")
+        terminal.wait_for("speed 30/s")
+        terminal.wait_for("Sorted: 9 passes, 36 comparisons, 36 exchanges.")
+        terminal.read(quiet=0.3)
+        self.check_step(terminal, values, 36)
+        terminal.wait_for("Space play")
+        for _ in range(6):
+            terminal.press("minus")
+        terminal.wait_for("speed 1/s")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_a_resize_redraws_and_a_small_window_says_so(self):
+        values = [7, 2, 3, 8, 9, 1]
+        terminal = self.start(values)
+        terminal.press("right", "right", "right")
+        terminal.resize(40, 10)
+        terminal.wait_for("The window is 40 by 10")
+        self.assertNotIn("compares", terminal.text())
+        terminal.press("right")
+        terminal.resize(90, 26)
+        terminal.wait_for("q quit")
+        self.check_step(terminal, values, 4)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_the_keys_come_from_the_terminal_when_the_values_come_on_standard_input(self):
+        terminal = Terminal([PROGRAM, "--play"], stdin="5 1 4 2 8\n")
+        self.addCleanup(terminal.close)
+        terminal.wait_for("q quit")
+        terminal.press("right", "right")
+        self.check_step(terminal, [5, 1, 4, 2, 8], 2)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_more_than_200_values_are_refused(self):
+        terminal = Terminal([PROGRAM, "--play"], stdin="1\n" * 201)
+        self.addCleanup(terminal.close)
+        self.assertEqual(terminal.finish(), 2)
+        terminal.errors.seek(0)
+        self.assertEqual(terminal.errors.read(),
+                         b"bubble_trace: --play shows every pass of at most 200 values, and the input has 201\n")
+        self.assertEqual(terminal.raw, b"")
+
+    def test_a_terminal_it_cannot_use_is_an_error(self):
+        terminal = Terminal([PROGRAM, "--play", "3", "1", "2"], environment={"TERM": "does-not-exist"})
+        self.addCleanup(terminal.close)
+        self.assertEqual(terminal.finish(), 1)
+        terminal.errors.seek(0)
+        self.assertEqual(terminal.errors.read(), b"bubble_trace: cannot use the terminal of TERM=does-not-exist\n")
+        self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
+
+    def test_files_are_written_before_the_player_starts(self):
+        with tempfile.TemporaryDirectory() as folder:
+            page = os.path.join(folder, "page.html")
+            terminal = self.start([3, 1, 2], "--html", page)
+            self.assertTrue(os.path.getsize(page) > 0)
+            terminal.press("q")
+            self.assertEqual(terminal.finish(), 0)
+
+    def test_colour_unless_no_color(self):
+        for environment, coloured in (({}, True), ({"NO_COLOR": "1"}, False)):
+            terminal = self.start([3, 1, 2], environment=environment)
+            terminal.press("right")
+            # The marks stay without colour.
+            terminal.wait_for("xxxxxxx xxxxxxx")
+            self.assertEqual(re.search(rb"\x1b\[3[13]m", terminal.raw) is not None, coloured, environment)
+            terminal.press("q")
+            self.assertEqual(terminal.finish(), 0)
+
+    def test_every_way_out_restores_the_terminal(self):
+        ways = [("q", 0), ("esc", 0), ("ctrl-d", 0), ("ctrl-c", -signal.SIGINT),
+                (signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP)]
+        for way, status in ways:
+            with self.subTest(way=way):
+                terminal = self.start([7, 2, 3, 8, 9, 1])
+                self.assertIn(b"\x1b[?1049h", terminal.raw, "the alternate screen")
+                self.assertTrue(terminal.screen.cursor.hidden, "the cursor hidden while it runs")
+                terminal.press("right", "right")
+                if isinstance(way, str):
+                    terminal.press(way)
+                else:
+                    terminal.process.send_signal(way)
+                self.assertEqual(terminal.finish(), status)
+                self.assert_restored(terminal)
+
+    def assert_restored(self, terminal):
+        self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes, "the terminal's modes")
+        raw = terminal.raw
+        self.assertGreater(raw.rfind(b"\x1b[?1049l"), raw.rfind(b"\x1b[?1049h"), "back on the main screen")
+        self.assertGreater(raw.rfind(b"\x1b[?25h"), raw.rfind(b"\x1b[?25l"), "the cursor shown")
+        self.assertFalse(terminal.screen.cursor.hidden)
+        terminal.errors.seek(0)
+        self.assertEqual(terminal.errors.read(), b"")
+
+    def test_ctrl_z_suspends_with_the_terminal_restored_and_fg_redraws(self):
+        shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "}, shell=True)
+        self.addCleanup(shell.close)
+        shell.wait_for("$")
+        shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
+        shell.wait_for("q quit")
+        shell.press("right")
+        shell.wait_for("compares [0] 7 > [1] 2: exchanged")
+        shell.press("ctrl-z")
+        shell.wait_for("Stopped")
+        self.assertFalse(shell.screen.cursor.hidden)
+        self.assertGreater(shell.raw.rfind(b"\x1b[?1049l"), shell.raw.rfind(b"\x1b[?1049h"))
+        shell.type("fg\r")
+        shell.wait_for("compares [0] 7 > [1] 2: exchanged")
+        shell.press("q")
+        shell.type("stty -a; exit\r")
+        self.assertEqual(shell.finish(), 0)
+        self.assertRegex(shell.text(), r"(?m)^.*\bicanon\b.*$")
+        self.assertRegex(shell.text(), r"(?m)^.*\becho\b.*$")
+
+
+def steps_report_ends_empty(values):
+    """Whether the sort's last pass compares nothing."""
+    output = subprocess.run([PROGRAM, "--", *map(str, values)], check=True, capture_output=True,
+                            text=True).stdout
+    rows = [line for line in output.splitlines() if re.match(r"^ *\d+ +-?\d+ +\d+", line)]
+    return int(rows[-1].split()[1]) <= 0
+
+
+def sorted_at(values, comparisons, k):
+    """The array after k comparisons, from the report's exchanges."""
+    array = list(values)
+    for _, _, position, exchanged in comparisons[:k]:
+        if exchanged:
+            array[position], array[position + 1] = array[position + 1], array[position]
+    return array
+
+
+if __name__ == "__main__":
+    if PROGRAM is None:
+        print("usage: tests/player/player_test.py path/to/bubble_trace")
+        sys.exit(2)
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,40 @@
+#ifndef COMMAND_LINE_H
+#define COMMAND_LINE_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/detail.h"
+
+struct Options {
+    Detail detail = Detail::passes;
+    bool json = false;
+    std::optional<std::string> svgFile;
+    std::optional<std::string> htmlFile;
+    bool play = false;  // replay the sort in the terminal, in place of the report
+    bool help = false;
+    bool version = false;
+    // The values in the arguments; when there are none, they come from standard input.
+    std::vector<std::int32_t> values;
+};
+
+struct CommandLine {
+    Options options;
+    // Empty, or what is wrong with the command line, in one line that names the argument
+    // by its number, from 1.
+    std::string error;
+};
+
+// parseCommandLine reads bubble_trace's arguments, the program's name not among them:
+// options, and values, each argument read as by readValues. An argument that starts with
+// "-" and a digit holds values; after "--" every argument does. --help and --version end
+// the reading.
+CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The text of --help.
+extern const char* const usage;
+
+#endif

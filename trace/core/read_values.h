@@ -1,0 +1,50 @@
+#ifndef READ_VALUES_H
+#define READ_VALUES_H
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A value is an optional + or -, then one or more decimal digits (leading zeros allowed),
+// within the range of int32_t. Values are separated by any mix of blanks, tabs, carriage
+// returns, newlines and commas; any other byte belongs to a token.
+
+enum class TokenProblem { notAValue, outOfRange, tooMany };
+
+struct ParsedValue {
+    std::int32_t value = 0;
+    std::optional<TokenProblem> problem;  // empty when the token is a value
+};
+
+// parseValue reads token, which holds no separator, as one value.
+ParsedValue parseValue(std::string_view token);
+
+// A token that is not a value, and where it starts: line and column count from 1, the
+// column in bytes.
+struct BadToken {
+    std::string token;
+    TokenProblem problem = TokenProblem::notAValue;
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+    std::size_t mostValues = 0;  // for tooMany: the most values the reader took
+};
+
+// readValues appends each value of text to values, in order, and returns nothing. At the
+// first token that is not a value, or that would make values longer than maxCount, it
+// stops and returns that token; values then holds the values before it.
+std::optional<BadToken> readValues(
+    std::string_view text, std::vector<std::int32_t>& values,
+    std::size_t maxCount = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+
+// quotedToken is token in single quotes for a message, its first 40 bytes only (then its
+// length), and with each byte that is not printable ASCII, a quote or a backslash written
+// as \xNN, so that no byte of it can upset a terminal.
+std::string quotedToken(std::string_view token);
+
+// describe says, in one line, what is wrong with the token, which it names quoted.
+std::string describe(const BadToken& bad);
+
+#endif

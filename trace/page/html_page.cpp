@@ -1,0 +1,95 @@
+#include "page/html_page.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/json_trace.h"
+
+namespace {
+
+// The text for a {{name}} in the page's markup.
+std::string fieldText(std::string_view name, const TraceRecord& record, const PageAssets& assets)
+{
+    if (name == "policy") {
+        // Compiling the page's own module is all that 'wasm-unsafe-eval' allows: no
+        // eval of text, and nothing from anywhere.
+        const std::string_view wasm = assets.module.empty() ? "" : " 'wasm-unsafe-eval'";
+        return "default-src 'none'; style-src '" + policyDigest(assets.styleDigest) +
+               "'; script-src '" + policyDigest(assets.scriptDigest) + "'" + std::string(wasm) +
+               "; base-uri 'none'; form-action 'none'";
+    }
+    if (name == "title") {
+        return "Bubble sort of " + std::to_string(record.input.size()) + " values";
+    }
+    const std::pair<std::string_view, std::string_view> files[] = {
+        {"style", assets.style},
+        {"script", assets.script},
+        {"source", assets.sortSource},
+    };
+    for (const auto& [fileName, text] : files) {
+        if (name == fileName) {
+            return std::string(text);
+        }
+    }
+    if (name == "module") {
+        return base64(assets.module);
+    }
+    // The JSON holds numbers, names and punctuation only, so no "</script>" can end its
+    // element early.
+    return name == "trace" ? pageTraceJson(record) : "";
+}
+
+int hexDigit(char c)
+{
+    return c >= 'a' ? c - 'a' + 10 : c >= 'A' ? c - 'A' + 10 : c - '0';
+}
+
+}  // namespace
+
+std::string base64(std::string_view bytes)
+{
+    constexpr std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Invariant: the low `bits` bits of group are those of the input not yet written.
+    std::uint32_t group = 0;
+    int bits = 0;
+    for (const char byte : bytes) {
+        group = (group << 8U) | static_cast<unsigned char>(byte);
+        for (bits += 8; bits >= 6;) {
+            bits -= 6;
+            text += digits[(group >> static_cast<unsigned>(bits)) & 0x3FU];
+        }
+    }
+    if (bits > 0) {
+        text += digits[(group << static_cast<unsigned>(6 - bits)) & 0x3FU];
+    }
+    text.append((4 - text.size() % 4) % 4, '=');
+    return text;
+}
+
+std::string policyDigest(std::string_view hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes += static_cast<char>(hexDigit(hex[i]) * 16 + hexDigit(hex[i + 1]));
+    }
+    return "sha256-" + base64(bytes);
+}
+
+std::string htmlPage(const TraceRecord& record, const PageAssets& assets)
+{
+    const std::string_view markup = assets.markup;
+    std::string page;
+    std::size_t from = 0;
+    for (std::size_t at = markup.find("{{"); at != std::string_view::npos;
+         at = markup.find("{{", from)) {
+        const std::size_t end = markup.find("}}", at);
+        page += markup.substr(from, at - from);
+        page += fieldText(markup.substr(at + 2, end - at - 2), record, assets);
+        from = end + 2;
+    }
+    page += markup.substr(from);
+    return page;
+}

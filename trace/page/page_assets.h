@@ -1,0 +1,24 @@
+#ifndef PAGE_ASSETS_H
+#define PAGE_ASSETS_H
+
+#include <string_view>
+
+// What a page is made of: the files of trace/page (the script, its modules joined in
+// order), the sort's code from src/array_routines.h with <, > and & written as HTML wants
+// them, the SHA-256 digests of the style and the script in hex, which the page's
+// Content-Security-Policy allows them by, and the page's own sort as a WebAssembly
+// module, empty where the build has none.
+struct PageAssets {
+    std::string_view markup;
+    std::string_view style;
+    std::string_view script;
+    std::string_view sortSource;
+    std::string_view styleDigest;
+    std::string_view scriptDigest;
+    std::string_view module;
+};
+
+// builtInPageAssets is the assets as they stood when the program was built.
+const PageAssets& builtInPageAssets();
+
+#endif

@@ -1,0 +1,296 @@
+#include "player/player_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+
+namespace {
+
+std::size_t at(std::int64_t i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+// wrap breaks text into lines of at most width columns at blanks; a word longer than a
+// line stands alone on its line, whole. The text is ASCII but for the arrows of the keys
+// line, which are one column each.
+std::vector<std::string> wrap(const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    int used = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t to = text.find(' ', from);
+        if (to == std::string::npos) {
+            to = text.size();
+        }
+        const std::string word = text.substr(from, to - from);
+        int wide = 0;
+        for (const char c : word) {
+            wide += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+        }
+        if (used > 0 && used + 1 + wide > width) {
+            lines.push_back(line);
+            line.clear();
+            used = 0;
+        }
+        line += (used > 0 ? " " : "") + word;
+        used += (used > 0 ? 1 : 0) + wide;
+        from = to + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+std::vector<Cell> textRow(const std::string& text, int columns, std::uint8_t style)
+{
+    std::vector<Cell> row(at(columns));
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < text.size() && column < row.size(); ++column) {
+        std::size_t length = 1;
+        while (i + length < text.size() &&
+               (static_cast<unsigned char>(text[i + length]) & 0xC0U) == 0x80U) {
+            ++length;
+        }
+        row[column] = {text.substr(i, length), style};
+        i += length;
+    }
+    return row;
+}
+
+void addText(std::vector<std::vector<Cell>>& rows, const std::vector<std::string>& lines,
+             int columns, std::uint8_t style = stylePlain)
+{
+    for (const std::string& line : lines) {
+        rows.push_back(textRow(line, columns, style));
+    }
+}
+
+std::string of(std::int64_t made, std::int64_t total)
+{
+    return std::to_string(made) + " of " + std::to_string(total);
+}
+
+// A row of numbers, each centred under its bar: the bars of slot columns from left, each
+// barWidth wide. Each number fits its slot.
+std::vector<Cell> numbersRow(const std::vector<std::int32_t>& numbers, int columns, int left,
+                             int slot, int barWidth)
+{
+    std::vector<Cell> row(at(columns));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string text = std::to_string(numbers[i]);
+        const int from = left + static_cast<int>(i) * slot;
+        const int start = std::max(from, from + (barWidth - static_cast<int>(text.size()) + 1) / 2);
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            row[at(start + static_cast<int>(k))].glyph = text[k];
+        }
+    }
+    return row;
+}
+
+// The glyph of a cell that a bar fills by eighths (0 to 8) from its bottom.
+const char* const lowerEighths[] = {" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+
+}  // namespace
+
+PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
+                        int columns, int rows, bool unicode)
+{
+    const TraceRecord& record = *replay.record;
+    const auto count = static_cast<std::int32_t>(frame.values.size());
+    const SortCounts& totals = record.totals;
+    const Comparison* const c = frame.compared;
+
+    // The text above the bars, and below them.
+    std::string passLine = passWords(replay, frame);
+    if (const std::string bound = boundWords(frame); !bound.empty()) {
+        passLine += " " + bound;
+    }
+    const std::string sorted = frame.step == frame.lastStep ? sortedWords(totals) : "";
+    std::int32_t most = 0;
+    for (const std::int32_t greater : frame.greater) {
+        most = std::max(most, greater);
+    }
+
+    // Each value a slot of columns; a bar fills the slot but for a blank between bars
+    // where there is room for one. Numbers show while each fits its slot with a blank.
+    const int slot = std::min(8, columns / std::max(count, 1));
+    const int barWidth = slot >= 3 ? slot - 1 : slot;
+    const int left = (columns - slot * count) / 2;
+    std::size_t longestValue = 0;
+    std::size_t longestGreater = 0;
+    for (std::size_t i = 0; i < frame.values.size(); ++i) {
+        longestValue = std::max(longestValue, std::to_string(record.input[i]).size());
+        longestGreater =
+            std::max(longestGreater, std::to_string(record.prediction.greaterBefore[i]).size());
+    }
+    const bool numbersFit = static_cast<int>(longestValue) < slot;
+    const bool greaterFits = numbersFit && static_cast<int>(longestGreater) < slot;
+
+    std::vector<std::string> below;
+    if (!numbersFit && c != nullptr) {
+        for (const std::int32_t i : {c->position, c->position + 1}) {
+            below.push_back("[" + std::to_string(i) + "] " + std::to_string(frame.values[at(i)]) +
+                            ": " + std::to_string(frame.greater[at(i)]) + " greater before it");
+        }
+    }
+    below.push_back(
+        std::string(greaterFits ? "Under each value, the greater values before it. " : "") +
+        "The most greater values before any one value: " + std::to_string(most) + " now, " +
+        std::to_string(record.prediction.mostGreaterBefore) + " in the input, so " +
+        std::to_string(totals.passes) + " passes (1 + " +
+        std::to_string(record.prediction.mostGreaterBefore) + ").");
+    below.emplace_back("^ compared  x exchanged  = settled  | the pass's last position");
+    const char* const arrows = unicode ? "→ ←" : "Right Left";
+    const char* const play = state.playing ? "pause" : "play";
+    below.push_back(std::string(arrows) + " step  PgDn PgUp pass  Home End  Space " + play +
+                    "  + - speed " + std::to_string(state.stepsPerSecond) + "/s  q quit");
+
+    std::vector<std::string> above;
+    above.push_back(passLine);
+    above.push_back(stepWords(frame));
+    above.push_back("comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
+                    of(frame.exchanges, totals.exchanges));
+    above.push_back("out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
+                    of(frame.step, frame.lastStep));
+    above.push_back(sorted);
+    std::vector<std::vector<std::string>> aboveLines;
+    std::vector<std::vector<std::string>> belowLines;
+    int textRows = 0;
+    for (const std::string& text : above) {
+        aboveLines.push_back(wrap(text, columns));
+        textRows += static_cast<int>(aboveLines.back().size());
+    }
+    for (const std::string& text : below) {
+        belowLines.push_back(wrap(text, columns));
+        textRows += static_cast<int>(belowLines.back().size());
+    }
+    const int numberRows = (numbersFit ? 1 : 0) + (greaterFits ? 1 : 0);
+    const int chartRows = rows - textRows - numberRows - 2 - 1;  // marks, band; zero line
+
+    PlayerScreen screen;
+    const int neededColumns = std::max(count, playerMinimumColumns);
+    if (columns < neededColumns || chartRows < 3) {
+        screen.fits = false;
+        addText(screen.rows,
+                wrap("The window is " + std::to_string(columns) + " by " + std::to_string(rows) +
+                         "; " + std::to_string(count) + " values need " +
+                         std::to_string(neededColumns) + " columns and " +
+                         std::to_string(rows - chartRows + 3) +
+                         " rows at least. Make it larger, or press q to leave.",
+                     columns),
+                columns);
+        screen.rows.resize(std::min(screen.rows.size(), at(rows)));
+        return screen;
+    }
+
+    for (std::size_t i = 0; i < aboveLines.size(); ++i) {
+        addText(screen.rows, aboveLines[i], columns, i == 1 ? styleBold : stylePlain);
+    }
+
+    // The chart: the rows above the zero line for positive values and those below it for
+    // negative ones, in proportion to the largest and the smallest; a value fills its
+    // column by eighths of a row, and any value but 0 at least one eighth.
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    for (const std::int32_t v : record.input) {
+        low = std::min<std::int64_t>(low, v);
+        high = std::max<std::int64_t>(high, v);
+    }
+    const std::int64_t span = std::max<std::int64_t>(high - low, 1);
+    int rowsAbove = static_cast<int>((chartRows * high + span / 2) / span);
+    if (low < 0 && rowsAbove == chartRows) {
+        --rowsAbove;
+    }
+    if (high > 0 && rowsAbove == 0) {
+        rowsAbove = 1;
+    }
+    const int rowsBelow = chartRows - rowsAbove;
+    const double eighthsPerUnit = 8.0 * chartRows / static_cast<double>(span);
+    std::vector<std::vector<Cell>> chart(at(chartRows + 1), std::vector<Cell>(at(columns)));
+    const char* const zeroLine = unicode ? "─" : "-";
+    for (int column = 0; column < columns; ++column) {
+        chart[at(rowsAbove)][at(column)].glyph = zeroLine;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t v = frame.values[at(i)];
+        const bool marked = c != nullptr && (i == c->position || i == c->position + 1);
+        const std::uint8_t paint = !marked        ? stylePlain
+                                   : c->exchanged ? styleExchanged
+                                                  : styleCompared;
+        const int limit = 8 * (v < 0 ? rowsBelow : rowsAbove);
+        const auto magnitude = static_cast<double>(std::llabs(static_cast<std::int64_t>(v)));
+        const int eighths =
+            v == 0
+                ? 0
+                : std::clamp(static_cast<int>(std::lround(magnitude * eighthsPerUnit)), 1, limit);
+        for (int r = 0; r * 8 < eighths; ++r) {
+            const int filled = std::min(8, eighths - r * 8);
+            Cell cell;
+            cell.style = paint;
+            if (!unicode) {
+                cell.glyph = filled >= 4 ? "#" : ".";  // a part of a cell, but seen
+            } else if (v > 0 || filled == 8) {
+                cell.glyph = lowerEighths[filled];
+            } else {
+                // The top part of a cell: the bottom part's glyph, colours swapped.
+                cell.glyph = lowerEighths[8 - filled];
+                cell.style = static_cast<std::uint8_t>(cell.style | styleReverse);
+            }
+            const int chartRow = v > 0 ? rowsAbove - 1 - r : rowsAbove + 1 + r;
+            for (int column = 0; column < barWidth; ++column) {
+                chart[at(chartRow)][at(left + i * slot + column)] = cell;
+            }
+        }
+    }
+    screen.rows.insert(screen.rows.end(), chart.begin(), chart.end());
+
+    // Under the bars: the numbers, the greater values before each, the marks of the pair,
+    // and the band of the settled tail with the pass's last position.
+    if (numbersFit) {
+        screen.rows.push_back(numbersRow(frame.values, columns, left, slot, barWidth));
+    }
+    if (greaterFits) {
+        screen.rows.push_back(numbersRow(frame.greater, columns, left, slot, barWidth));
+    }
+    std::vector<Cell> marks(at(columns));
+    std::vector<Cell> band(at(columns));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const bool marked = c != nullptr && (i == c->position || i == c->position + 1);
+        const bool bound = i == frame.bound && frame.step < frame.lastStep;
+        for (int column = 0; column < barWidth; ++column) {
+            const std::size_t x = at(left + i * slot + column);
+            if (marked) {
+                marks[x] = {c->exchanged ? "x" : "^",
+                            c->exchanged ? styleExchanged : styleCompared};
+            }
+            if (i >= frame.settledFrom) {
+                band[x].glyph = "=";
+            } else if (bound) {
+                band[x].glyph = "|";
+            }
+        }
+    }
+    screen.rows.push_back(marks);
+    screen.rows.push_back(band);
+    for (const std::vector<std::string>& lines : belowLines) {
+        addText(screen.rows, lines, columns);
+    }
+    return screen;
+}
+
+std::string screenText(const PlayerScreen& screen)
+{
+    std::string text;
+    for (const std::vector<Cell>& row : screen.rows) {
+        std::string line;
+        for (const Cell& cell : row) {
+            line += cell.glyph;
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + '\n';
+    }
+    return text;
+}

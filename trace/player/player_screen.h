@@ -1,0 +1,58 @@
+#ifndef PLAYER_SCREEN_H
+#define PLAYER_SCREEN_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/replay.h"
+#include "core/words.h"
+
+// What bubble_trace --play draws, worked out apart from the terminal: a grid of cells, one
+// column each, from a frame of the replay and the window's size.
+
+// How a cell is painted, beside its character; a terminal without colour still shows the
+// marks by their characters.
+enum Style : std::uint8_t {
+    stylePlain = 0,
+    styleReverse = 1,    // the cell's colours swapped: an upper part of a cell filled
+    styleCompared = 2,   // the pair compared
+    styleExchanged = 4,  // the pair exchanged
+    styleBold = 8,
+};
+
+struct Cell {
+    std::string glyph = " ";  // one character, UTF-8
+    std::uint8_t style = stylePlain;
+};
+
+struct PlayerState {
+    std::int32_t stepsPerSecond = 2;
+    bool playing = false;
+};
+
+struct PlayerScreen {
+    // False when the window is too small for the values: rows then holds one message.
+    bool fits = true;
+    std::vector<std::vector<Cell>> rows;
+};
+
+// The speeds that + and - move between, in steps a second.
+constexpr std::int32_t playerSpeeds[] = {1, 2, 5, 10, 30};
+
+// The narrowest window that shows count values: a column a value, and 72 at least. It
+// needs some 16 rows too: the text, and three rows of bars.
+constexpr int playerMinimumColumns = 72;
+
+// drawPlayer lays out frame of replay in a window of columns by rows (each at least 1):
+// the step in words, its pass and counters, the values as bars of block characters on a
+// zero line (eighth blocks for their tops; without unicode, '#' and '-'), their numbers
+// and the greater values before each while they fit, the marks of the pair compared or
+// exchanged, the settled tail and the pass's last position, and the keys on the last row.
+PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
+                        int columns, int rows, bool unicode);
+
+// The text of the screen, a line a row with its trailing blanks dropped: for tests.
+std::string screenText(const PlayerScreen& screen);
+
+#endif

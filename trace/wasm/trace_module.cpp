@@ -1,0 +1,72 @@
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/json_trace.h"
+#include "core/read_values.h"
+#include "core/trace_record.h"
+#include "core/trace_sort.h"
+
+// The page's own sort: bubble_trace's reader of values, its prediction, its traced sort
+// and its JSON, built for the browser as a WebAssembly module. The page writes the values
+// as text into the input buffer, calls traceValues, and reads the output: the trace as
+// bubble_trace --json writes it, or the reader's message.
+
+namespace {
+
+// What the page wrote, and what it reads back: the module's only state between calls.
+struct Buffers {
+    std::string input;
+    std::string output;
+};
+
+Buffers& buffers()
+{
+    static Buffers kept;
+    return kept;
+}
+
+}  // namespace
+
+extern "C" {
+
+// traceInput makes room for length bytes of text and returns where the page writes them.
+__attribute__((export_name("traceInput"))) char* traceInput(std::size_t length)
+{
+    buffers().input.assign(length, '\0');
+    return buffers().input.data();
+}
+
+// traceValues reads the text in the input buffer as bubble_trace reads its standard input
+// and returns 0 with the trace in the output buffer, the document of bubble_trace --json;
+// or 2, with the message that bubble_trace would give after its name, where the position
+// reads "line L, column C" (of standard input, for the program).
+__attribute__((export_name("traceValues"))) int traceValues()
+{
+    Buffers& kept = buffers();
+    std::vector<std::int32_t> values;
+    if (const auto bad = readValues(kept.input, values)) {
+        kept.output = "line " + std::to_string(bad->line) + ", column " +
+                      std::to_string(bad->column) + ": " + describe(*bad);
+        return 2;
+    }
+    if (values.size() > static_cast<std::size_t>(recordLimit)) {
+        kept.output = "the page shows every pass of at most " + std::to_string(recordLimit) +
+                      " values, and the input has " + std::to_string(values.size());
+        return 2;
+    }
+    kept.output = traceJson(traceSort(values, true), false);
+    return 0;
+}
+
+__attribute__((export_name("traceOutput"))) const char* traceOutput()
+{
+    return buffers().output.data();
+}
+
+__attribute__((export_name("traceOutputLength"))) std::size_t traceOutputLength()
+{
+    return buffers().output.size();
+}
+}
