@@ -1,1 +1,213 @@
-import { test } from 'node:test'; test('placeholder', () => {});
+// The page's modules that need no browser, under node:test: the replay against
+// bubble_trace --json and --steps for many inputs, Predict's grading as a table of
+// answers, the words against the table of sentences that the C++ words are held to
+// too, and the address read back as written.
+// Usage: BUBBLE_TRACE=path/to/bubble_trace node --test tests/page/modules_test.mjs
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+
+import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
+import { grade, newPredictState, scoreOf, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
+import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
+import { boundWords, passWords, scoreWords, sortedWords, stepWords } from '../../trace/page/script/words.js';
+import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
+
+const program = process.env.BUBBLE_TRACE;
+const work = mkdtempSync(join(tmpdir(), 'page-modules-'));
+after(() => rmSync(work, { recursive: true, force: true }));
+
+const args = (values) => ['--', ...values.map(String)];
+const jsonOf = (values) => JSON.parse(runTrace(program, ['--json', ...args(values)]));
+const replayOf = (values) => makeReplay(pageRecord(jsonOf(values)));
+
+// The record as the program's page embeds it.
+function embeddedRecord(values) {
+  const file = join(work, 'page.html');
+  runTrace(program, ['--html', file, ...args(values)]);
+  const html = readFileSync(file, 'utf8');
+  return JSON.parse(/<script type="application\/json" id="trace">([^<]*)<\/script>/.exec(html)[1]);
+}
+
+function inputs() {
+  const random = randomFrom(11);
+  const list = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [1, 2, 3], [3, 3, 1, 3, 3],
+    [2147483647, -2147483648, 0, -1, 1, -2147483648, 2147483647]];
+  for (const length of [10, 64]) {
+    list.push(Array.from({ length }, () => Math.floor(random() * 2 ** 32) - 2 ** 31));
+    list.push(Array.from({ length }, () => Math.floor(random() * 5)));
+  }
+  // The most values a page shows, once: the browser tests walk more of them.
+  list.push(Array.from({ length: 200 }, () => Math.floor(random() * 1000)));
+  return list;
+}
+
+test('the page reads the module\'s --json as the record the program embeds in its page', () => {
+  for (const values of [[7, 2, 3, 8, 9, 1], [], [4, 4, 1], [3, 2, 1]]) {
+    assert.deepEqual(pageRecord(jsonOf(values)), embeddedRecord(values), `${values}`);
+  }
+});
+
+test('the replay makes every comparison, pass and count of --json and --steps', () => {
+  for (const values of inputs()) {
+    const json = jsonOf(values);
+    const report = parseSteps(runTrace(program, ['--steps', ...args(values)]));
+    const replay = makeReplay(pageRecord(json));
+    const last = lastStep(replay);
+    assert.equal(last, json.totals.comparisons);
+    assert.deepEqual(frameAt(replay, 0).values, values);
+    // Each step as one line, what the replay shows beside what the program says.
+    const shown = [];
+    const said = [];
+    let k = 0;
+    let exchanges = 0;
+    json.passes.forEach((pass, p) => {
+      // The settled tail: the one before this pass left, and at its end its own.
+      const before = p === 0 ? values.length : json.passes[p - 1].settledFrom;
+      pass.comparisons.forEach(([position, next, left, right, exchanged], j) => {
+        k += 1;
+        const settled = k === last ? 0 : j === pass.comparisons.length - 1 ? pass.settledFrom : before;
+        const frame = frameAt(replay, k);
+        const c = frame.compared;
+        const a = comparisonAt(replay, k);
+        exchanges += exchanged ? 1 : 0;
+        shown.push(`${c.position} ${c.position + 1} ${c.left} ${c.right} ${c.exchanged} ${a.position} ${a.left} ` +
+          `${stepWords(frame)} ${frame.passIndex} ${frame.passNumber} ${frame.bound} ${frame.exchanges} ${frame.outOfOrderLeft} ` +
+          `${frame.settledFrom}`);
+        said.push(`${position} ${next} ${left} ${right} ${exchanged} ${position} ${left} ` +
+          `${report.comparisons[k - 1].text} ${p} ${report.comparisons[k - 1].pass} ${pass.bound} ${exchanges} ` +
+          `${json.totals.exchanges - exchanges} ${settled}`);
+      });
+      if (pass.comparisons.length > 0) {
+        const end = frameAt(replay, k);
+        assert.deepEqual(end.values, pass.after, `pass ${p + 1}`);
+        assert.equal(end.settledFrom, k === last ? 0 : pass.settledFrom);
+        assert.equal(end.greater.reduce((sum, g) => sum + g, 0), end.outOfOrderLeft);
+        assert.equal(nextPassEnd(replay, k - 1), k);
+        assert.equal(previousPassEnd(replay, k + 1), k === last ? previousPassEnd(replay, k) : k);
+      }
+    });
+    assert.deepEqual(shown, said, `${values.length} values`);
+    assert.equal(frameAt(replay, 0).settledFrom, last === 0 ? 0 : values.length);
+  }
+});
+
+test('the words are the table of sentences that the program says', () => {
+  const table = JSON.parse(readFileSync(new URL('../core/sentences.json', import.meta.url), 'utf8'));
+  assert.ok(table.cases.length >= 10);
+  for (const expected of table.cases) {
+    const replay = replayOf(expected.values);
+    const frame = frameAt(replay, expected.step);
+    const where = `step ${expected.step} of ${expected.values}`;
+    assert.equal(stepWords(frame), expected.stepWords, where);
+    assert.equal(passWords(replay, frame), expected.passWords, where);
+    assert.equal(boundWords(frame), expected.boundWords, where);
+    assert.equal(frame.step === frame.lastStep ? sortedWords(replay.record.totals) : '', expected.sortedWords, where);
+  }
+});
+
+// Predict on the worked example, 7 2 3 8 9 1 (passes end at steps 5, 9, 12, 14, 15), as a
+// table: each row does one thing and says the score after it.
+test('Predict grades each answer once, by the record, and counts every question', () => {
+  const replay = replayOf([7, 2, 3, 8, 9, 1]);
+  let state = newPredictState();
+  let step = 0;
+  const ask = () => {
+    const next = stepOn(state, replay, step);
+    if (next !== null && next.go !== undefined) {
+      skipUpTo(state, replay, step, next.go);
+      step = next.go;
+    }
+    return next;
+  };
+  const answer = (given) => {
+    const graded = grade(state, replay, given);
+    if (graded !== null && graded.go !== null) {
+      skipUpTo(state, replay, step, graded.go);
+      step = graded.go;
+    }
+    if (graded !== null) {
+      state.verdictAt = { step, question: graded.question, right: graded.right };
+    }
+    return graded && graded.right;
+  };
+  const rows = [
+    // what is done, what it gives, the score after it
+    [() => ask(), { ask: { kind: 'passes' } }, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
+    [() => answer(5), false, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
+    // A second try is not scored, and the right number ends the question.
+    [() => answer(6), true, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
+    [() => ask(), { ask: { kind: 'compare', number: 1 } }, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
+    [() => answer('x'), true, 'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1).'],
+    [() => step, 1, null],
+    [() => ask(), { ask: { kind: 'compare', number: 2 } }, null],
+    [() => answer('k'), false, 'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2).'],
+    // Stepping past questions skips them: 3, 4 and 5 here.
+    [() => { skipUpTo(state, replay, step, 5); step = 5; return step; }, 5,
+      'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2); 3 skipped.'],
+    [() => ask(), { ask: { kind: 'exchanges', number: 1 } }, null],
+    [() => truth(replay, { kind: 'exchanges', number: 1 }).answer, 1, null],
+    [() => answer(1), true, 'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.'],
+    // Nothing is pending: an answer is not taken.
+    [() => answer('x'), null, 'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.'],
+    // A wrong number, then the right arrow: the question is left, and the next one asked.
+    [() => ask(), { ask: { kind: 'compare', number: 6 } }, null],
+    [() => answer('k'), true, 'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 3 skipped.'],
+    [() => verdictAt(state, replay, 6).text, 'Right: 2 < 3: a pair in order is kept.', null],
+    [() => verdictAt(state, replay, 5), null, null],
+    // The last step asks nothing more.
+    [() => { skipUpTo(state, replay, step, 15); step = 15; return ask(); }, null,
+      'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 15 skipped.'],
+    // Home starts afresh.
+    [() => { state = newPredictState(); step = 0; return ask(); }, { ask: { kind: 'passes' } },
+      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
+  ];
+  rows.forEach(([act, expected, score], i) => {
+    assert.deepEqual(act(), expected, `row ${i}`);
+    if (score !== null) {
+      assert.equal(scoreWords(scoreOf(state)), score, `row ${i}`);
+    }
+  });
+});
+
+test('Predict explains each kind of answer from the record', () => {
+  const replay = replayOf([5, 1, 4, 2, 8]);
+  assert.deepEqual(truth(replay, { kind: 'passes' }), {
+    answer: 3,
+    why: '3 passes: 1 + 2, the most greater values before any one value; 2 at [3] has 2 greater values before it, and each pass moves it one place left.',
+  });
+  assert.deepEqual(truth(replay, { kind: 'exchanges', number: 0 }), {
+    answer: 3, why: 'pass 1 makes 3 exchanges: it carries 5 from [0] to [3].',
+  });
+  assert.deepEqual(truth(replay, { kind: 'exchanges', number: 2 }), {
+    answer: 0, why: 'pass 3 makes 0 exchanges: it carries nothing: every pair is in order, so the sort ends after it.',
+  });
+  assert.equal(truth(replay, { kind: 'compare', number: 1 }).why, '5 > 1: a pair whose left value is greater is exchanged.');
+  assert.equal(truth(replayOf([2, 2]), { kind: 'compare', number: 1 }).why,
+    '2 = 2: equal values are kept, which keeps the sort stable.');
+  assert.equal(truth(replayOf([]), { kind: 'passes' }).why,
+    '1 passes: 1 + 0, the most greater values before any one value; there is no value.');
+  // Two runs of exchanges carry two values.
+  assert.equal(truth(replayOf([2, 1, 4, 3]), { kind: 'exchanges', number: 0 }).why,
+    'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].');
+});
+
+test('the address is read back as the page writes it', () => {
+  const cases = [
+    [{ predict: false, values: null, step: 0 }, 'step=0'],
+    [{ predict: true, values: null, step: 12 }, 'predict&step=12'],
+    [{ predict: false, values: [5, -1, 2147483647], step: 3 }, 'values=5,-1,2147483647&step=3'],
+    [{ predict: true, values: [4], step: 1 }, 'predict&values=4&step=1'],
+  ];
+  for (const [address, fragment] of cases) {
+    assert.equal(formatAddress(address), fragment);
+    const read = parseAddress(`#${fragment}`);
+    assert.deepEqual(read, { ...address, values: address.values === null ? null : address.values.join(',') });
+  }
+  assert.deepEqual(parseAddress('#values=1%2C%202&step=4'), { predict: false, values: '1, 2', step: 4 });
+  for (const other of ['', '#', '#step=', '#step=-1', '#x=1&step=2', '#step=2&predict']) {
+    assert.deepEqual(parseAddress(other), { predict: false, values: null, step: 0 }, other);
+  }
+});

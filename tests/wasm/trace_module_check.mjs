@@ -8,22 +8,16 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import test from 'node:test';
 
+import { startModule } from '../../trace/page/script/loader.js';
 import { randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const [program, modulePath] = process.argv.slice(2);
-const compiled = new WebAssembly.Module(readFileSync(modulePath));
-const { exports } = new WebAssembly.Instance(compiled, {});
-exports._initialize();
-
-// The module's answer for text: its status, and the trace or the message.
-function sortInModule(text) {
-  const input = Buffer.from(text, 'latin1');
-  const at = exports.traceInput(input.length);
-  new Uint8Array(exports.memory.buffer, at, input.length).set(input);
-  const status = exports.traceValues();
-  const output = Buffer.from(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength());
-  return { status, output: output.toString('utf8') };
-}
+const bytes = readFileSync(modulePath);
+const compiled = new WebAssembly.Module(bytes);
+// The page's own loader: the module's answer for text, its status and the trace or the
+// message. The text goes in as the bytes that standard input would carry.
+const sort = await startModule(bytes);
+const sortInModule = (text) => sort(Buffer.from(text, 'latin1'));
 
 test('it imports nothing and exports only what the page calls', () => {
   assert.deepEqual(WebAssembly.Module.imports(compiled), []);

@@ -1,0 +1,106 @@
+import { speedWords } from './words.js';
+
+// The speeds that the Slower and Faster buttons and - and + move between, in steps a second.
+export const speeds = [1, 2, 5, 10, 30];
+
+// The keys that step, and the actions they take, as the buttons of the same names do.
+const stepKeys = {
+  Home: 'first', End: 'last', ArrowLeft: 'previous', ArrowRight: 'next',
+  PageUp: 'previous-pass', PageDown: 'next-pass',
+};
+
+// makeControls wires the buttons, the slider and the keys to page, which does what they
+// ask: page.step() and page.lastStep() say where the page is, page.go(k) shows step k,
+// page.actions holds what each step button does, page.stopped() is what the live region
+// says when play stops, page.togglePredict() turns Predict on or off, and
+// page.answerPair(key) answers Predict's pending comparison with 'x' or 'k', false when
+// none waits. It keeps the play timer and the speed.
+export function makeControls($, page) {
+  let speed = 1;
+  let timer = null;
+
+  function showPlaying(playing) {
+    $('play-word').textContent = playing ? 'Pause' : 'Play';
+    $('play-glyph').textContent = playing ? '❚❚ ' : '▶ ';
+  }
+
+  function stop() {
+    if (timer !== null) {
+      clearInterval(timer);
+      timer = null;
+      showPlaying(false);
+      page.announce(page.stopped());
+    }
+  }
+
+  function play() {
+    if (page.step() >= page.lastStep()) {
+      page.go(0);
+    }
+    showPlaying(true);
+    timer = setInterval(() => {
+      if (page.step() >= page.lastStep()) {
+        stop();
+      } else {
+        page.go(page.step() + 1);
+      }
+    }, 1000 / speeds[speed]);
+  }
+
+  function setSpeed(index) {
+    speed = Math.max(0, Math.min(speeds.length - 1, index));
+    $('speed').textContent = speedWords(speeds[speed]);
+    if (timer !== null) {
+      clearInterval(timer);
+      timer = null;
+      play();
+    }
+  }
+
+  for (const [id, action] of Object.entries(page.actions)) {
+    $(id).addEventListener('click', () => {
+      stop();
+      action();
+    });
+  }
+  $('play').addEventListener('click', () => (timer === null ? play() : stop()));
+  $('slower').addEventListener('click', () => setSpeed(speed - 1));
+  $('faster').addEventListener('click', () => setSpeed(speed + 1));
+  $('step').addEventListener('input', () => {
+    stop();
+    page.go(Number($('step').value));
+  });
+
+  // The keys work wherever the focus is, the slider too (they move it as its own keys
+  // would); only on a button do Space and Enter press that button, as everywhere.
+  document.addEventListener('keydown', (event) => {
+    const typing = event.target.tagName === 'INPUT' && event.target.type !== 'range';
+    if (event.altKey || event.ctrlKey || event.metaKey || typing) {
+      return;
+    }
+    const onButton = event.target.tagName === 'BUTTON';
+    if (event.key === ' ' && !onButton) {
+      event.preventDefault();
+      $('play').click();
+    } else if (event.key === 'p' || event.key === 'P') {
+      event.preventDefault();
+      stop();
+      page.togglePredict();
+    } else if ('xXkK'.includes(event.key) && page.answerPair(event.key.toLowerCase())) {
+      event.preventDefault();
+    } else if (event.key === '+' || event.key === '=') {
+      event.preventDefault();
+      setSpeed(speed + 1);
+    } else if (event.key === '-') {
+      event.preventDefault();
+      setSpeed(speed - 1);
+    } else if (stepKeys[event.key]) {
+      event.preventDefault();
+      stop();
+      page.actions[stepKeys[event.key]]();
+    }
+  });
+
+  setSpeed(1);
+  return { stop, isPlaying: () => timer !== null };
+}

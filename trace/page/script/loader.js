@@ -1,0 +1,35 @@
+import { pageRecord } from './replay.js';
+
+// The page's own sort: the program's C++ built to WebAssembly, which reads values as
+// bubble_trace reads its standard input. It needs nothing from the page, so Node loads it
+// as the page does.
+
+// moduleBytes is the module from the base64 text that the page holds it in.
+export function moduleBytes(text) {
+  return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+}
+
+// startModule instantiates the module's bytes and returns its sort: given the values as
+// text (or as bytes, as they would come on standard input), it gives { status, output },
+// 0 and the document of bubble_trace --json, or 2 and the reader's message.
+export async function startModule(bytes) {
+  const { instance } = await WebAssembly.instantiate(bytes, {});
+  const { exports } = instance;
+  exports._initialize();
+  return (values) => {
+    const input = typeof values === 'string' ? new TextEncoder().encode(values) : values;
+    const at = exports.traceInput(input.length);
+    new Uint8Array(exports.memory.buffer, at, input.length).set(input);
+    const status = exports.traceValues();
+    const output = new TextDecoder().decode(
+      new Uint8Array(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength()));
+    return { status, output };
+  };
+}
+
+// sortedBy is the page's sort of values with the module's sort: { record }, the page's
+// record, or { message } for values it does not take.
+export function sortedBy(sort, values) {
+  const { status, output } = sort(values);
+  return status === 0 ? { record: pageRecord(JSON.parse(output)) } : { message: output };
+}

@@ -1,0 +1,309 @@
+import { formatAddress, parseAddress } from './address.js';
+import { makeChart } from './chart.js';
+import { makeCodePane } from './code_pane.js';
+import { makeControls } from './controls.js';
+import { moduleBytes, sortedBy, startModule } from './loader.js';
+import { grade, newPredictState, scoreOf, skipUpTo, stepOn, verdictAt } from './predict.js';
+import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
+import { answeredWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
+
+// The page: it shows one step of one record at a time, and everything it shows is drawn
+// from the record (the program's own sort), here or in the modules it uses.
+const $ = (id) => document.getElementById(id);
+
+// The page's one state.
+const state = {
+  record: null,   // the sort shown, as the page's record
+  replay: null,
+  step: -1,
+  typed: false,   // whether the values were given on the page rather than made with it
+  predicting: false,
+  predict: newPredictState(),
+  // Values in the address wait there for the module, which sorts them once it is ready.
+  holdAddress: false,
+  sort: null,     // the module's sort, once it has started
+};
+
+const chart = makeChart($);
+const codePane = makeCodePane($);
+
+function announce(text) {
+  $('announce').textContent = text;
+}
+
+const scoreText = () => scoreWords(scoreOf(state.predict));
+
+// What Predict shows at frame: the question waiting, or the verdict of the step's own
+// question, and the score.
+function showPrediction(frame) {
+  $('predict').hidden = !state.predicting;
+  document.body.classList.toggle('predicting', state.predicting);
+  if (!state.predicting) {
+    return;
+  }
+  const { pending } = state.predict;
+  const kind = pending === null ? null : pending.kind;
+  const asked = kind === 'compare' ? comparisonAt(state.replay, pending.number) : null;
+  $('question').textContent = pending === null ? '' : questionWords(pending, asked);
+  $('answer-form').hidden = kind !== 'passes' && kind !== 'exchanges';
+  $('answer-pair').hidden = kind !== 'compare';
+  const verdict = verdictAt(state.predict, state.replay, frame.step);
+  $('verdict').textContent = verdict ? verdict.text : '';
+  $('verdict').className = `verdict${verdict ? (verdict.right ? ' right' : ' wrong') : ''}`;
+  $('score').textContent = scoreText();
+  chart.markAsked(asked);
+}
+
+function writeAddress(k) {
+  const fragment = formatAddress({
+    predict: state.predicting, values: state.typed ? state.record.input : null, step: k,
+  });
+  try {
+    history.replaceState(null, '', `#${fragment}`);
+  } catch (error) {
+    location.hash = fragment;
+  }
+}
+
+// show draws step k and returns its frame.
+function show(k) {
+  state.step = k;
+  const frame = frameAt(state.replay, k);
+  chart.draw(frame);
+  $('pass').textContent = passWords(state.replay, frame);
+  $('bound').textContent = boundWords(frame);
+  $('step-text').textContent = stepWords(frame);
+  $('pair').textContent = pairWords(frame);
+  const { totals } = state.record;
+  $('comparisons').textContent = ofWords(k, totals.comparisons);
+  $('exchanges').textContent = ofWords(frame.exchanges, totals.exchanges);
+  $('inversions').textContent = String(frame.outOfOrderLeft);
+  $('why').textContent = whyWords(frame, state.record);
+  $('done').hidden = k !== frame.lastStep;
+  $('done').textContent = sortedWords(totals);
+  codePane.light(frame);
+  $('step').value = String(k);
+  $('step').setAttribute('aria-valuetext', sliderWords(frame));
+  $('step-number').textContent = ofWords(k, frame.lastStep);
+  showPrediction(frame);
+  if (!state.holdAddress) {
+    writeAddress(k);
+  }
+  return frame;
+}
+
+// go shows step k (kept within the steps there are) and says so in the live region.
+function go(k) {
+  const target = Math.max(0, Math.min(lastStep(state.replay), k));
+  if (target === state.step) {
+    return;
+  }
+  if (state.predicting) {
+    skipUpTo(state.predict, state.replay, state.step, target);
+  }
+  const frame = show(target);
+  if (!controls.isPlaying()) {
+    announce(spokenWords(state.replay, frame, entersPass(state.replay, target)));
+  } else if (target === frame.lastStep) {
+    announce(sortedWords(state.record.totals));
+  } else if (isPassEnd(state.replay, target)) {
+    announce(passEndWords(state.replay, frame));
+  }
+}
+
+// The right arrow in Predict: the next question before the next step, if one waits.
+function predictNext() {
+  const next = stepOn(state.predict, state.replay, state.step);
+  if (next === null) {
+    return;
+  }
+  if (next.go !== undefined) {
+    go(next.go);
+    return;
+  }
+  show(state.step);
+  announce(questionWords(next.ask, next.ask.kind === 'compare' ? comparisonAt(state.replay, next.ask.number) : null));
+  if (next.ask.kind !== 'compare') {
+    $('answer-number').value = '';
+    $('answer-number').focus();
+  }
+}
+
+// An answer to the question waiting; a comparison answered shows its step.
+function answer(given) {
+  const graded = grade(state.predict, state.replay, given);
+  if (graded === null) {
+    return;
+  }
+  if (graded.go !== null) {
+    go(graded.go);
+  }
+  state.predict.verdictAt = { step: state.step, question: graded.question, right: graded.right };
+  show(state.step);
+  const retry = graded.question.kind !== 'compare' && !graded.right;
+  announce(answeredWords(`${graded.right ? 'Right' : 'Wrong'}: ${graded.why}`, retry, scoreText()));
+}
+
+function setPredicting(on) {
+  state.predicting = on;
+  state.predict.pending = null;
+  $('predict-mode').setAttribute('aria-pressed', String(on));
+  show(state.step);
+  if (on && state.step === 0) {
+    predictNext();
+  } else {
+    announce(predictModeWords(on, scoreText()));
+  }
+}
+
+const controls = makeControls($, {
+  step: () => state.step,
+  lastStep: () => lastStep(state.replay),
+  go,
+  announce,
+  stopped: () => stoppedWords(state.replay, frameAt(state.replay, state.step)),
+  togglePredict: () => setPredicting(!state.predicting),
+  answerPair: (key) => {
+    const { pending } = state.predict;
+    if (!state.predicting || pending === null || pending.kind !== 'compare') {
+      return false;
+    }
+    answer(key);
+    return true;
+  },
+  actions: {
+    first: () => {
+      state.predict = newPredictState();
+      go(0);
+      showPrediction(frameAt(state.replay, 0));
+    },
+    last: () => go(lastStep(state.replay)),
+    previous: () => go(state.step - 1),
+    next: () => (state.predicting ? predictNext() : go(state.step + 1)),
+    'previous-pass': () => go(previousPassEnd(state.replay, state.step)),
+    'next-pass': () => go(nextPassEnd(state.replay, state.step)),
+  },
+});
+
+$('predict-mode').addEventListener('click', () => setPredicting(!state.predicting));
+$('answer-form').addEventListener('submit', (event) => {
+  event.preventDefault();
+  const value = $('answer-number').value.trim();
+  if (/^\d+$/.test(value)) {
+    answer(Number(value));
+  }
+});
+$('answer-number').addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') {
+    $('answer-number').blur();
+  }
+});
+$('answer-exchanged').addEventListener('click', () => answer('x'));
+$('answer-kept').addEventListener('click', () => answer('k'));
+
+// load shows record from step k: values given on the page when typed.
+function load(record, typed, k) {
+  controls.stop();
+  state.predict = newPredictState();
+  state.typed = typed;
+  state.record = record;
+  state.replay = makeReplay(record);
+  chart.build(record);
+  $('step').max = String(lastStep(state.replay));
+  state.step = -1;
+  show(Math.max(0, Math.min(k, lastStep(state.replay))));
+  chart.fit();
+  $('values-input').value = record.input.join(' ');
+  // New values in Predict begin with their first question.
+  if (state.predicting && state.step === 0) {
+    predictNext();
+  }
+}
+
+// sortValues sorts the text with the module and shows its sort from step k; a bad value
+// leaves the page as it was and says why, beside the field and in the live region.
+function sortValues(text, k) {
+  const result = sortedBy(state.sort, text);
+  const field = $('values-input');
+  if (result.message !== undefined) {
+    $('values-error').textContent = result.message;
+    field.setAttribute('aria-invalid', 'true');
+    announce(notSortedWords(result.message));
+    return false;
+  }
+  $('values-error').textContent = '';
+  field.removeAttribute('aria-invalid');
+  load(result.record, true, k);
+  announce(valuesSortedWords(state.record, frameAt(state.replay, state.step)));
+  return true;
+}
+
+// The inputs a teacher reaches for, made here without sorting anything: their order is
+// known from how they are made.
+const presets = {
+  'preset-random': (n) => Array.from({ length: n }, () => 1 + Math.floor(Math.random() * 99)),
+  'preset-sorted': (n) => Array.from({ length: n }, (_, i) => i + 1),
+  'preset-reversed': (n) => Array.from({ length: n }, (_, i) => n - i),
+  'preset-few': (n) => Array.from({ length: n }, () => 1 + Math.floor(Math.random() * 3)),
+  'preset-smallest-last': (n) => Array.from({ length: n }, (_, i) => (i + 1 < n ? i + 2 : 1)),
+};
+function presetCount() {
+  const n = Math.floor(Number($('random-count').value));
+  return Number.isFinite(n) ? Math.max(0, Math.min(200, n)) : 20;
+}
+
+function takeAddress() {
+  const { predict: asked, values, step: k } = parseAddress(location.hash);
+  if (asked !== state.predicting) {
+    setPredicting(asked);
+  }
+  if (values !== null && state.sort !== null && (!state.typed || values !== state.record.input.join(','))) {
+    sortValues(values, k);
+  } else {
+    go(k);
+  }
+}
+
+// The module starts the field: typed text goes to it alone, and back to the page as text.
+async function startField(opened) {
+  const text = $('module').textContent.trim();
+  if (text === '') {
+    state.holdAddress = false;
+    $('no-field').hidden = false;
+    document.body.dataset.ready = 'true';
+    return;
+  }
+  state.sort = await startModule(moduleBytes(text));
+  state.holdAddress = false;
+  $('values-form').hidden = false;
+  $('values-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    sortValues($('values-input').value, 0);
+  });
+  for (const [id, make] of Object.entries(presets)) {
+    $(id).addEventListener('click', () => {
+      $('values-input').value = make(presetCount()).join(' ');
+      sortValues($('values-input').value, 0);
+    });
+  }
+  if (opened.values === null || !sortValues(opened.values, opened.step)) {
+    show(state.step);
+  }
+  // Once, so that the browser has compiled the module's code fully before the first Enter.
+  state.sort(state.record.input.join(' '));
+  document.body.dataset.ready = 'true';
+}
+
+window.addEventListener('hashchange', takeAddress);
+new ResizeObserver(() => {
+  chart.fit();
+  codePane.keepLitInView();
+}).observe(chart.element);
+const opened = parseAddress(location.hash);
+state.holdAddress = opened.values !== null;
+state.predicting = opened.predict;
+$('predict-mode').setAttribute('aria-pressed', String(state.predicting));
+load(JSON.parse($('trace').textContent), false, opened.step);
+startField(opened).catch((error) => {
+  console.error(`the page's sort did not start: ${error.message}`);
+});

@@ -1,0 +1,160 @@
+import { comparisonAt, lastStep } from './replay.js';
+import { compareWhyWords, exchangesWhyWords, passesWhyWords, verdictWords } from './words.js';
+
+// Predict: the page asks before it shows, and grades each answer by the record alone.
+// A question is { kind: 'passes' } before the first comparison, { kind: 'exchanges',
+// number: p } before the first comparison of pass p from the second pass on (p from 0),
+// or { kind: 'compare', number: k } before comparison k. Each is answered (right or wrong,
+// once) or skipped by a step past it, and then not asked again until the questions start
+// afresh. Nothing here touches the page: the state is plain data, and each function says
+// what it changes.
+
+// questionKey names a question in the answers.
+function questionKey(question) {
+  return question.kind === 'passes' ? 'passes' : `${question.kind}:${question.number}`;
+}
+
+export function sameQuestion(a, b) {
+  return a !== null && b !== null && questionKey(a) === questionKey(b);
+}
+
+// newPredictState is the state of Predict before any question: no question waiting, no
+// answer given, no verdict to show.
+export function newPredictState() {
+  return { pending: null, answers: new Map(), verdictAt: null };
+}
+
+export function answerTo(state, question) {
+  return state.answers.get(questionKey(question));
+}
+
+function note(state, question, answer) {
+  if (!state.answers.has(questionKey(question))) {
+    state.answers.set(questionKey(question), { question, ...answer });
+  }
+}
+
+// questionsBefore is the questions asked before step k, 0 < k, in the order asked.
+export function questionsBefore(replay, k) {
+  const list = k === 1 ? [{ kind: 'passes' }] : [];
+  const p = replay.passIndexOf[k];
+  if (p > 0 && replay.indexOf[k] === 0) {
+    list.push({ kind: 'exchanges', number: p });
+  }
+  list.push({ kind: 'compare', number: k });
+  return list;
+}
+
+// skipUpTo counts as skipped every question not yet answered before the steps after from
+// up to target (and, for an input with no comparison, the passes at step 0), and drops the
+// question waiting.
+export function skipUpTo(state, replay, from, target) {
+  for (let k = from + 1; k <= target; k += 1) {
+    questionsBefore(replay, k).forEach((question) => note(state, question, { skipped: true }));
+  }
+  if (target === 0 && lastStep(replay) === 0) {
+    note(state, { kind: 'passes' }, { skipped: true });
+  }
+  state.pending = null;
+}
+
+// The values one pass carried, and how far: each run of exchanges carries one value.
+function carried(pass) {
+  const moves = [];
+  pass.comparisons.forEach((c) => {
+    const last = moves[moves.length - 1];
+    if (c.exchanged && last && last.to === c.position) {
+      last.to = c.position + 1;
+    } else if (c.exchanged) {
+      moves.push({ value: c.left, from: c.position, to: c.position + 1 });
+    }
+  });
+  return moves;
+}
+
+// truth is the right answer to question and why, from the record: a number of passes or
+// exchanges, or 'x' or 'k' for exchanged or kept.
+export function truth(replay, question) {
+  const { record } = replay;
+  if (question.kind === 'passes') {
+    return { answer: record.totals.passes, why: passesWhyWords(record) };
+  }
+  if (question.kind === 'exchanges') {
+    const pass = replay.passes[question.number];
+    return { answer: pass.exchanges, why: exchangesWhyWords(question.number, pass.exchanges, carried(pass)) };
+  }
+  const c = comparisonAt(replay, question.number);
+  return { answer: c.exchanged ? 'x' : 'k', why: compareWhyWords(c) };
+}
+
+// stepOn is what the right arrow does at step: { ask: question } when a question waits
+// before the next step (it is then the one pending), { go: step + 1 } when none does,
+// or null at the last step. A wrong number, not tried again, is left for the next question.
+export function stepOn(state, replay, step) {
+  if (state.pending !== null && answerTo(state, state.pending) !== undefined) {
+    state.pending = null;
+  } else if (state.pending !== null) {
+    return { go: step + 1 };
+  }
+  if (step >= lastStep(replay)) {
+    return null;
+  }
+  const question = questionsBefore(replay, step + 1).find((q) => answerTo(state, q) === undefined);
+  if (question === undefined) {
+    return { go: step + 1 };
+  }
+  state.pending = question;
+  return { ask: question };
+}
+
+// grade takes an answer to the question pending, if any: graded once, by the record. A
+// comparison answered is no longer pending and its step is to be shown (go); a wrong
+// number stays pending, to be tried again unscored. It returns null when nothing waits.
+export function grade(state, replay, given) {
+  const question = state.pending;
+  if (question === null) {
+    return null;
+  }
+  const { answer, why } = truth(replay, question);
+  const right = given === answer;
+  note(state, question, { right });
+  if (question.kind === 'compare' || right) {
+    state.pending = null;
+  }
+  return { question, right, why, go: question.kind === 'compare' ? question.number : null };
+}
+
+// verdictAt is the verdict to show at step k: that of the answer just given there, or
+// that of the step's own question once answered; null for none.
+export function verdictAt(state, replay, k) {
+  const shown = (question, right) => {
+    const given = answerTo(state, question);
+    return given === undefined || given.skipped ? null
+      : { right, text: verdictWords(right, truth(replay, question).why) };
+  };
+  const just = state.verdictAt;
+  if (just !== null && just.step === k && (state.pending === null || sameQuestion(state.pending, just.question))) {
+    return shown(just.question, just.right);
+  }
+  if (state.pending === null) {
+    const own = k === 0 ? { kind: 'passes' } : { kind: 'compare', number: k };
+    return shown(own, answerTo(state, own)?.right);
+  }
+  return null;
+}
+
+// scoreOf counts the answers: right of answered, by kind, and the questions skipped.
+export function scoreOf(state) {
+  const all = [...state.answers.values()];
+  const answered = all.filter((a) => !a.skipped);
+  const byKind = ['passes', 'exchanges', 'compare'].map((kind) => {
+    const these = answered.filter((a) => a.question.kind === kind);
+    return { kind, right: these.filter((a) => a.right).length, answered: these.length };
+  });
+  return {
+    right: answered.filter((a) => a.right).length,
+    answered: answered.length,
+    byKind,
+    skipped: all.length - answered.length,
+  };
+}

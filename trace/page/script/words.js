@@ -1,0 +1,175 @@
+// Every sentence the page says, in one place. The step, the pass, the bound and "Sorted:"
+// are those of core/words.cpp, which the report and the terminal player say: the tests
+// hold both to one table of sentences.
+
+// comparedWords is a comparison as bubble_trace --steps writes it: "compares [3] 8 > [4] 1".
+export function comparedWords(c) {
+  const relation = c.left > c.right ? ' > ' : c.left < c.right ? ' < ' : ' = ';
+  return `compares [${c.position}] ${c.left}${relation}[${c.position + 1}] ${c.right}`;
+}
+
+// stepWords is the step in the words of --steps, or at step 0 what the input is.
+export function stepWords(frame) {
+  if (frame.compared === null) {
+    return frame.values.length === 0 ? 'the input: no values' : 'the input, before any comparison';
+  }
+  return `${comparedWords(frame.compared)}: ${frame.compared.exchanged ? 'exchanged' : 'kept'}`;
+}
+
+// passWords is "pass 2 of 6", "before pass 1 of 6", and at the last step, when the last
+// pass compares nothing, that it ended the sort.
+export function passWords(replay, frame) {
+  const passes = replay.passes.length;
+  if (frame.step === frame.lastStep && replay.lastPassIsEmpty) {
+    return `pass ${passes} of ${passes}, which compares nothing, so the sort ends`;
+  }
+  return frame.step === 0 ? `before pass 1 of ${passes}` : `pass ${frame.passNumber} of ${passes}`;
+}
+
+// boundWords is what a pass of bound 2 or more compares; nothing at step 0, at the last
+// step and for a bound of 1, the last comparison.
+export function boundWords(frame) {
+  if (frame.bound <= 1 || frame.step === frame.lastStep) {
+    return '';
+  }
+  return `(bound ${frame.bound}: it compares the pairs up to [${frame.bound - 1}] and [${frame.bound}])`;
+}
+
+export function sortedWords(totals) {
+  return `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`;
+}
+
+export function titleWords(count) {
+  return `Bubble sort of ${count} values`;
+}
+
+export function ofWords(made, total) {
+  return `${made} of ${total}`;
+}
+
+export function sliderWords(frame) {
+  return `step ${frame.step} of ${frame.lastStep}`;
+}
+
+// pairWords is what the pair compared holds, under the bars.
+export function pairWords(frame) {
+  if (frame.compared === null) {
+    return '';
+  }
+  const at = (i) => `[${i}] ${frame.values[i]}: ${frame.greater[i]} greater before it`;
+  return `${at(frame.compared.position)}; ${at(frame.compared.position + 1)}`;
+}
+
+// whyWords is why the sort makes the passes it does, at this step.
+export function whyWords(frame, record) {
+  const most = record.predicted.mostGreaterBefore;
+  return `The most greater values before any one value: ${Math.max(...frame.greater, 0)} now, ` +
+    `${most} in the input, so ${record.totals.passes} passes ` +
+    `(1 + ${most}): each pass moves a value at most one place left.`;
+}
+
+// barWords names a bar for a screen reader: its position, value, marks and greater values.
+export function barWords(i, frame) {
+  const compared = frame.compared !== null &&
+    (i === frame.compared.position || i === frame.compared.position + 1);
+  const marks = compared ? (frame.compared.exchanged ? ', compared and exchanged' : ', compared') : '';
+  return `[${i}] ${frame.values[i]}${marks}${i >= frame.settledFrom ? ', settled' : ''}, ` +
+    `${frame.greater[i]} greater before it`;
+}
+
+// What the live region says of a step: its pass when it enters one, the step, and at the
+// last step how the sort ended.
+export function spokenWords(replay, frame, entersPass) {
+  const passes = replay.passes.length;
+  let text = `${entersPass ? `pass ${frame.passNumber} of ${passes}: ` : ''}${stepWords(frame)}.`;
+  if (frame.step === frame.lastStep) {
+    const ending = replay.lastPassIsEmpty && frame.step > 0 ? `${passWords(replay, frame)}. ` : '';
+    text += ` ${ending}${sortedWords(replay.record.totals)}`;
+  }
+  return text;
+}
+
+export function passEndWords(replay, frame) {
+  const { exchanges } = replay.passes[frame.passIndex];
+  return `End of pass ${frame.passNumber} of ${replay.passes.length}: ${exchanges} ` +
+    `${exchanges === 1 ? 'exchange' : 'exchanges'}.`;
+}
+
+export function stoppedWords(replay, frame) {
+  return frame.step === frame.lastStep
+    ? `${sortedWords(replay.record.totals)} Stopped at step ${frame.step} of ${frame.lastStep}.`
+    : `Paused at step ${frame.step} of ${frame.lastStep}: ${stepWords(frame)}.`;
+}
+
+export function speedWords(stepsPerSecond) {
+  return `${stepsPerSecond} ${stepsPerSecond === 1 ? 'step' : 'steps'}/s`;
+}
+
+export function valuesSortedWords(record, frame) {
+  return `${record.count} values, ${record.totals.passes} passes, ${record.totals.comparisons} ` +
+    `comparisons: ${stepWords(frame)}.`;
+}
+
+export function notSortedWords(message) {
+  return `The values were not sorted: ${message}`;
+}
+
+// Predict's words: the questions, why an answer is right, the verdict and the score.
+
+export function questionWords(question, compared) {
+  if (question.kind === 'passes') {
+    return 'How many passes will the sort make? Type a number, then Enter.';
+  }
+  if (question.kind === 'exchanges') {
+    return `How many exchanges will pass ${question.number + 1} make? Type a number, then Enter.`;
+  }
+  return `[${compared.position}] ${compared.left} and [${compared.position + 1}] ${compared.right} ` +
+    'are compared next: exchanged or kept? X or K.';
+}
+
+export function passesWhyWords(record) {
+  const most = record.predicted.mostGreaterBefore;
+  const at = record.predicted.mostGreaterBeforeAt;
+  const which = at === null ? 'there is no value'
+    : `${record.input[at]} at [${at}] has ${most} greater ${most === 1 ? 'value' : 'values'} ` +
+      'before it, and each pass moves it one place left';
+  return `${record.totals.passes} passes: 1 + ${most}, the most greater values before any one value; ${which}.`;
+}
+
+// exchangesWhyWords says what pass p (from 0) carried: each run of exchanges carries one
+// value, moves[i] from [from] to [to].
+export function exchangesWhyWords(p, made, moves) {
+  const carried = moves.length === 0
+    ? 'it carries nothing: every pair is in order, so the sort ends after it'
+    : `it carries ${moves.map((m) => `${m.value} from [${m.from}] to [${m.to}]`).join(' and ')}`;
+  return `pass ${p + 1} makes ${made} ${made === 1 ? 'exchange' : 'exchanges'}: ${carried}.`;
+}
+
+export function compareWhyWords(c) {
+  if (c.left > c.right) {
+    return `${c.left} > ${c.right}: a pair whose left value is greater is exchanged.`;
+  }
+  return c.left === c.right ? `${c.left} = ${c.right}: equal values are kept, which keeps the sort stable.`
+    : `${c.left} < ${c.right}: a pair in order is kept.`;
+}
+
+export function verdictWords(right, why) {
+  return `${right ? 'Right' : 'Wrong'}: ${why}`;
+}
+
+export function answeredWords(verdict, retry, score) {
+  return `${verdict}${retry ? ' Try again, or the right arrow to step on.' : ''} ${score}`;
+}
+
+export const kindNames = { passes: 'passes', exchanges: 'exchanges', compare: 'comparisons' };
+
+// scoreWords is the score of scoreOf (predict.js).
+export function scoreWords(score) {
+  const byKind = score.byKind.map(({ kind, right, answered }) => `${kindNames[kind]} ${right} of ${answered}`);
+  return `Score: right ${score.right} of ${score.answered} (${byKind.join(', ')})` +
+    `${score.skipped > 0 ? `; ${score.skipped} skipped` : ''}.`;
+}
+
+export function predictModeWords(on, score) {
+  return on ? `Predict is on. ${score}` : 'Predict is off.';
+}
