@@ -9,7 +9,7 @@ import os
 import sys
 from xml.sax.saxutils import escape
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "player"))
 from player_test import Terminal  # noqa: E402  (the same terminal as the test's)
 
 COLUMNS, ROWS, WIDTH, HEIGHT = 80, 24, 9, 18

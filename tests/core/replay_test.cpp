@@ -39,7 +39,7 @@ TEST(Replay, StepsThroughTheRecordComparisonByComparison)
                 ASSERT_NE(frame.compared, nullptr);
                 EXPECT_EQ(frame.compared->position, made.position);
                 EXPECT_EQ(frame.compared->left, made.left);
-                EXPECT_EQ(frame.pass, static_cast<std::int32_t>(p) + 1);
+                EXPECT_EQ(frame.passNumber, static_cast<std::int32_t>(p) + 1);
                 EXPECT_EQ(frame.exchanges, exchanges);
                 EXPECT_EQ(frame.outOfOrderLeft, record.totals.exchanges - exchanges);
             }

@@ -24,7 +24,7 @@ void exchange(std::vector<std::int32_t>& values, std::vector<std::int32_t>& grea
 // Whether step k, 0 < k < lastStep(replay), is the last of its pass.
 bool endsPass(const Replay& replay, std::int64_t k)
 {
-    return replay.passOf[at(k)] != replay.passOf[at(k + 1)];
+    return replay.passIndexOf[at(k)] != replay.passIndexOf[at(k + 1)];
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ Replay makeReplay(const TraceRecord& record)
 {
     Replay replay;
     replay.record = &record;
-    replay.passOf.push_back(0);
+    replay.passIndexOf.push_back(0);
     replay.indexOf.push_back(0);
     replay.exchangesUpTo.push_back(0);
     std::vector<std::int32_t> values = record.input;
@@ -43,7 +43,7 @@ Replay makeReplay(const TraceRecord& record)
         replay.greaterAtPass.push_back(greater);
         const std::vector<Comparison>& comparisons = record.passes[p].comparisons;
         for (std::size_t j = 0; j < comparisons.size(); ++j) {
-            replay.passOf.push_back(static_cast<std::int32_t>(p));
+            replay.passIndexOf.push_back(static_cast<std::int32_t>(p));
             replay.indexOf.push_back(static_cast<std::int32_t>(j));
             replay.exchangesUpTo.push_back(replay.exchangesUpTo.back() +
                                            (comparisons[j].exchanged ? 1 : 0));
@@ -57,7 +57,7 @@ Replay makeReplay(const TraceRecord& record)
 
 std::int64_t lastStep(const Replay& replay)
 {
-    return static_cast<std::int64_t>(replay.passOf.size()) - 1;
+    return static_cast<std::int64_t>(replay.passIndexOf.size()) - 1;
 }
 
 Frame frameAt(const Replay& replay, std::int64_t k)
@@ -69,14 +69,14 @@ Frame frameAt(const Replay& replay, std::int64_t k)
     const auto count = static_cast<std::int32_t>(record.input.size());
     frame.exchanges = replay.exchangesUpTo[at(k)];
     frame.outOfOrderLeft = record.totals.exchanges - frame.exchanges;
-    frame.pass = 1;
+    frame.passNumber = 1;
     if (k == 0) {
         frame.values = record.input;
         frame.greater = record.prediction.greaterBefore;
         frame.settledFrom = k == frame.lastStep ? 0 : count;
         return frame;
     }
-    const std::int32_t p = replay.passOf[at(k)];
+    const std::int32_t p = replay.passIndexOf[at(k)];
     const PassRecord& pass = record.passes[at(p)];
     frame.values = replay.valuesAtPass[at(p)];
     frame.greater = replay.greaterAtPass[at(p)];
@@ -85,7 +85,7 @@ Frame frameAt(const Replay& replay, std::int64_t k)
             exchange(frame.values, frame.greater, pass.comparisons[at(j)].position);
         }
     }
-    frame.pass = p + 1;
+    frame.passNumber = p + 1;
     frame.bound = pass.bound;
     frame.compared = &pass.comparisons[at(replay.indexOf[at(k)])];
     if (k == frame.lastStep) {

@@ -12,8 +12,8 @@
 // Nothing is sorted here; every exchange shown is one the record holds.
 struct Replay {
     const TraceRecord* record = nullptr;
-    // For each step after 0, its pass (from 0) and its comparison within that pass.
-    std::vector<std::int32_t> passOf;
+    // For each step after 0, its pass's index (from 0) and its comparison within that pass.
+    std::vector<std::int32_t> passIndexOf;
     std::vector<std::int32_t> indexOf;
     // The exchanges made up to and including each step.
     std::vector<std::int64_t> exchangesUpTo;
@@ -29,7 +29,7 @@ struct Frame {
     std::vector<std::int32_t> values;
     std::vector<std::int32_t> greater;     // the greater values before each value
     std::int32_t settledFrom = 0;          // the first position known to hold its final value
-    std::int32_t pass = 0;                 // from 1; the pass of the step, or 1 at step 0
+    std::int32_t passNumber = 0;           // from 1; the pass of the step, or 1 at step 0
     std::int32_t bound = -1;               // the pairs the step's pass compares; -1 at step 0
     const Comparison* compared = nullptr;  // the step's comparison; none at step 0
     std::int64_t exchanges = 0;            // made so far

@@ -29,7 +29,7 @@ std::string passWords(const Replay& replay, const Frame& frame)
     if (frame.step == 0) {
         return "before pass 1" + of;
     }
-    return "pass " + std::to_string(frame.pass) + of;
+    return "pass " + std::to_string(frame.passNumber) + of;
 }
 
 std::string boundWords(const Frame& frame)

@@ -93,106 +93,117 @@ std::vector<Cell> numbersRow(const std::vector<std::int32_t>& numbers, int colum
 // The glyph of a cell that a bar fills by eighths (0 to 8) from its bottom.
 const char* const lowerEighths[] = {" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 
-}  // namespace
+// Where the values go across the window: each value a slot of columns from left, a bar
+// filling barWidth of it (all but a blank between bars where there is room for one), and
+// which rows of numbers fit, each number in its slot with a blank.
+struct Layout {
+    int slot = 1;
+    int barWidth = 1;
+    int left = 0;
+    bool numbersFit = false;
+    bool greaterFits = false;
+};
 
-PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
-                        int columns, int rows, bool unicode)
+Layout layOut(const TraceRecord& record, int columns)
 {
-    const TraceRecord& record = *replay.record;
-    const auto count = static_cast<std::int32_t>(frame.values.size());
-    const SortCounts& totals = record.totals;
-    const Comparison* const c = frame.compared;
-
-    // The text above the bars, and below them.
-    std::string passLine = passWords(replay, frame);
-    if (const std::string bound = boundWords(frame); !bound.empty()) {
-        passLine += " " + bound;
-    }
-    const std::string sorted = frame.step == frame.lastStep ? sortedWords(totals) : "";
-    std::int32_t most = 0;
-    for (const std::int32_t greater : frame.greater) {
-        most = std::max(most, greater);
-    }
-
-    // Each value a slot of columns; a bar fills the slot but for a blank between bars
-    // where there is room for one. Numbers show while each fits its slot with a blank.
-    const int slot = std::min(8, columns / std::max(count, 1));
-    const int barWidth = slot >= 3 ? slot - 1 : slot;
-    const int left = (columns - slot * count) / 2;
+    const auto count = static_cast<std::int32_t>(record.input.size());
+    Layout layout;
+    layout.slot = std::min(8, columns / std::max(count, 1));
+    layout.barWidth = layout.slot >= 3 ? layout.slot - 1 : layout.slot;
+    layout.left = (columns - layout.slot * count) / 2;
     std::size_t longestValue = 0;
     std::size_t longestGreater = 0;
-    for (std::size_t i = 0; i < frame.values.size(); ++i) {
+    for (std::size_t i = 0; i < record.input.size(); ++i) {
         longestValue = std::max(longestValue, std::to_string(record.input[i]).size());
         longestGreater =
             std::max(longestGreater, std::to_string(record.prediction.greaterBefore[i]).size());
     }
-    const bool numbersFit = static_cast<int>(longestValue) < slot;
-    const bool greaterFits = numbersFit && static_cast<int>(longestGreater) < slot;
+    layout.numbersFit = static_cast<int>(longestValue) < layout.slot;
+    layout.greaterFits = layout.numbersFit && static_cast<int>(longestGreater) < layout.slot;
+    return layout;
+}
 
+// Whether the bar at position i is one of the pair that frame compares.
+bool isCompared(const Frame& frame, std::int32_t i)
+{
+    const Comparison* const c = frame.compared;
+    return c != nullptr && (i == c->position || i == c->position + 1);
+}
+
+// The text above the bars: the pass and its bound, the step, the counters, and at the
+// last step the totals.
+std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
+{
+    const SortCounts& totals = replay.record->totals;
+    std::string passLine = passWords(replay, frame);
+    if (const std::string bound = boundWords(frame); !bound.empty()) {
+        passLine += " " + bound;
+    }
+    return {passLine,
+            stepWords(frame),
+            "comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
+                of(frame.exchanges, totals.exchanges),
+            "out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
+                of(frame.step, frame.lastStep),
+            frame.step == frame.lastStep ? sortedWords(totals) : ""};
+}
+
+// The text below the bars: the pair compared where the numbers do not show it, why the
+// sort makes its passes, the marks' legend and the keys.
+std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
+                                   const PlayerState& state, const Layout& layout, bool unicode)
+{
+    const TraceRecord& record = *replay.record;
     std::vector<std::string> below;
-    if (!numbersFit && c != nullptr) {
-        for (const std::int32_t i : {c->position, c->position + 1}) {
+    if (!layout.numbersFit && frame.compared != nullptr) {
+        for (const std::int32_t i : {frame.compared->position, frame.compared->position + 1}) {
             below.push_back("[" + std::to_string(i) + "] " + std::to_string(frame.values[at(i)]) +
                             ": " + std::to_string(frame.greater[at(i)]) + " greater before it");
         }
     }
+    std::int32_t most = 0;
+    for (const std::int32_t greater : frame.greater) {
+        most = std::max(most, greater);
+    }
     below.push_back(
-        std::string(greaterFits ? "Under each value, the greater values before it. " : "") +
+        std::string(layout.greaterFits ? "Under each value, the greater values before it. " : "") +
         "The most greater values before any one value: " + std::to_string(most) + " now, " +
         std::to_string(record.prediction.mostGreaterBefore) + " in the input, so " +
-        std::to_string(totals.passes) + " passes (1 + " +
+        std::to_string(record.totals.passes) + " passes (1 + " +
         std::to_string(record.prediction.mostGreaterBefore) + ").");
     below.emplace_back("^ compared  x exchanged  = settled  | the pass's last position");
     const char* const arrows = unicode ? "→ ←" : "Right Left";
     const char* const play = state.playing ? "pause" : "play";
     below.push_back(std::string(arrows) + " step  PgDn PgUp pass  Home End  Space " + play +
                     "  + - speed " + std::to_string(state.stepsPerSecond) + "/s  q quit");
+    return below;
+}
 
-    std::vector<std::string> above;
-    above.push_back(passLine);
-    above.push_back(stepWords(frame));
-    above.push_back("comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
-                    of(frame.exchanges, totals.exchanges));
-    above.push_back("out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
-                    of(frame.step, frame.lastStep));
-    above.push_back(sorted);
-    std::vector<std::vector<std::string>> aboveLines;
-    std::vector<std::vector<std::string>> belowLines;
-    int textRows = 0;
-    for (const std::string& text : above) {
-        aboveLines.push_back(wrap(text, columns));
-        textRows += static_cast<int>(aboveLines.back().size());
+// The cell of row r (from the zero line out) of a bar that fills eighths eighths.
+Cell barCell(std::int32_t value, int eighths, int r, std::uint8_t paint, bool unicode)
+{
+    const int filled = std::min(8, eighths - r * 8);
+    Cell cell;
+    cell.style = paint;
+    if (!unicode) {
+        cell.glyph = filled >= 4 ? "#" : ".";  // a part of a cell, but seen
+    } else if (value > 0 || filled == 8) {
+        cell.glyph = lowerEighths[filled];
+    } else {
+        // The top part of a cell: the bottom part's glyph, colours swapped.
+        cell.glyph = lowerEighths[8 - filled];
+        cell.style = static_cast<std::uint8_t>(cell.style | styleReverse);
     }
-    for (const std::string& text : below) {
-        belowLines.push_back(wrap(text, columns));
-        textRows += static_cast<int>(belowLines.back().size());
-    }
-    const int numberRows = (numbersFit ? 1 : 0) + (greaterFits ? 1 : 0);
-    const int chartRows = rows - textRows - numberRows - 2 - 1;  // marks, band; zero line
+    return cell;
+}
 
-    PlayerScreen screen;
-    const int neededColumns = std::max(count, playerMinimumColumns);
-    if (columns < neededColumns || chartRows < 3) {
-        screen.fits = false;
-        addText(screen.rows,
-                wrap("The window is " + std::to_string(columns) + " by " + std::to_string(rows) +
-                         "; " + std::to_string(count) + " values need " +
-                         std::to_string(neededColumns) + " columns and " +
-                         std::to_string(rows - chartRows + 3) +
-                         " rows at least. Make it larger, or press q to leave.",
-                     columns),
-                columns);
-        screen.rows.resize(std::min(screen.rows.size(), at(rows)));
-        return screen;
-    }
-
-    for (std::size_t i = 0; i < aboveLines.size(); ++i) {
-        addText(screen.rows, aboveLines[i], columns, i == 1 ? styleBold : stylePlain);
-    }
-
-    // The chart: the rows above the zero line for positive values and those below it for
-    // negative ones, in proportion to the largest and the smallest; a value fills its
-    // column by eighths of a row, and any value but 0 at least one eighth.
+// The chart: chartRows rows and the zero line, the rows above it for positive values and
+// those below for negative ones, in proportion to the largest and the smallest; a value
+// fills its column by eighths of a row, and any value but 0 at least one eighth.
+std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& frame,
+                                       const Layout& layout, int columns, int chartRows,
+                                       bool unicode)
+{
     std::int64_t low = 0;
     std::int64_t high = 0;
     for (const std::int32_t v : record.input) {
@@ -214,12 +225,12 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
     for (int column = 0; column < columns; ++column) {
         chart[at(rowsAbove)][at(column)].glyph = zeroLine;
     }
+    const auto count = static_cast<std::int32_t>(frame.values.size());
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t v = frame.values[at(i)];
-        const bool marked = c != nullptr && (i == c->position || i == c->position + 1);
-        const std::uint8_t paint = !marked        ? stylePlain
-                                   : c->exchanged ? styleExchanged
-                                                  : styleCompared;
+        const std::uint8_t paint = !isCompared(frame, i)       ? stylePlain
+                                   : frame.compared->exchanged ? styleExchanged
+                                                               : styleCompared;
         const int limit = 8 * (v < 0 ? rowsBelow : rowsAbove);
         const auto magnitude = static_cast<double>(std::llabs(static_cast<std::int64_t>(v)));
         const int eighths =
@@ -227,44 +238,30 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
                 ? 0
                 : std::clamp(static_cast<int>(std::lround(magnitude * eighthsPerUnit)), 1, limit);
         for (int r = 0; r * 8 < eighths; ++r) {
-            const int filled = std::min(8, eighths - r * 8);
-            Cell cell;
-            cell.style = paint;
-            if (!unicode) {
-                cell.glyph = filled >= 4 ? "#" : ".";  // a part of a cell, but seen
-            } else if (v > 0 || filled == 8) {
-                cell.glyph = lowerEighths[filled];
-            } else {
-                // The top part of a cell: the bottom part's glyph, colours swapped.
-                cell.glyph = lowerEighths[8 - filled];
-                cell.style = static_cast<std::uint8_t>(cell.style | styleReverse);
-            }
+            const Cell cell = barCell(v, eighths, r, paint, unicode);
             const int chartRow = v > 0 ? rowsAbove - 1 - r : rowsAbove + 1 + r;
-            for (int column = 0; column < barWidth; ++column) {
-                chart[at(chartRow)][at(left + i * slot + column)] = cell;
+            for (int column = 0; column < layout.barWidth; ++column) {
+                chart[at(chartRow)][at(layout.left + i * layout.slot + column)] = cell;
             }
         }
     }
-    screen.rows.insert(screen.rows.end(), chart.begin(), chart.end());
+    return chart;
+}
 
-    // Under the bars: the numbers, the greater values before each, the marks of the pair,
-    // and the band of the settled tail with the pass's last position.
-    if (numbersFit) {
-        screen.rows.push_back(numbersRow(frame.values, columns, left, slot, barWidth));
-    }
-    if (greaterFits) {
-        screen.rows.push_back(numbersRow(frame.greater, columns, left, slot, barWidth));
-    }
+// Under the bars and their numbers: the marks of the pair compared, then the band of the
+// settled tail with the pass's last position.
+std::vector<std::vector<Cell>> markRows(const Frame& frame, const Layout& layout, int columns)
+{
     std::vector<Cell> marks(at(columns));
     std::vector<Cell> band(at(columns));
+    const auto count = static_cast<std::int32_t>(frame.values.size());
     for (std::int32_t i = 0; i < count; ++i) {
-        const bool marked = c != nullptr && (i == c->position || i == c->position + 1);
         const bool bound = i == frame.bound && frame.step < frame.lastStep;
-        for (int column = 0; column < barWidth; ++column) {
-            const std::size_t x = at(left + i * slot + column);
-            if (marked) {
-                marks[x] = {c->exchanged ? "x" : "^",
-                            c->exchanged ? styleExchanged : styleCompared};
+        for (int column = 0; column < layout.barWidth; ++column) {
+            const std::size_t x = at(layout.left + i * layout.slot + column);
+            if (isCompared(frame, i)) {
+                const bool exchanged = frame.compared->exchanged;
+                marks[x] = {exchanged ? "x" : "^", exchanged ? styleExchanged : styleCompared};
             }
             if (i >= frame.settledFrom) {
                 band[x].glyph = "=";
@@ -273,8 +270,66 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
             }
         }
     }
-    screen.rows.push_back(marks);
-    screen.rows.push_back(band);
+    return {marks, band};
+}
+
+std::vector<std::vector<std::string>> wrapped(const std::vector<std::string>& texts, int columns,
+                                              int& rowsUsed)
+{
+    std::vector<std::vector<std::string>> lines;
+    for (const std::string& text : texts) {
+        lines.push_back(wrap(text, columns));
+        rowsUsed += static_cast<int>(lines.back().size());
+    }
+    return lines;
+}
+
+}  // namespace
+
+PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
+                        int columns, int rows, bool unicode)
+{
+    const TraceRecord& record = *replay.record;
+    const auto count = static_cast<std::int32_t>(frame.values.size());
+    const Layout layout = layOut(record, columns);
+    int textRows = 0;
+    const auto aboveLines = wrapped(textAbove(replay, frame), columns, textRows);
+    const auto belowLines =
+        wrapped(textBelow(replay, frame, state, layout, unicode), columns, textRows);
+    const int numberRows = (layout.numbersFit ? 1 : 0) + (layout.greaterFits ? 1 : 0);
+    const int chartRows = rows - textRows - numberRows - 2 - 1;  // marks, band; zero line
+
+    PlayerScreen screen;
+    const int neededColumns = std::max(count, playerMinimumColumns);
+    if (columns < neededColumns || chartRows < 3) {
+        screen.fits = false;
+        addText(screen.rows,
+                wrap("The window is " + std::to_string(columns) + " by " + std::to_string(rows) +
+                         "; " + std::to_string(count) + " values need " +
+                         std::to_string(neededColumns) + " columns and " +
+                         std::to_string(rows - chartRows + 3) +
+                         " rows at least. Make it larger, or press q to leave.",
+                     columns),
+                columns);
+        screen.rows.resize(std::min(screen.rows.size(), at(rows)));
+        return screen;
+    }
+
+    for (std::size_t i = 0; i < aboveLines.size(); ++i) {
+        addText(screen.rows, aboveLines[i], columns, i == 1 ? styleBold : stylePlain);
+    }
+    const auto chart = barRows(record, frame, layout, columns, chartRows, unicode);
+    screen.rows.insert(screen.rows.end(), chart.begin(), chart.end());
+    if (layout.numbersFit) {
+        screen.rows.push_back(
+            numbersRow(frame.values, columns, layout.left, layout.slot, layout.barWidth));
+    }
+    if (layout.greaterFits) {
+        screen.rows.push_back(
+            numbersRow(frame.greater, columns, layout.left, layout.slot, layout.barWidth));
+    }
+    const auto marks = markRows(frame, layout, columns);
+    screen.rows.insert(screen.rows.end(), marks.begin(), marks.end());
     for (const std::vector<std::string>& lines : belowLines) {
         addText(screen.rows, lines, columns);
     }
