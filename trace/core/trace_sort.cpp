@@ -3,9 +3,57 @@
 #include <functional>
 #include <utility>
 
+namespace {
+
+// The sort that only counts, as fast as countedSort. Its loop is compiled apart from the
+// watched one's, which would otherwise cost it a third of its speed.
+SortCounts countedOnly(std::vector<std::int32_t>& values)
+{
+    return countedSort(
+        values.data(), static_cast<std::int32_t>(values.size()), std::less<std::int32_t>());
+}
+
+// The sort watched: each comparison and each pass's end told to watcher, when there is
+// one, and with keepPasses kept in record.
+SortCounts watched(std::vector<std::int32_t>& values, bool keepPasses, SortObserver* watcher,
+                   TraceRecord& record)
+{
+    PassRecord pass;
+    const auto onComparison =
+        [&](std::int32_t position, std::int32_t left, std::int32_t right, bool exchanged) {
+            const Comparison compared{position, left, right, exchanged};
+            if (watcher != nullptr) {
+                watcher->comparison(compared);
+            }
+            if (keepPasses) {
+                pass.comparisons.push_back(compared);
+            }
+        };
+    const auto onPass =
+        [&](std::int32_t bound, std::int64_t /*comparisons*/, std::int64_t exchanges) {
+            if (watcher != nullptr) {
+                watcher->passEnd(bound, exchanges, values);
+            }
+            if (keepPasses) {
+                pass.bound = bound;
+                pass.after = values;
+                pass.settledFrom = settledFrom(bound, exchanges);
+                pass.exchanges = exchanges;
+                record.passes.push_back(std::move(pass));
+                pass = PassRecord();
+            }
+        };  // GCOVR_EXCL_BR_LINE: its other branches unwind a push_back that threw
+    return observedSort(values.data(),
+                        static_cast<std::int32_t>(values.size()),
+                        std::less<std::int32_t>(),
+                        onComparison,
+                        onPass);
+}
+
+}  // namespace
+
 TraceRecord traceSort(std::vector<std::int32_t>& values, bool keepPasses, SortObserver* observer)
 {
-    const auto count = static_cast<std::int32_t>(values.size());
     TraceRecord record;
     record.input = values;
     record.prediction = predict(values);
@@ -14,38 +62,9 @@ TraceRecord traceSort(std::vector<std::int32_t>& values, bool keepPasses, SortOb
     }
     SortObserver* const watcher =
         observer != nullptr && observer->watchesEachStep() ? observer : nullptr;
-
-    if (!keepPasses && watcher == nullptr) {
-        record.totals = countedSort(values.data(), count, std::less<std::int32_t>());
-    } else {
-        PassRecord pass;
-        const auto onComparison =
-            [&](std::int32_t position, std::int32_t left, std::int32_t right, bool exchanged) {
-                const Comparison compared{position, left, right, exchanged};
-                if (watcher != nullptr) {
-                    watcher->comparison(compared);
-                }
-                if (keepPasses) {
-                    pass.comparisons.push_back(compared);
-                }
-            };
-        const auto onPass =
-            [&](std::int32_t bound, std::int64_t /*comparisons*/, std::int64_t exchanges) {
-                if (watcher != nullptr) {
-                    watcher->passEnd(bound, exchanges, values);
-                }
-                if (keepPasses) {
-                    pass.bound = bound;
-                    pass.after = values;
-                    pass.settledFrom = settledFrom(bound, exchanges);
-                    pass.exchanges = exchanges;
-                    record.passes.push_back(std::move(pass));
-                    pass = PassRecord();
-                }
-            };  // GCOVR_EXCL_BR_LINE: its other branches unwind a push_back that threw
-        record.totals =
-            observedSort(values.data(), count, std::less<std::int32_t>(), onComparison, onPass);
-    }
+    record.totals = !keepPasses && watcher == nullptr
+                        ? countedOnly(values)
+                        : watched(values, keepPasses, watcher, record);
     if (observer != nullptr) {
         observer->end(record.totals);
     }

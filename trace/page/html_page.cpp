@@ -36,7 +36,10 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
     }
     // The JSON holds numbers, names and punctuation only, so no "</script>" can end its
     // element early.
-    return name == "trace" ? pageTraceJson(record) : "";
+    if (name == "trace") {
+        return pageTraceJson(record);
+    }
+    return {};
 }
 
 int hexDigit(char c)

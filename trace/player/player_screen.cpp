@@ -139,13 +139,18 @@ std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
     if (const std::string bound = boundWords(frame); !bound.empty()) {
         passLine += " " + bound;
     }
-    return {passLine,
-            stepWords(frame),
-            "comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
-                of(frame.exchanges, totals.exchanges),
-            "out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
-                of(frame.step, frame.lastStep),
-            frame.step == frame.lastStep ? sortedWords(totals) : ""};
+    std::vector<std::string> above;
+    above.push_back(passLine);
+    above.push_back(stepWords(frame));
+    above.push_back("comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
+                    of(frame.exchanges, totals.exchanges));
+    above.push_back("out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
+                    of(frame.step, frame.lastStep));
+    above.emplace_back();
+    if (frame.step == frame.lastStep) {
+        above.back() = sortedWords(totals);
+    }
+    return above;
 }
 
 // The text below the bars: the pair compared where the numbers do not show it, why the
@@ -248,9 +253,10 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
     return chart;
 }
 
-// Under the bars and their numbers: the marks of the pair compared, then the band of the
-// settled tail with the pass's last position.
-std::vector<std::vector<Cell>> markRows(const Frame& frame, const Layout& layout, int columns)
+// Under the bars and their numbers, added to rows: the marks of the pair compared, then the
+// band of the settled tail with the pass's last position.
+void addMarkRows(std::vector<std::vector<Cell>>& rows, const Frame& frame, const Layout& layout,
+                 int columns)
 {
     std::vector<Cell> marks(at(columns));
     std::vector<Cell> band(at(columns));
@@ -270,7 +276,8 @@ std::vector<std::vector<Cell>> markRows(const Frame& frame, const Layout& layout
             }
         }
     }
-    return {marks, band};
+    rows.push_back(marks);
+    rows.push_back(band);
 }
 
 std::vector<std::vector<std::string>> wrapped(const std::vector<std::string>& texts, int columns,
@@ -328,8 +335,7 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
         screen.rows.push_back(
             numbersRow(frame.greater, columns, layout.left, layout.slot, layout.barWidth));
     }
-    const auto marks = markRows(frame, layout, columns);
-    screen.rows.insert(screen.rows.end(), marks.begin(), marks.end());
+    addMarkRows(screen.rows, frame, layout, columns);
     for (const std::vector<std::string>& lines : belowLines) {
         addText(screen.rows, lines, columns);
     }
