@@ -104,7 +104,7 @@ test('the words are the table of sentences that the program says', () => {
     assert.equal(stepWords(frame), expected.stepWords, where);
     assert.equal(passWords(replay, frame), expected.passWords, where);
     assert.equal(boundWords(frame), expected.boundWords, where);
-    assert.equal(frame.step === frame.lastStep ? sortedWords(replay.record.totals) : '', expected.sortedWords, where);
+    assert.equal(frame.step === frame.lastStep ? sortedWords(replay) : '', expected.sortedWords, where);
   }
 });
 
@@ -188,7 +188,7 @@ test('Predict explains each kind of answer from the record', () => {
   assert.equal(truth(replayOf([2, 2]), { kind: 'compare', number: 1 }).why,
     '2 = 2: equal values are kept, which keeps the sort stable.');
   assert.equal(truth(replayOf([]), { kind: 'passes' }).why,
-    '1 passes: 1 + 0, the most greater values before any one value; there is no value.');
+    '1 pass: 1 + 0, the most greater values before any one value; there is no value.');
   // Two runs of exchanges carry two values.
   assert.equal(truth(replayOf([2, 1, 4, 3]), { kind: 'exchanges', number: 0 }).why,
     'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].');

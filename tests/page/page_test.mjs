@@ -66,14 +66,19 @@ function expected(report, k, prefix = '') {
   const last = comparisons.length;
   const c = k > 0 ? comparisons[k - 1] : null;
   const exchangesSoFar = comparisons.slice(0, k).filter((made) => made.exchanged).length;
-  // The last pass compares nothing when the one before it left no pair: the last step
-  // says so, as the report's last row does.
+  // The last step is the last comparison, of the pass that --steps lists it under; only an
+  // input with no comparison ends at step 0, in a pass that compares nothing. How the sort
+  // ended is said with the totals: after a pass of bound 0, or one without an exchange.
   const endsEmpty = rows[rows.length - 1].bound <= 0;
   const bound = c === null ? null : rows[c.pass - 1].bound;
   let pass = c === null ? `before pass 1 of ${totals.passes}` : `pass ${c.pass} of ${totals.passes}`;
-  if (k === last && endsEmpty) {
-    pass = `pass ${totals.passes} of ${totals.passes}, which compares nothing, so the sort ends`;
+  if (last === 0) {
+    pass = `pass 1 of ${totals.passes}, which compares nothing, so the sort ends`;
   }
+  const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+  const sorted = `Sorted: ${count(totals.passes, 'pass', 'passes')}, ` +
+    `${count(totals.comparisons, 'comparison', 'comparisons')}, ${count(totals.exchanges, 'exchange', 'exchanges')}. ` +
+    `Pass ${totals.passes} ${endsEmpty ? 'compares nothing' : 'exchanges nothing'}, so the sort ends.`;
   return {
     step: k,
     slider: `0..${last}: step ${k} of ${last}`,
@@ -84,9 +89,7 @@ function expected(report, k, prefix = '') {
     comparisons: `${k} of ${totals.comparisons}`,
     exchanges: `${exchangesSoFar} of ${totals.exchanges}`,
     inversions: String(totals.exchanges - exchangesSoFar),
-    done: k === last
-      ? `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`
-      : '',
+    done: k === last ? sorted : '',
     code: c === null ? startLines : c.exchanged ? exchangedLines : keptLines,
     address: `#${prefix}step=${k}`,
   };
@@ -148,7 +151,7 @@ async function walkPage(page, report, values, prefix = '') {
     if (k > 0) {
       const c = report.comparisons[k - 1];
       const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
-      assert.equal(now.announced.split(' Sorted: ')[0].replace(/ pass \d+ of \d+, which compares nothing, so the sort ends\.$/, ''),
+      assert.equal(now.announced.split(' Sorted: ')[0],
         `${begins ? `pass ${c.pass} of ${passes}: ` : ''}${c.text}.`, `step ${k}: what is said`);
       assert.equal(now.announced.endsWith(` ${now.done}`), k === last, `step ${k}: sorted said`);
     }

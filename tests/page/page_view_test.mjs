@@ -261,8 +261,8 @@ test('a screen reader hears names in words, each bar\'s state, and one live regi
   assert.equal(await page.textContent('#announce'), 'pass 3 of 6: compares [0] 2 < [1] 3: kept.');
   await page.keyboard.press('End');
   assert.equal(await page.textContent('#announce'),
-    'pass 5 of 6: compares [0] 2 > [1] 1: exchanged. pass 6 of 6, which compares nothing, so the sort ends. ' +
-    'Sorted: 6 passes, 15 comparisons, 7 exchanges.');
+    'pass 5 of 6: compares [0] 2 > [1] 1: exchanged. ' +
+    'Sorted: 6 passes, 15 comparisons, 7 exchanges. Pass 6 compares nothing, so the sort ends.');
   assert.deepEqual(problems, []);
   await page.close();
 });

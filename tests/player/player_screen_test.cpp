@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest-printers.h>
@@ -33,27 +35,35 @@ TEST(PlayerScreen, DrawsTheWorkedExample)
     const Replay replay = makeReplay(record);
     const PlayerScreen screen = drawPlayer(replay, frameAt(replay, 9), {}, 72, 20, true);
     EXPECT_TRUE(screen.fits);
+    // Two rows stay free for the totals and the end, said at the last step.
     EXPECT_EQ(screenText(screen),
               "pass 2 of 6 (bound 4: it compares the pairs up to [3] and [4])\n"
               "compares [3] 8 > [4] 1: exchanged\n"
               "comparisons 9 of 15   exchanges 4 of 7\n"
               "out-of-order pairs left 3   step 9 of 15\n"
               "\n"
-              "                                            ▃▃▃▃▃▃▃ ███████\n"
-              "                            ▅▅▅▅▅▅▅         ███████ ███████\n"
+              "\n"
+              "                                            ▄▄▄▄▄▄▄ ███████\n"
+              "                            ▇▇▇▇▇▇▇         ███████ ███████\n"
               "                            ███████         ███████ ███████\n"
-              "                            ███████         ███████ ███████\n"
-              "            ▃▃▃▃▃▃▃ ███████ ███████         ███████ ███████\n"
-              "            ███████ ███████ ███████ ▅▅▅▅▅▅▅ ███████ ███████\n"
+              "            ▁▁▁▁▁▁▁ ▅▅▅▅▅▅▅ ███████         ███████ ███████\n"
+              "            ███████ ███████ ███████ ▄▄▄▄▄▄▄ ███████ ███████\n"
               "────────────────────────────────────────────────────────────────────────\n"
               "               2       3       7       1       8       9\n"
               "               0       0       0       3       0       0\n"
               "                                    xxxxxxx xxxxxxx\n"
               "                                            ======= =======\n"
-              "Under each value, the greater values before it. The most greater values\n"
-              "before any one value: 3 now, 5 in the input, so 6 passes (1 + 5).\n"
-              "^ compared  x exchanged  = settled  | the pass's last position\n"
-              "→ ← step  PgDn PgUp pass  Home End  Space play  + - speed 2/s  q quit\n");
+              "Under each value, the greater values before it: at most 3 now, 5 in the\n"
+              "input, so 6 passes (1 + 5).\n"
+              "^ compared  x exchanged  = settled  | the pass's last\n"
+              "? help  ← → step  PgUp PgDn pass  Space play  2/s  q quit\n");
+    const std::string last = screenText(drawPlayer(replay, frameAt(replay, 15), {}, 72, 20, true));
+    EXPECT_NE(last.find("pass 5 of 6\ncompares [0] 2 > [1] 1: exchanged\n"), std::string::npos)
+        << last;
+    EXPECT_NE(last.find("Sorted: 6 passes, 15 comparisons, 7 exchanges. Pass 6 compares nothing,\n"
+                        "so the sort ends.\n"),
+              std::string::npos)
+        << last;
     EXPECT_EQ(screen.rows.size(), 20U);
 }
 
@@ -174,18 +184,21 @@ TEST(PlayerScreen, SplitsTheRowsAtTheZeroLineAndDrawsWithoutUnicode)
     }
     const TraceRecord record = recordOf({200, -1});
     const Replay replay = makeReplay(record);
-    const PlayerScreen plain = drawPlayer(replay, frameAt(replay, 1), {5, true}, 80, 24, false);
+    const PlayerScreen plain =
+        drawPlayer(replay, frameAt(replay, 1), {5, true, false, std::nullopt}, 80, 24, false);
     const std::string text = screenText(plain);
     EXPECT_NE(text.find("#######"), std::string::npos) << text;
     EXPECT_NE(text.find("......."), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(80, '-')), std::string::npos) << text;
-    EXPECT_NE(text.find("Right Left step  PgDn PgUp pass  Home End  Space pause  + - speed 5/s"),
-              std::string::npos);
+    EXPECT_NE(text.find("? help  h l step  PgUp PgDn pass  Space pause  5/s  q quit"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find('\xe2'), std::string::npos) << "a character beyond ASCII";
 }
 
 // Single digits fit slots of two columns, where the greater values before them, up to 36,
-// do not: the numbers show, and the row of greater values gives way.
+// do not: the numbers show, and the row of greater values gives way. Bars of two columns
+// keep a blank between them, so that equal neighbours stay apart.
 TEST(PlayerScreen, ShowsEachRowOfNumbersOnlyWhereItFits)
 {
     std::vector<std::int32_t> values;
@@ -195,10 +208,18 @@ TEST(PlayerScreen, ShowsEachRowOfNumbersOnlyWhereItFits)
     const TraceRecord record = recordOf(values);
     const Replay replay = makeReplay(record);
     const std::string text = screenText(drawPlayer(replay, frameAt(replay, 0), {}, 80, 30, true));
-    EXPECT_NE(text.find(" 9 9 9 9 8 8 8 8 7"), std::string::npos) << text;
+    EXPECT_NE(text.find("9 9 9 9 8 8 8 8 7"), std::string::npos) << text;
+    EXPECT_NE(text.find("█ █ █ █ █"), std::string::npos) << text;
     EXPECT_EQ(text.find("Under each value"), std::string::npos) << text;
+    // Nothing is under no value.
+    const TraceRecord none = recordOf({});
+    const Replay empty = makeReplay(none);
+    EXPECT_EQ(screenText(drawPlayer(empty, frameAt(empty, 0), {}, 80, 24, true)).find("Under each"),
+              std::string::npos);
 }
 
+// A window too small says in one message what would do, at its width if that is wide
+// enough, and the size it names is just enough: at its width, one row fewer is too few.
 TEST(PlayerScreen, SaysInOneMessageWhenTheWindowIsTooSmall)
 {
     const TraceRecord record = recordOf(std::vector<std::int32_t>(100, 1));
@@ -206,18 +227,105 @@ TEST(PlayerScreen, SaysInOneMessageWhenTheWindowIsTooSmall)
     const PlayerScreen screen = drawPlayer(replay, frameAt(replay, 0), {}, 80, 24, true);
     EXPECT_FALSE(screen.fits);
     EXPECT_EQ(screenText(screen),
-              "The window is 80 by 24; 100 values need 100 columns and 15 rows at least. Make\n"
-              "it larger, or press q to leave.\n");
-    const PlayerScreen tiny = drawPlayer(replay, frameAt(replay, 0), {}, 1, 1, true);
-    EXPECT_EQ(tiny.rows.size(), 1U);
-    const TraceRecord three = recordOf({3, 1, 2});
-    const Replay few = makeReplay(three);
-    EXPECT_FALSE(drawPlayer(few, frameAt(few, 0), {}, 80, 12, true).fits);
-    EXPECT_TRUE(drawPlayer(few, frameAt(few, 0), {}, 72, 24, true).fits);
-    EXPECT_FALSE(drawPlayer(few, frameAt(few, 0), {}, 71, 24, true).fits);
-    EXPECT_FALSE(drawPlayer(few, frameAt(few, 0), {}, 72, 15, true).fits);
-    EXPECT_FALSE(drawPlayer(few, frameAt(few, 0), {}, 72, 16, true).fits) << "no room for bars";
-    EXPECT_TRUE(drawPlayer(few, frameAt(few, 0), {}, 72, 17, true).fits);
+              "The window is 80x24; this needs 100x16. Make it larger, or press q.\n");
+    EXPECT_TRUE(drawPlayer(replay, frameAt(replay, 0), {}, 100, 16, true).fits);
+    EXPECT_EQ(drawPlayer(replay, frameAt(replay, 0), {}, 1, 1, true).rows.size(), 1U);
+
+    const TraceRecord six = recordOf({7, 2, 3, 8, 9, 1});
+    const Replay worked = makeReplay(six);
+    EXPECT_TRUE(drawPlayer(worked, frameAt(worked, 0), {}, 60, 20, true).fits) << "a tmux pane";
+    EXPECT_FALSE(drawPlayer(worked, frameAt(worked, 0), {}, 19, 60, true).fits) << "too narrow";
+    const std::regex needs("this needs ([0-9]+)x([0-9]+)");
+    for (const auto& [columns, rows] : {std::pair{20, 5}, {40, 10}, {60, 12}, {80, 8}, {19, 30}}) {
+        const PlayerScreen small = drawPlayer(worked, frameAt(worked, 0), {}, columns, rows, true);
+        ASSERT_FALSE(small.fits) << columns << "x" << rows;
+        const std::string text = screenText(small);
+        std::string flat = text;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(flat, match, needs)) << text;
+        EXPECT_LE(small.rows.size(), static_cast<std::size_t>(rows)) << text;
+        EXPECT_NE(text.find("press q."), std::string::npos) << "cut short: " << text;
+        const int width = std::stoi(match[1]);
+        const int height = std::stoi(match[2]);
+        EXPECT_EQ(width, std::max(columns, 20)) << text;
+        EXPECT_TRUE(drawPlayer(worked, frameAt(worked, 0), {}, width, height, true).fits) << text;
+        EXPECT_FALSE(drawPlayer(worked, frameAt(worked, 0), {}, width, height - 1, true).fits)
+            << text;
+    }
+}
+
+// The zero line stands where the values' share of the rows puts it, rounded to the nearest.
+TEST(PlayerScreen, PutsTheZeroLineByTheShareOfEachSide)
+{
+    EXPECT_EQ(rowsAboveZero(10, -1, 2), 7) << "6.7 rows above";
+    EXPECT_EQ(rowsAboveZero(10, -2, 1), 3) << "3.3 rows above";
+    EXPECT_EQ(rowsAboveZero(10, 0, 5), 10);
+    EXPECT_EQ(rowsAboveZero(10, -5, 0), 0);
+    EXPECT_EQ(rowsAboveZero(10, -1, 1000), 9) << "a row for the negative values";
+    EXPECT_EQ(rowsAboveZero(10, -1000, 1), 1) << "a row for the positive values";
+}
+
+// A bar's cells from the zero line out: whole ones, then the part; a negative bar's part is
+// the top of its cell, drawn reversed.
+TEST(PlayerScreen, FillsEachBarByEighthsOnBothSides)
+{
+    const auto glyphs = [](std::int32_t value, int eighths, bool unicode) {
+        std::string text;
+        for (const Cell& cell : barCells(value, eighths, stylePlain, unicode)) {
+            text += cell.glyph + ((cell.style & styleReverse) != 0 ? "r" : "") + "|";
+        }
+        return text;
+    };
+    EXPECT_EQ(glyphs(5, 13, true), "█|▅|");
+    EXPECT_EQ(glyphs(-5, 13, true), "█|▃r|") << "five eighths of the top of a cell";
+    EXPECT_EQ(glyphs(-1, 1, true), "▇r|") << "one eighth, at the top";
+    EXPECT_EQ(glyphs(-1, 7, true), "▁r|");
+    EXPECT_EQ(glyphs(3, 16, true), "█|█|");
+    EXPECT_EQ(glyphs(0, 0, true), "");
+    EXPECT_EQ(glyphs(5, 12, false), "#|#|") << "half a cell is seen as much";
+    EXPECT_EQ(glyphs(-5, 11, false), "#|.|");
+}
+
+// Every key, in the window's width.
+TEST(PlayerScreen, HelpListsEveryKey)
+{
+    const std::string help = screenText(drawHelp(60, 20, true));
+    for (const char* const key : {"→ l ",
+                                  "← h ",
+                                  "PgDn",
+                                  "PgUp",
+                                  "Home g",
+                                  "End G",
+                                  ":",
+                                  "Space",
+                                  "+ -",
+                                  "Ctrl-L",
+                                  "? F1",
+                                  "q Esc"}) {
+        EXPECT_NE(help.find(key), std::string::npos) << key << " in\n" << help;
+    }
+    EXPECT_EQ(screenText(drawHelp(60, 20, false)).find('\xe2'), std::string::npos);
+    EXPECT_EQ(drawHelp(30, 5, true).rows.size(), 5U);
+}
+
+// While a step is typed after ':', the keys line asks for it; otherwise it fits 60 columns.
+TEST(PlayerScreen, KeysLineFitsSixtyColumnsOrAsksForTheStep)
+{
+    const TraceRecord six = recordOf({7, 2, 3, 8, 9, 1});
+    const Replay worked = makeReplay(six);
+    for (const bool unicode : {true, false}) {
+        const PlayerState fastest{30, true, false, std::nullopt};
+        const PlayerScreen screen =
+            drawPlayer(worked, frameAt(worked, 3), fastest, 60, 24, unicode);
+        const std::string text = screenText(screen);
+        EXPECT_NE(text.find("? help"), std::string::npos) << text;
+        EXPECT_NE(text.rfind("q quit\n"), std::string::npos) << "on one line: " << text;
+    }
+    const PlayerState typing{2, false, false, std::string("12")};
+    const std::string text =
+        screenText(drawPlayer(worked, frameAt(worked, 3), typing, 80, 24, true));
+    EXPECT_NE(text.find("Go to step: 12_"), std::string::npos) << text;
 }
 
 }  // namespace

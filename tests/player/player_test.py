@@ -14,6 +14,7 @@ import os
 import pty
 import random
 import re
+import resource
 import select
 import signal
 import struct
@@ -35,6 +36,7 @@ KEYS = {
     "right": b"\x1bOC", "left": b"\x1bOD", "home": b"\x1bOH", "end": b"\x1bOF",
     "pagedown": b"\x1b[6~", "pageup": b"\x1b[5~", "space": b" ", "q": b"q", "esc": b"\x1b",
     "plus": b"+", "minus": b"-", "ctrl-c": b"\x03", "ctrl-d": b"\x04", "ctrl-z": b"\x1a",
+    "ctrl-backslash": b"\x1c", "ctrl-l": b"\x0c", "help": b"?", "colon": b":", "enter": b"\r",
 }
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
@@ -83,6 +85,7 @@ class Terminal:
         def controlling_terminal():
             os.setsid()
             fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # Ctrl-\ would dump one
 
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
@@ -126,6 +129,16 @@ class Terminal:
             os.write(self.master, KEYS[name])
             self.read(quiet=0.08)
         self.read()
+
+    def send(self, data, apart=0.0):
+        """Writes the bytes of a key at once, or each apart seconds after the one before."""
+        if apart == 0:
+            os.write(self.master, data)
+        else:
+            for byte in data:
+                os.write(self.master, bytes([byte]))
+                time.sleep(apart)
+        self.read(quiet=0.1)
 
     def type(self, text):
         os.write(self.master, text.encode())
@@ -174,22 +187,38 @@ class PlayerTest(unittest.TestCase):
 
     def check_shown_step(self, terminal, values, k):
         comparisons, totals = steps_report(values)
-        lines = terminal.lines()
+        # The pass line may take more than one row; the step's words come after it.
+        shown = terminal.lines()
+        top = next(i for i, line in enumerate(shown)
+                   if line.startswith("compares [") or line.startswith("the input"))
+        lines = [" ".join(line.strip() for line in shown[:top]).strip(), *shown[top:]]
         last = len(comparisons)
         if k == 0:
             words, passes = "the input, before any comparison", f"before pass 1 of {totals['passes']}"
         else:
             words, passes = comparisons[k - 1][1], f"pass {comparisons[k - 1][0]} of {totals['passes']}"
-        if k == last and steps_report_ends_empty(values):
-            passes = f"pass {totals['passes']} of {totals['passes']}, which compares nothing, so the sort ends"
+        # The last step is the last comparison, under the pass --steps lists it in; only an
+        # input without comparisons ends at step 0, in a pass that compares nothing.
+        if last == 0:
+            passes = f"pass 1 of {totals['passes']}, which compares nothing, so the sort ends"
         exchanged = sum(1 for c in comparisons[:k] if c[3])
         self.assertTrue(lines[0].startswith(passes), f"step {k}: {lines[0]!r}, not {passes!r}")
         self.assertEqual(lines[1], words, f"step {k}")
         self.assertEqual(lines[2], f"comparisons {k} of {totals['comparisons']}   "
                                    f"exchanges {exchanged} of {totals['exchanges']}")
         self.assertEqual(lines[3], f"out-of-order pairs left {totals['exchanges'] - exchanged}   step {k} of {last}")
-        self.assertEqual(lines[4], f"Sorted: {totals['passes']} passes, {totals['comparisons']} comparisons, "
-                                   f"{totals['exchanges']} exchanges." if k == last else "")
+        # The totals and how the sort ended, at the last step only, on as many lines as the
+        # width needs.
+        ending = "compares nothing" if steps_report_ends_empty(values) else "exchanges nothing"
+        sorted_line = (f"Sorted: {counted(totals['passes'], 'pass', 'passes')}, "
+                       f"{counted(totals['comparisons'], 'comparison', 'comparisons')}, "
+                       f"{counted(totals['exchanges'], 'exchange', 'exchanges')}. "
+                       f"Pass {totals['passes']} {ending}, so the sort ends.")
+        said = " ".join(line.strip() for line in lines[4:6])
+        if k == last:
+            self.assertTrue(said.startswith(sorted_line), f"step {k}: {said!r}, not {sorted_line!r}")
+        else:
+            self.assertEqual(lines[4], "", f"step {k}")
         # The marks stand under the numbers of the pair compared: x for an exchange, ^ for
         # a pair kept, and nowhere else. Numbers too long for their bars are not shown,
         # and the pair is spelled out.
@@ -252,16 +281,16 @@ class PlayerTest(unittest.TestCase):
         values = [9, 8, 7, 6, 5, 4, 3, 2, 1]
         terminal = self.start(values)
         terminal.press("minus", "space")
-        terminal.wait_for("Space pause  + - speed 1/s")
+        terminal.wait_for("Space pause  1/s")
         terminal.press("plus", "plus", "plus", "plus", "plus")
-        terminal.wait_for("speed 30/s")
+        terminal.wait_for("30/s")
         terminal.wait_for("Sorted: 9 passes, 36 comparisons, 36 exchanges.")
         terminal.read(quiet=0.3)
         self.check_step(terminal, values, 36)
         terminal.wait_for("Space play")
         for _ in range(6):
             terminal.press("minus")
-        terminal.wait_for("speed 1/s")
+        terminal.wait_for("play  1/s")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -270,7 +299,7 @@ class PlayerTest(unittest.TestCase):
         terminal = self.start(values)
         terminal.press("right", "right", "right")
         terminal.resize(40, 10)
-        terminal.wait_for("The window is 40 by 10")
+        terminal.wait_for("The window is 40x10")
         self.assertNotIn("compares", terminal.text())
         terminal.press("right")
         terminal.resize(90, 26)
@@ -319,13 +348,14 @@ class PlayerTest(unittest.TestCase):
             terminal.press("right")
             # The marks stay without colour.
             terminal.wait_for("xxxxxxx xxxxxxx")
-            self.assertEqual(re.search(rb"\x1b\[3[13]m", terminal.raw) is not None, coloured, environment)
+            self.assertEqual(re.search(rb"\x1b\[3[15]m", terminal.raw) is not None, coloured, environment)
             terminal.press("q")
             self.assertEqual(terminal.finish(), 0)
 
     def test_every_way_out_restores_the_terminal(self):
         ways = [("q", 0), ("esc", 0), ("ctrl-d", 0), ("ctrl-c", -signal.SIGINT),
-                (signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP)]
+                (signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
+                ("ctrl-backslash", -signal.SIGQUIT)]
         for way, status in ways:
             with self.subTest(way=way):
                 terminal = self.start([7, 2, 3, 8, 9, 1])
@@ -348,6 +378,186 @@ class PlayerTest(unittest.TestCase):
         terminal.errors.seek(0)
         self.assertEqual(terminal.errors.read(), b"")
 
+    def step_shown(self, terminal):
+        match = re.search(r"step (\d+) of \d+", terminal.text())
+        return int(match.group(1)) if match else None
+
+    def wait_for_step(self, terminal, k, what):
+        end = time.monotonic() + 5
+        while self.step_shown(terminal) != k and time.monotonic() < end:
+            terminal.read(quiet=0.05, limit=0.3)
+        self.assertEqual(self.step_shown(terminal), k, f"{what}:\n{terminal.text()}")
+
+    def test_keys_of_every_terminal_mean_their_step_and_none_quits(self):
+        """The sequences terminals send for keys beyond the arrows, whole or split by 60 ms
+        as a slow link splits them: each is the step it means, or nothing, and the player
+        goes on. The passes of 7 2 3 8 9 1 end at steps 5, 9, 12, 14 and 15."""
+        walk = [
+            ("Page Down", [b"\x1b[6~"], 5), ("Page Down", [b"\x1b[6~"], 9), ("Page Up", [b"\x1b[5~"], 5),
+            ("Ctrl-Right", [b"\x1b[1;5C", b"\x1b[5C", b"\x1bOc"], 6), ("Shift-Right", [b"\x1b[1;2C", b"\x1b[c"], 7),
+            ("Ctrl-Left", [b"\x1b[1;5D", b"\x1b[5D"], 6), ("Shift-Left", [b"\x1b[1;2D", b"\x1b[d"], 5),
+            ("Down", [b"\x1b[B", b"\x1bOB"], 9), ("Up", [b"\x1b[A", b"\x1bOA"], 5),
+            ("End", [b"\x1b[4~", b"\x1bOF", b"\x1b[F", b"\x1b[8~"], 15),
+            ("Home", [b"\x1b[1~", b"\x1bOH", b"\x1b[H", b"\x1b[7~"], 0),
+            ("Alt-x", [b"\x1bx", b"\x1b\x1b[C"], 0), ("Delete", [b"\x1b[3~"], 0), ("F5", [b"\x1b[15~"], 0),
+        ]
+        for term in ("xterm-256color", "screen", "tmux-256color", "linux", "vt100"):
+            for apart in (0.0, 0.06):
+                with self.subTest(term=term, apart=apart):
+                    terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24,
+                                          environment={"TERM": term})
+                    for name, sequences, k in walk:
+                        for sequence in sequences:
+                            if k in (0, 15) or sequence == sequences[0]:
+                                terminal.send(sequence, apart)
+                                self.assertIsNone(terminal.process.poll(), f"{name} {sequence!r} quit it")
+                                self.wait_for_step(terminal, k, f"{name} {sequence!r}")
+                    for f1 in (b"\x1bOP", b"\x1b[[A", b"\x1b[11~"):
+                        terminal.send(f1, apart)
+                        terminal.wait_for("The keys of the player")
+                        terminal.send(b"x")
+                        terminal.wait_for("q quit")
+                    terminal.press("q")
+                    self.assertEqual(terminal.finish(), 0)
+
+    def test_the_letters_of_less_and_vim_and_a_step_by_number(self):
+        values = [7, 2, 3, 8, 9, 1]
+        terminal = self.start(values, columns=80, rows=24)
+        for key, k in ((b"l", 1), (b"l", 2), (b"h", 1), (b"j", 5), (b"n", 9), (b"k", 5), (b"p", 0),
+                       (b"G", 15), (b"g", 0), (b":12\r", 12), (b":99\r", 15), (b":3\x1b", 15),
+                       (b":\r", 15)):
+            terminal.send(key)
+            if key.endswith(b"\x1b"):
+                time.sleep(0.5)  # an Esc is the key Esc once nothing follows it for 300 ms
+            self.wait_for_step(terminal, k, repr(key))
+        self.check_step(terminal, values, 15)
+        terminal.press("help")
+        terminal.wait_for("The keys of the player")
+        for key in ("→ l", "← h", "PgDn", "PgUp", "Home g", "End G", "Space", "Ctrl-L", "? F1", "q Esc"):
+            self.assertIn(key, terminal.text())
+        terminal.press("q")
+        terminal.wait_for("q quit")
+        self.assertIsNone(terminal.process.poll(), "q leaves the help, not the player")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_pasted_text_is_passed_over_and_ctrl_l_repaints(self):
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
+        terminal.press("right")
+        terminal.send(b"\x1b[200~q echo pasted\r\x1b[201~")
+        self.assertIsNone(terminal.process.poll(), "a q in pasted text")
+        self.wait_for_step(terminal, 1, "after the paste")
+        self.assertIn(b"\x1b[?2004h", terminal.raw, "pasting marked")
+        # Another program writes over the screen; Ctrl-L draws it again.
+        os.write(terminal.slave, b"\x1b[5;1HSOMEONE WROTE HERE")
+        terminal.read()
+        self.assertIn("SOMEONE WROTE HERE", terminal.text())
+        terminal.press("ctrl-l")
+        terminal.read(quiet=0.3)
+        self.assertNotIn("SOMEONE WROTE HERE", terminal.text())
+        self.check_step(terminal, [7, 2, 3, 8, 9, 1], 1)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+        self.assertGreater(terminal.raw.rfind(b"\x1b[?2004l"), terminal.raw.rfind(b"\x1b[?2004h"))
+
+    def test_a_tmux_pane_of_sixty_by_twenty_plays_six_values(self):
+        values = [7, 2, 3, 8, 9, 1]
+        terminal = self.start(values, columns=60, rows=20)
+        for k in range(16):
+            self.check_step(terminal, values, k)
+            terminal.press("right")
+        self.assertTrue(all(len(line) <= 60 for line in terminal.lines()))
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_space_at_the_last_step_plays_again_from_the_first(self):
+        terminal = self.start([7, 2, 3, 8, 9, 1])
+        terminal.press("end")
+        self.wait_for_step(terminal, 15, "End")
+        terminal.press("space")
+        self.assertIn("Space pause", terminal.text())
+        self.assertLess(self.step_shown(terminal), 3, "play goes on from the first step")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_play_waits_while_the_window_is_too_small(self):
+        terminal = self.start([9, 8, 7, 6, 5, 4, 3, 2, 1])
+        terminal.press("right", "space")
+        terminal.resize(30, 8)
+        terminal.wait_for("The window is 30x8")
+        time.sleep(1.2)
+        terminal.resize(100, 30)
+        terminal.wait_for("q quit")
+        self.assertLessEqual(self.step_shown(terminal), 3, "play went on unseen")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_leaving_by_q_keeps_one_line_of_totals(self):
+        terminal = self.start([7, 2, 3, 8, 9, 1])
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+        self.assertIn("sorted 6 values: 6 passes, 15 comparisons, 7 exchanges", terminal.text())
+        self.assertGreater(terminal.raw.rfind(b"sorted 6 values"), terminal.raw.rfind(b"\x1b[?1049l"))
+
+    def test_a_terminal_without_an_alternate_screen_is_cleared_on_leaving(self):
+        for term in ("linux", "vt100"):
+            with self.subTest(term=term):
+                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal.press("right")
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
+                self.assertNotIn("compares", terminal.text())
+                self.assertEqual([line for line in terminal.lines() if line],
+                                 ["sorted 6 values: 6 passes, 15 comparisons, 7 exchanges"])
+                self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
+
+    def test_a_terminal_that_cannot_move_the_cursor_is_refused(self):
+        terminal = Terminal([PROGRAM, "--play", "3", "1", "2"], environment={"TERM": "dumb"})
+        self.addCleanup(terminal.close)
+        self.assertEqual(terminal.finish(), 1)
+        terminal.errors.seek(0)
+        self.assertEqual(terminal.errors.read(), b"bubble_trace: cannot use the terminal of TERM=dumb\n")
+        self.assertEqual(terminal.raw, b"")
+        self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
+
+    def test_values_typed_at_the_terminal_end_with_one_ctrl_d(self):
+        terminal = Terminal([PROGRAM, "--summary"], shell=True)
+        self.addCleanup(terminal.close)
+        terminal.wait_for("Ctrl-D on a line of its own")
+        terminal.type("3 1 2\r")
+        terminal.press("ctrl-d")
+        self.assertEqual(terminal.finish(), 0)
+        self.assertIn("exchanges: 2", terminal.text())
+
+    def test_a_stopped_player_killed_ends_with_the_terminal_restored(self):
+        for command in ("kill %1", "kill -HUP %1", "kill -INT %1"):
+            with self.subTest(command=command):
+                shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "},
+                                 shell=True)
+                self.addCleanup(shell.close)
+                shell.wait_for("$")
+                shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
+                shell.wait_for("q quit")
+                shell.press("ctrl-z")
+                shell.wait_for("Stopped")
+                # The shell wakes the job for SIGTERM and SIGHUP; a stopped job keeps a SIGINT
+                # until it goes on, here by fg. Either way it ends, and is not stopped again
+                # for writing from the background.
+                shell.type(f"{command}\r")
+                if "INT" in command:
+                    shell.type("fg\r")
+                shell.type("sleep 0.5; jobs; echo listed-$((6 * 7))\r")
+                shell.wait_for("listed-42")
+                shell.read(quiet=0.3)
+                self.assertNotIn("Stopped (tty output)", shell.text())
+                shell.type("jobs | wc -l; stty -a | grep -o -w -e icanon -e echo | sort | tr '\\n' ' '; echo\r")
+                shell.wait_for("echo icanon")
+                self.assertRegex(shell.text(), r"(?m)^0$")
+                self.assertFalse(shell.screen.cursor.hidden)
+                self.assertGreater(shell.raw.rfind(b"\x1b[?1049l"), shell.raw.rfind(b"\x1b[?1049h"))
+                shell.type("exit\r")
+                self.assertEqual(shell.finish(), 0)
+
     def test_ctrl_z_suspends_with_the_terminal_restored_and_fg_redraws(self):
         shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "}, shell=True)
         self.addCleanup(shell.close)
@@ -367,6 +577,11 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(shell.finish(), 0)
         self.assertRegex(shell.text(), r"(?m)^.*\bicanon\b.*$")
         self.assertRegex(shell.text(), r"(?m)^.*\becho\b.*$")
+
+
+def counted(count, one, many):
+    """count and the noun that goes with it: 1 pass, 6 passes."""
+    return f"{count} {one if count == 1 else many}"
 
 
 def steps_report_ends_empty(values):

@@ -26,7 +26,7 @@ const char* const usage =
     "              (at most 200 values)\n"
     "  --play      step through the sort in the terminal, in place of the report (at\n"
     "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
-    "              and End, Space play, + and - the speed, q to leave\n"
+    "              and End, Space play, + and - the speed, ? every key, q to leave\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
     "  --          take every argument after it as values\n"

@@ -74,13 +74,17 @@ std::array<bool, 3> holdClosedStandardDescriptors()
     return closed;
 }
 
+// readAll reads stream to its end. fread comes back short only at the end or on an error,
+// so a short read ends it: at a terminal, one Ctrl-D on a line of its own ends the values,
+// as it ends cat's input, where another read would wait for a second one.
 bool readAll(std::FILE* stream, std::string& text)
 {
     std::array<char, 65536> buffer{};
     std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), stream)) > 0) {
+    do {
+        n = std::fread(buffer.data(), 1, buffer.size(), stream);
         text.append(buffer.data(), n);
-    }
+    } while (n == buffer.size());
     return std::ferror(stream) == 0;
 }
 
@@ -89,6 +93,10 @@ bool readAll(std::FILE* stream, std::string& text)
 std::optional<Failure> readStandardInput(bool closed, std::vector<std::int32_t>& values)
 {
     std::string text;
+    if (!closed && isatty(STDIN_FILENO) == 1) {
+        std::cerr << "bubble_trace: type the values, then Ctrl-D on a line of its own to sort "
+                     "them\n";
+    }
     if (closed || !readAll(stdin, text)) {
         return Failure{exitInputOutputFailed,
                        "cannot read standard input: " + reason(closed ? EBADF : errno)};

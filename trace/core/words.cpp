@@ -20,11 +20,9 @@ std::string stepWords(const Frame& frame)
 
 std::string passWords(const Replay& replay, const Frame& frame)
 {
-    const std::vector<PassRecord>& passes = replay.record->passes;
-    const std::string of = " of " + std::to_string(passes.size());
-    if (frame.step == frame.lastStep && passes.back().comparisons.empty()) {
-        return "pass " + std::to_string(passes.size()) + of +
-               ", which compares nothing, so the sort ends";
+    const std::string of = " of " + std::to_string(replay.record->passes.size());
+    if (frame.lastStep == 0) {
+        return "pass 1" + of + ", which compares nothing, so the sort ends";
     }
     if (frame.step == 0) {
         return "before pass 1" + of;
@@ -41,9 +39,19 @@ std::string boundWords(const Frame& frame)
            std::to_string(frame.bound - 1) + "] and [" + std::to_string(frame.bound) + "])";
 }
 
-std::string sortedWords(const SortCounts& totals)
+std::string countWords(std::int64_t count, const char* one, const char* many)
 {
-    return "Sorted: " + std::to_string(totals.passes) + " passes, " +
-           std::to_string(totals.comparisons) + " comparisons, " +
-           std::to_string(totals.exchanges) + " exchanges.";
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string sortedWords(const TraceRecord& record)
+{
+    const SortCounts& totals = record.totals;
+    const PassRecord& last = record.passes.back();
+    return "Sorted: " + countWords(totals.passes, "pass", "passes") + ", " +
+           countWords(totals.comparisons, "comparison", "comparisons") + ", " +
+           countWords(totals.exchanges, "exchange", "exchanges") + ". Pass " +
+           std::to_string(totals.passes) +
+           (last.comparisons.empty() ? " compares nothing" : " exchanges nothing") +
+           ", so the sort ends.";
 }

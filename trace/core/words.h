@@ -16,8 +16,10 @@ std::string comparedWords(const Comparison& compared);
 // at step 0 "the input, before any comparison" ("the input: no values").
 std::string stepWords(const Frame& frame);
 
-// passWords is "pass 2 of 6", "before pass 1 of 6", and at the last step, when the last
-// pass compares nothing, "pass 6 of 6, which compares nothing, so the sort ends".
+// passWords is the pass of the step's comparison, "pass 2 of 6", or at step 0 "before pass
+// 1 of 6". The last step is the last comparison, of the last pass that compares anything:
+// how the sort ended is sortedWords'. Only an input with no comparison at all is at its
+// end at step 0: "pass 1 of 1, which compares nothing, so the sort ends".
 std::string passWords(const Replay& replay, const Frame& frame);
 
 // boundWords is what a pass of bound 2 or more compares, "(bound 4: it compares the pairs
@@ -25,7 +27,13 @@ std::string passWords(const Replay& replay, const Frame& frame);
 // last comparison, where no bound need be said).
 std::string boundWords(const Frame& frame);
 
-// sortedWords is "Sorted: 6 passes, 15 comparisons, 7 exchanges."
-std::string sortedWords(const SortCounts& totals);
+// countWords is count and the noun that goes with it: "1 pass", "6 passes".
+std::string countWords(std::int64_t count, const char* one, const char* many);
+
+// sortedWords is the totals and how the sort ended, after its last pass: "Sorted: 6
+// passes, 15 comparisons, 7 exchanges. Pass 6 compares nothing, so the sort ends." (a pass
+// of bound 0), or "... Pass 3 exchanges nothing, so the sort ends." (the early end). The
+// record must hold its passes.
+std::string sortedWords(const TraceRecord& record);
 
 #endif

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/json_trace.h"
+#include "core/words.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
                "; base-uri 'none'; form-action 'none'";
     }
     if (name == "title") {
-        return "Bubble sort of " + std::to_string(record.input.size()) + " values";
+        return "Bubble sort of " +
+               countWords(static_cast<std::int64_t>(record.input.size()), "value", "values");
     }
     const std::pair<std::string_view, std::string_view> files[] = {
         {"style", assets.style},

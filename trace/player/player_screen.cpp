@@ -94,7 +94,8 @@ std::vector<Cell> numbersRow(const std::vector<std::int32_t>& numbers, int colum
 const char* const lowerEighths[] = {" ", "▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
 
 // Where the values go across the window: each value a slot of columns from left, a bar
-// filling barWidth of it (all but a blank between bars where there is room for one), and
+// filling barWidth of it (all but a blank between bars wherever a slot has two columns or
+// more, so that equal neighbours never merge into one block), and
 // which rows of numbers fit, each number in its slot with a blank.
 struct Layout {
     int slot = 1;
@@ -109,7 +110,7 @@ Layout layOut(const TraceRecord& record, int columns)
     const auto count = static_cast<std::int32_t>(record.input.size());
     Layout layout;
     layout.slot = std::min(8, columns / std::max(count, 1));
-    layout.barWidth = layout.slot >= 3 ? layout.slot - 1 : layout.slot;
+    layout.barWidth = layout.slot >= 2 ? layout.slot - 1 : layout.slot;
     layout.left = (columns - layout.slot * count) / 2;
     std::size_t longestValue = 0;
     std::size_t longestGreater = 0;
@@ -130,8 +131,7 @@ bool isCompared(const Frame& frame, std::int32_t i)
     return c != nullptr && (i == c->position || i == c->position + 1);
 }
 
-// The text above the bars: the pass and its bound, the step, the counters, and at the
-// last step the totals.
+// The text above the bars: the pass and its bound, the step and the counters.
 std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
 {
     const SortCounts& totals = replay.record->totals;
@@ -146,11 +146,18 @@ std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
                     of(frame.exchanges, totals.exchanges));
     above.push_back("out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
                     of(frame.step, frame.lastStep));
-    above.emplace_back();
-    if (frame.step == frame.lastStep) {
-        above.back() = sortedWords(totals);
-    }
     return above;
+}
+
+// The keys that matter most, in 60 columns, or the step being typed after ':'.
+std::string keysLine(const PlayerState& state, bool unicode)
+{
+    if (state.goTo) {
+        return "Go to step: " + *state.goTo + "_  (Enter goes, Esc does not)";
+    }
+    return std::string("? help  ") + (unicode ? "← → step" : "h l step") +
+           "  PgUp PgDn pass  Space " + (state.playing ? "pause" : "play") + "  " +
+           std::to_string(state.stepsPerSecond) + "/s  q quit";
 }
 
 // The text below the bars: the pair compared where the numbers do not show it, why the
@@ -170,36 +177,16 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
     for (const std::int32_t greater : frame.greater) {
         most = std::max(most, greater);
     }
-    below.push_back(
-        std::string(layout.greaterFits ? "Under each value, the greater values before it. " : "") +
-        "The most greater values before any one value: " + std::to_string(most) + " now, " +
-        std::to_string(record.prediction.mostGreaterBefore) + " in the input, so " +
-        std::to_string(record.totals.passes) + " passes (1 + " +
-        std::to_string(record.prediction.mostGreaterBefore) + ").");
-    below.emplace_back("^ compared  x exchanged  = settled  | the pass's last position");
-    const char* const arrows = unicode ? "→ ←" : "Right Left";
-    const char* const play = state.playing ? "pause" : "play";
-    below.push_back(std::string(arrows) + " step  PgDn PgUp pass  Home End  Space " + play +
-                    "  + - speed " + std::to_string(state.stepsPerSecond) + "/s  q quit");
+    const std::string why =
+        std::to_string(most) + " now, " + std::to_string(record.prediction.mostGreaterBefore) +
+        " in the input, so " + countWords(record.totals.passes, "pass", "passes") + " (1 + " +
+        std::to_string(record.prediction.mostGreaterBefore) + ").";
+    below.push_back(layout.greaterFits && !frame.values.empty()
+                        ? "Under each value, the greater values before it: at most " + why
+                        : "The most greater values before any one value: " + why);
+    below.emplace_back("^ compared  x exchanged  = settled  | the pass's last");
+    below.push_back(keysLine(state, unicode));
     return below;
-}
-
-// The cell of row r (from the zero line out) of a bar that fills eighths eighths.
-Cell barCell(std::int32_t value, int eighths, int r, std::uint8_t paint, bool unicode)
-{
-    const int filled = std::min(8, eighths - r * 8);
-    Cell cell;
-    cell.style = paint;
-    if (!unicode) {
-        cell.glyph = filled >= 4 ? "#" : ".";  // a part of a cell, but seen
-    } else if (value > 0 || filled == 8) {
-        cell.glyph = lowerEighths[filled];
-    } else {
-        // The top part of a cell: the bottom part's glyph, colours swapped.
-        cell.glyph = lowerEighths[8 - filled];
-        cell.style = static_cast<std::uint8_t>(cell.style | styleReverse);
-    }
-    return cell;
 }
 
 // The chart: chartRows rows and the zero line, the rows above it for positive values and
@@ -216,13 +203,7 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
         high = std::max<std::int64_t>(high, v);
     }
     const std::int64_t span = std::max<std::int64_t>(high - low, 1);
-    int rowsAbove = static_cast<int>((chartRows * high + span / 2) / span);
-    if (low < 0 && rowsAbove == chartRows) {
-        --rowsAbove;
-    }
-    if (high > 0 && rowsAbove == 0) {
-        rowsAbove = 1;
-    }
+    const int rowsAbove = rowsAboveZero(chartRows, low, high);
     const int rowsBelow = chartRows - rowsAbove;
     const double eighthsPerUnit = 8.0 * chartRows / static_cast<double>(span);
     std::vector<std::vector<Cell>> chart(at(chartRows + 1), std::vector<Cell>(at(columns)));
@@ -242,11 +223,12 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
             v == 0
                 ? 0
                 : std::clamp(static_cast<int>(std::lround(magnitude * eighthsPerUnit)), 1, limit);
-        for (int r = 0; r * 8 < eighths; ++r) {
-            const Cell cell = barCell(v, eighths, r, paint, unicode);
-            const int chartRow = v > 0 ? rowsAbove - 1 - r : rowsAbove + 1 + r;
+        const std::vector<Cell> cells = barCells(v, eighths, paint, unicode);
+        for (std::size_t r = 0; r < cells.size(); ++r) {
+            const int out = static_cast<int>(r);
+            const int chartRow = v > 0 ? rowsAbove - 1 - out : rowsAbove + 1 + out;
             for (int column = 0; column < layout.barWidth; ++column) {
-                chart[at(chartRow)][at(layout.left + i * layout.slot + column)] = cell;
+                chart[at(chartRow)][at(layout.left + i * layout.slot + column)] = cells[r];
             }
         }
     }
@@ -291,40 +273,127 @@ std::vector<std::vector<std::string>> wrapped(const std::vector<std::string>& te
     return lines;
 }
 
+// The text of a window columns wide, wrapped, and the rows that it and the rows of numbers,
+// marks and the zero line take.
+struct Text {
+    Layout layout;
+    std::vector<std::vector<std::string>> above;
+    std::vector<std::vector<std::string>> below;
+    int rowsBesideBars = 0;
+};
+
+Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state, int columns,
+             bool unicode)
+{
+    Text text;
+    text.layout = layOut(*replay.record, columns);
+    int rows = 0;
+    text.above = wrapped(textAbove(replay, frame), columns, rows);
+    // The pass line takes as many rows at every step as at the first comparison, whose
+    // bound is the longest, so that the chart stands still.
+    if (frame.lastStep > 0) {
+        const auto first = wrap(textAbove(replay, frameAt(replay, 1)).front(), columns);
+        for (std::size_t extra = text.above.front().size(); extra < first.size(); ++extra) {
+            text.above.front().emplace_back();
+            ++rows;
+        }
+    }
+    // The totals and the end, said at the last step, take their rows at every step, so that
+    // the chart stands still.
+    std::vector<std::string> ending = wrap(sortedWords(*replay.record), columns);
+    if (frame.step != frame.lastStep) {
+        ending.assign(ending.size(), "");
+    }
+    rows += static_cast<int>(ending.size());
+    text.above.push_back(ending);
+    // The pair spelled out takes its rows from step 0 on, for the same reason.
+    Frame anyStep = frame;
+    if (anyStep.compared == nullptr && !replay.record->passes.front().comparisons.empty()) {
+        anyStep.compared = &replay.record->passes.front().comparisons.front();
+    }
+    const std::vector<std::string> below = textBelow(replay, frame, state, text.layout, unicode);
+    const std::size_t spelled =
+        textBelow(replay, anyStep, state, text.layout, unicode).size() - below.size();
+    text.below = wrapped(below, columns, rows);
+    text.below.insert(text.below.begin(), spelled, std::vector<std::string>{""});
+    rows += static_cast<int>(spelled);
+    const int numberRows = (text.layout.numbersFit ? 1 : 0) + (text.layout.greaterFits ? 1 : 0);
+    text.rowsBesideBars = rows + numberRows + 2 + 1;  // marks, band; zero line
+    return text;
+}
+
+constexpr int leastBarRows = 3;
+
+PlayerScreen messageScreen(const std::string& message, int columns, int rows)
+{
+    PlayerScreen screen;
+    screen.fits = false;
+    addText(screen.rows, wrap(message, columns), columns);
+    screen.rows.resize(std::min(screen.rows.size(), at(rows)));
+    return screen;
+}
+
 }  // namespace
+
+int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high)
+{
+    const std::int64_t span = std::max<std::int64_t>(high - low, 1);
+    int rowsAbove = static_cast<int>((chartRows * high + span / 2) / span);
+    if (low < 0 && rowsAbove == chartRows) {
+        --rowsAbove;
+    }
+    if (high > 0 && rowsAbove == 0) {
+        rowsAbove = 1;
+    }
+    return rowsAbove;
+}
+
+std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, bool unicode)
+{
+    std::vector<Cell> cells;
+    for (int r = 0; r * 8 < eighths; ++r) {
+        const int filled = std::min(8, eighths - r * 8);
+        Cell cell;
+        cell.style = style;
+        if (!unicode) {
+            cell.glyph = filled >= 4 ? "#" : ".";  // a part of a cell, but seen
+        } else if (value > 0 || filled == 8) {
+            cell.glyph = lowerEighths[filled];
+        } else {
+            // The top part of a cell: the bottom part's glyph, colours swapped.
+            cell.glyph = lowerEighths[8 - filled];
+            cell.style = static_cast<std::uint8_t>(cell.style | styleReverse);
+        }
+        cells.push_back(cell);
+    }
+    return cells;
+}
 
 PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
                         int columns, int rows, bool unicode)
 {
     const TraceRecord& record = *replay.record;
     const auto count = static_cast<std::int32_t>(frame.values.size());
-    const Layout layout = layOut(record, columns);
-    int textRows = 0;
-    const auto aboveLines = wrapped(textAbove(replay, frame), columns, textRows);
-    const auto belowLines =
-        wrapped(textBelow(replay, frame, state, layout, unicode), columns, textRows);
-    const int numberRows = (layout.numbersFit ? 1 : 0) + (layout.greaterFits ? 1 : 0);
-    const int chartRows = rows - textRows - numberRows - 2 - 1;  // marks, band; zero line
+    const int neededColumns = std::max(count, playerMinimumColumns);
+    const Text text = textFor(replay, frame, state, columns, unicode);
+    const int chartRows = rows - text.rowsBesideBars;
+    if (columns < neededColumns || chartRows < leastBarRows) {
+        // What would do: this width if it is wide enough, and the rows that it needs.
+        const int width = std::max(columns, neededColumns);
+        const int neededRows =
+            textFor(replay, frame, state, width, unicode).rowsBesideBars + leastBarRows;
+        return messageScreen("The window is " + std::to_string(columns) + "x" +
+                                 std::to_string(rows) + "; this needs " + std::to_string(width) +
+                                 "x" + std::to_string(neededRows) + ". Make it larger, or press q.",
+                             columns,
+                             rows);
+    }
 
     PlayerScreen screen;
-    const int neededColumns = std::max(count, playerMinimumColumns);
-    if (columns < neededColumns || chartRows < 3) {
-        screen.fits = false;
-        addText(screen.rows,
-                wrap("The window is " + std::to_string(columns) + " by " + std::to_string(rows) +
-                         "; " + std::to_string(count) + " values need " +
-                         std::to_string(neededColumns) + " columns and " +
-                         std::to_string(rows - chartRows + 3) +
-                         " rows at least. Make it larger, or press q to leave.",
-                     columns),
-                columns);
-        screen.rows.resize(std::min(screen.rows.size(), at(rows)));
-        return screen;
+    for (std::size_t i = 0; i < text.above.size(); ++i) {
+        addText(screen.rows, text.above[i], columns, i == 1 ? styleBold : stylePlain);
     }
-
-    for (std::size_t i = 0; i < aboveLines.size(); ++i) {
-        addText(screen.rows, aboveLines[i], columns, i == 1 ? styleBold : stylePlain);
-    }
+    const Layout& layout = text.layout;
     const auto chart = barRows(record, frame, layout, columns, chartRows, unicode);
     screen.rows.insert(screen.rows.end(), chart.begin(), chart.end());
     if (layout.numbersFit) {
@@ -336,9 +405,37 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
             numbersRow(frame.greater, columns, layout.left, layout.slot, layout.barWidth));
     }
     addMarkRows(screen.rows, frame, layout, columns);
-    for (const std::vector<std::string>& lines : belowLines) {
+    for (const std::vector<std::string>& lines : text.below) {
         addText(screen.rows, lines, columns);
     }
+    return screen;
+}
+
+PlayerScreen drawHelp(int columns, int rows, bool unicode)
+{
+    const char* const keys[] = {
+        "The keys of the player",
+        "",
+        unicode ? "→ l         the next step" : "Right l     the next step",
+        unicode ? "← h         the step before" : "Left h      the step before",
+        unicode ? "↓ j n PgDn  the end of the next pass"
+                : "Down j n PgDn  the end of the next pass",
+        unicode ? "↑ k p PgUp  the end of the pass before"
+                : "Up k p PgUp  the end of the pass before",
+        "Home g      the first step, the input",
+        "End G       the last step",
+        ":           go to a step: type its number, then Enter",
+        "Space       play or pause",
+        "+ -         faster or slower",
+        "Ctrl-L      draw the screen again",
+        "? F1        this help; any key leaves it",
+        "q Esc       quit",
+    };
+    PlayerScreen screen;
+    for (const char* const line : keys) {
+        addText(screen.rows, wrap(line, columns), columns);
+    }
+    screen.rows.resize(std::min(screen.rows.size(), at(rows)));
     return screen;
 }
 

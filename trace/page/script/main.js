@@ -80,7 +80,7 @@ function show(k) {
   $('inversions').textContent = String(frame.outOfOrderLeft);
   $('why').textContent = whyWords(frame, state.record);
   $('done').hidden = k !== frame.lastStep;
-  $('done').textContent = sortedWords(totals);
+  $('done').textContent = sortedWords(state.replay);
   codePane.light(frame);
   $('step').value = String(k);
   $('step').setAttribute('aria-valuetext', sliderWords(frame));
@@ -105,7 +105,7 @@ function go(k) {
   if (!controls.isPlaying()) {
     announce(spokenWords(state.replay, frame, entersPass(state.replay, target)));
   } else if (target === frame.lastStep) {
-    announce(sortedWords(state.record.totals));
+    announce(sortedWords(state.replay));
   } else if (isPassEnd(state.replay, target)) {
     announce(passEndWords(state.replay, frame));
   }

@@ -16,12 +16,14 @@ export function stepWords(frame) {
   return `${comparedWords(frame.compared)}: ${frame.compared.exchanged ? 'exchanged' : 'kept'}`;
 }
 
-// passWords is "pass 2 of 6", "before pass 1 of 6", and at the last step, when the last
-// pass compares nothing, that it ended the sort.
+// passWords is the pass of the step's comparison, "pass 2 of 6", or at step 0 "before pass
+// 1 of 6". The last step is the last comparison, of the last pass that compares anything:
+// how the sort ended is sortedWords'. Only an input with no comparison at all is at its end
+// at step 0.
 export function passWords(replay, frame) {
   const passes = replay.passes.length;
-  if (frame.step === frame.lastStep && replay.lastPassIsEmpty) {
-    return `pass ${passes} of ${passes}, which compares nothing, so the sort ends`;
+  if (frame.lastStep === 0) {
+    return `pass 1 of ${passes}, which compares nothing, so the sort ends`;
   }
   return frame.step === 0 ? `before pass 1 of ${passes}` : `pass ${frame.passNumber} of ${passes}`;
 }
@@ -35,12 +37,23 @@ export function boundWords(frame) {
   return `(bound ${frame.bound}: it compares the pairs up to [${frame.bound - 1}] and [${frame.bound}])`;
 }
 
-export function sortedWords(totals) {
-  return `Sorted: ${totals.passes} passes, ${totals.comparisons} comparisons, ${totals.exchanges} exchanges.`;
+// countWords is count and the noun that goes with it: "1 pass", "6 passes".
+export function countWords(count, one, many) {
+  return `${count} ${count === 1 ? one : many}`;
+}
+
+// sortedWords is the totals and how the sort ended, after its last pass: one of bound 0,
+// which compares nothing, or one that exchanges nothing (the early end).
+export function sortedWords(replay) {
+  const { totals } = replay.record;
+  const ending = replay.lastPassIsEmpty ? 'compares nothing' : 'exchanges nothing';
+  return `Sorted: ${countWords(totals.passes, 'pass', 'passes')}, ` +
+    `${countWords(totals.comparisons, 'comparison', 'comparisons')}, ` +
+    `${countWords(totals.exchanges, 'exchange', 'exchanges')}. Pass ${totals.passes} ${ending}, so the sort ends.`;
 }
 
 export function titleWords(count) {
-  return `Bubble sort of ${count} values`;
+  return `Bubble sort of ${countWords(count, 'value', 'values')}`;
 }
 
 export function ofWords(made, total) {
@@ -64,7 +77,7 @@ export function pairWords(frame) {
 export function whyWords(frame, record) {
   const most = record.predicted.mostGreaterBefore;
   return `The most greater values before any one value: ${Math.max(...frame.greater, 0)} now, ` +
-    `${most} in the input, so ${record.totals.passes} passes ` +
+    `${most} in the input, so ${countWords(record.totals.passes, 'pass', 'passes')} ` +
     `(1 + ${most}): each pass moves a value at most one place left.`;
 }
 
@@ -78,13 +91,12 @@ export function barWords(i, frame) {
 }
 
 // What the live region says of a step: its pass when it enters one, the step, and at the
-// last step how the sort ended.
+// last step the totals and how the sort ended.
 export function spokenWords(replay, frame, entersPass) {
   const passes = replay.passes.length;
   let text = `${entersPass ? `pass ${frame.passNumber} of ${passes}: ` : ''}${stepWords(frame)}.`;
   if (frame.step === frame.lastStep) {
-    const ending = replay.lastPassIsEmpty && frame.step > 0 ? `${passWords(replay, frame)}. ` : '';
-    text += ` ${ending}${sortedWords(replay.record.totals)}`;
+    text += ` ${sortedWords(replay)}`;
   }
   return text;
 }
@@ -97,7 +109,7 @@ export function passEndWords(replay, frame) {
 
 export function stoppedWords(replay, frame) {
   return frame.step === frame.lastStep
-    ? `${sortedWords(replay.record.totals)} Stopped at step ${frame.step} of ${frame.lastStep}.`
+    ? `${sortedWords(replay)} Stopped at step ${frame.step} of ${frame.lastStep}.`
     : `Paused at step ${frame.step} of ${frame.lastStep}: ${stepWords(frame)}.`;
 }
 
@@ -106,8 +118,8 @@ export function speedWords(stepsPerSecond) {
 }
 
 export function valuesSortedWords(record, frame) {
-  return `${record.count} values, ${record.totals.passes} passes, ${record.totals.comparisons} ` +
-    `comparisons: ${stepWords(frame)}.`;
+  return `${countWords(record.count, 'value', 'values')}, ${countWords(record.totals.passes, 'pass', 'passes')}, ` +
+    `${countWords(record.totals.comparisons, 'comparison', 'comparisons')}: ${stepWords(frame)}.`;
 }
 
 export function notSortedWords(message) {
@@ -133,7 +145,7 @@ export function passesWhyWords(record) {
   const which = at === null ? 'there is no value'
     : `${record.input[at]} at [${at}] has ${most} greater ${most === 1 ? 'value' : 'values'} ` +
       'before it, and each pass moves it one place left';
-  return `${record.totals.passes} passes: 1 + ${most}, the most greater values before any one value; ${which}.`;
+  return `${countWords(record.totals.passes, 'pass', 'passes')}: 1 + ${most}, the most greater values before any one value; ${which}.`;
 }
 
 // exchangesWhyWords says what pass p (from 0) carried: each run of exchanges carries one

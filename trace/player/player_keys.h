@@ -1,0 +1,58 @@
+#ifndef PLAYER_KEYS_H
+#define PLAYER_KEYS_H
+
+#include <string_view>
+
+// What the player's keys mean, apart from the terminal that sends them: terminals send the
+// same key as different sequences, and a sequence that ncurses does not know for the
+// terminal of TERM reaches the player as Esc and the bytes after it.
+
+enum class Key {
+    none,  // nothing more to read
+    ignored,
+    quit,
+    nextStep,
+    previousStep,
+    nextPass,
+    previousPass,
+    first,
+    last,
+    play,
+    faster,
+    slower,
+    help,
+    goTo,  // ':', then a step's number
+    enter,
+    repaint,
+    resize,
+    pasteStart,  // the marks around text pasted, where the terminal marks it
+    pasteEnd,
+    character,  // any other character, for the number after ':'
+};
+
+struct KeyPress {
+    Key key = Key::none;
+    int character = 0;  // for Key::character
+};
+
+// How long, in milliseconds, the rest of a sequence that starts with Esc may take to come,
+// as long as tmux waits: an Esc with nothing after it for that long is the key Esc.
+constexpr int escapeWait = 300;
+
+// keyOfCharacter is what a key that sends one byte means.
+Key keyOfCharacter(int character);
+
+// keyOfName is what a key that ncurses knows means, by its name (keyname: "KEY_RIGHT",
+// "KEY_NPAGE", "kRIT5" for Ctrl-Right, "KEY_F(1)"); a key of no meaning is ignored.
+Key keyOfName(std::string_view name);
+
+// keyOfSequence is what the bytes after an Esc that ncurses did not know mean: the
+// sequences of the arrows, Home, End, Page Up and Page Down (with any modifier) and F1 that
+// terminals send, and the marks of a paste; anything else, Alt and a key among them, is
+// ignored whole. An empty sequence is the key Esc itself.
+Key keyOfSequence(std::string_view sequence);
+
+// Whether sequence, the bytes after Esc so far, needs more to be whole.
+bool sequenceGoesOn(std::string_view sequence);
+
+#endif
