@@ -69,8 +69,7 @@ TEST(Words, SayEachStepAsTheTableOfSentencesHasIt)
         EXPECT_EQ(stepWords(frame), expected.stepWords);
         EXPECT_EQ(passWords(replay, frame), expected.passWords);
         EXPECT_EQ(boundWords(frame), expected.boundWords);
-        EXPECT_EQ(frame.step == frame.lastStep ? sortedWords(record) : "",
-                  expected.sortedWords);
+        EXPECT_EQ(frame.step == frame.lastStep ? sortedWords(record) : "", expected.sortedWords);
     }
 }
 
