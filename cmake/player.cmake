@@ -1,6 +1,6 @@
 # The terminal player of bubble_trace --play, drawn with ncurses: a build without ncurses
 # links player_none.cpp in its place, which refuses --play and says what to install.
-option(REQUIRE_PLAYER "Stop when ncurses, for bubble_trace --play, is missing" OFF)
+option(REQUIRE_PLAYER "Stop when ncurses, for bubble_trace --play, is missing" ${in_ci})
 set(CURSES_NEED_WIDE TRUE)
 find_package(Curses QUIET)
 if(CURSES_FOUND)

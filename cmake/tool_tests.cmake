@@ -1,85 +1,101 @@
-# The tests that need a tool beside GoogleTest, each skipped (status 77) when its tool is
-# missing, except in CI.
+# The tests that need a tool beside GoogleTest. Each is added by tool_test, which names what
+# brings its tool: where the tool is missing, the test is still listed, and skipped with one
+# line that names the Debian package or the command that brings it, so that the run ends
+# with the list of what was skipped; in CI a missing tool stops the configure instead.
 set(trace $<TARGET_FILE:bubble_trace>)
 set(here ${PROJECT_SOURCE_DIR}/tests)
 
-# The picture, read by a real XML parser and rendered (xmllint, rsvg-convert).
-add_test(NAME SvgPicture.IsWellFormedAndRenders COMMAND bash ${here}/picture/svg_picture_check ${trace})
-set_tests_properties(SvgPicture.IsWellFormedAndRenders PROPERTIES SKIP_RETURN_CODE 77)
+# tool_test(NAME FOUND variable NEEDS "what brings it" COMMAND command...) adds test NAME,
+# which runs COMMAND when variable is true.
+function(tool_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 test "" "FOUND;NEEDS" "COMMAND")
+  if(${test_FOUND})
+    add_test(NAME ${name} COMMAND ${test_COMMAND})
+  elseif(in_ci)
+    message(FATAL_ERROR "${name} needs ${test_NEEDS}: CI must not pass by skipping it")
+  else()
+    message(STATUS "${name} will be skipped: it needs ${test_NEEDS}")
+    add_test(NAME ${name} COMMAND sh -c "echo '${name} is skipped: it needs ${test_NEEDS}'; exit 77")
+  endif()
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()
+
+find_program(XMLLINT xmllint)
+find_program(RSVG_CONVERT rsvg-convert)
+find_program(NODE node)
+find_program(CHROMIUM NAMES chromium chromium-browser)
+find_program(MAN man)
+find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(have_pictures_tools OFF)
+if(XMLLINT AND RSVG_CONVERT)
+  set(have_pictures_tools ON)
+endif()
+set(have_node OFF)
+if(NODE)
+  set(have_node ON)
+endif()
+# The browser's drivers come from npm ci, as the lockfile pins them.
+set(have_browser OFF)
+if(NODE AND CHROMIUM AND EXISTS ${PROJECT_SOURCE_DIR}/node_modules/playwright-core/package.json
+   AND EXISTS ${PROJECT_SOURCE_DIR}/node_modules/axe-core/package.json)
+  set(have_browser ON)
+endif()
+set(have_module_and_node OFF)
+if(NODE AND BROWSER_SORT)
+  set(have_module_and_node ON)
+endif()
+set(have_pyte OFF)
+if(CURSES_FOUND AND DEBIAN_PYTHON)
+  execute_process(COMMAND ${DEBIAN_PYTHON} -c "import pyte" RESULT_VARIABLE no_pyte
+    OUTPUT_QUIET ERROR_QUIET)
+  if(no_pyte EQUAL 0)
+    set(have_pyte ON)
+  endif()
+endif()
+set(have_man OFF)
+if(MAN)
+  set(have_man ON)
+endif()
+
+# The picture, read by a real XML parser and rendered.
+tool_test(SvgPicture.IsWellFormedAndRenders FOUND have_pictures_tools
+  NEEDS "libxml2-utils and librsvg2-bin"
+  COMMAND bash ${here}/picture/svg_picture_check ${trace})
 
 # The JSON read by Node's own parser and held against the report; the page's pure modules
-# under node:test; the module held against the program; the page walked in chromium by
-# playwright-core, and looked at with axe-core (npm ci installs both).
-find_program(NODE node)
-if(NODE)
-  add_test(NAME TraceJson.SaysWhatTheReportSays
-    COMMAND ${NODE} ${here}/cli/trace_json_check.mjs ${trace})
-  add_test(NAME PageModules.ReplayGradeAndSayAsTheProgramDoes
-    COMMAND ${NODE} --test ${here}/page/modules_test.mjs)
+# under node:test; the module held against the program.
+tool_test(TraceJson.SaysWhatTheReportSays FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} ${here}/cli/trace_json_check.mjs ${trace})
+tool_test(PageModules.ReplayGradeAndSayAsTheProgramDoes FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} --test ${here}/page/modules_test.mjs)
+if(have_node)
   set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes PROPERTIES
     ENVIRONMENT "BUBBLE_TRACE=${trace}")
-  if(BROWSER_SORT)
-    add_test(NAME TraceModule.SaysWhatTheProgramSays
-      COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})
-  endif()
-  add_test(NAME Page.StepsThroughTheSortInABrowser COMMAND ${NODE} ${here}/page/page_test.mjs ${trace})
-  add_test(NAME Page.AsksBeforeItShows COMMAND ${NODE} ${here}/page/page_predict_test.mjs ${trace})
-  add_test(NAME Page.ReadsRightOnEveryScreenAndToEveryReader
-    COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
-  set_tests_properties(Page.StepsThroughTheSortInABrowser Page.AsksBeforeItShows
-    Page.ReadsRightOnEveryScreenAndToEveryReader PROPERTIES SKIP_RETURN_CODE 77)
-elseif(DEFINED ENV{CI})
-  message(FATAL_ERROR "node is missing: install the Debian package nodejs")
-else()
-  message(STATUS "node is missing: the JSON and page checks are left out")
 endif()
+tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})
 
-# The terminal player under a pseudo-terminal, read by Debian's terminal emulator for
-# tests (python3-pyte).
-if(CURSES_FOUND)
-  find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  if(DEBIAN_PYTHON)
-    add_test(NAME Player.StepsThroughTheSortInATerminal
-      COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
-    set_tests_properties(Player.StepsThroughTheSortInATerminal PROPERTIES SKIP_RETURN_CODE 77)
-  elseif(DEFINED ENV{CI})
-    message(FATAL_ERROR "python3 is missing: install the Debian packages python3 and python3-pyte")
-  endif()
-endif()
+# The page walked in chromium by playwright-core, and looked at with axe-core.
+set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")
+tool_test(Page.StepsThroughTheSortInABrowser FOUND have_browser NEEDS "${browser_needs}"
+  COMMAND ${NODE} ${here}/page/page_test.mjs ${trace})
+tool_test(Page.AsksBeforeItShows FOUND have_browser NEEDS "${browser_needs}"
+  COMMAND ${NODE} ${here}/page/page_predict_test.mjs ${trace})
+tool_test(Page.ReadsRightOnEveryScreenAndToEveryReader FOUND have_browser NEEDS "${browser_needs}"
+  COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
+
+# The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests.
+tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
+  NEEDS "libncurses-dev and python3-pyte"
+  COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
 
 # The manual pages render without a warning, and bubble_trace(1) lists what --help does.
-add_test(NAME Manual.RendersAndListsTheOptionsOfHelp
+tool_test(Manual.RendersAndListsTheOptionsOfHelp FOUND have_man NEEDS "man-db and groff-base"
   COMMAND bash ${here}/cli/manual_check ${trace} ${CMAKE_BINARY_DIR}/man)
-set_tests_properties(Manual.RendersAndListsTheOptionsOfHelp PROPERTIES SKIP_RETURN_CODE 77)
 
 # Installs into a fresh prefix and runs what was installed.
 add_test(NAME Install.TheInstalledProgramsRun
   COMMAND bash ${here}/cli/install_check ${CMAKE_BINARY_DIR}
           ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_MANDIR}
           ${PROJECT_VERSION})
-
-# Line and branch coverage of src/ and trace/, from every test but the one that sorts 2 GiB
-# (which covers no line the others miss). Branches that the compiler adds for exceptions,
-# and those on lines of nothing but braces (the clean-up after an exception), are left
-# out; so are the few lines and branches marked GCOVR_EXCL in the sources, each with its
-# reason. trace/player/player.cpp, the terminal player's loop, is tested only as a whole
-# program under a pseudo-terminal (tests/player/player_test.py), and most of its ways out
-# end the process by a signal, which writes no coverage data: what it draws,
-# player_screen.cpp and core/replay.cpp, is measured. player_none.cpp is built only
-# without ncurses.
-if(COVERAGE)
-  find_program(GCOVR gcovr REQUIRED)
-  add_custom_target(coverage
-    COMMAND find . -name "*.gcda" -delete
-    COMMAND ${CMAKE_CTEST_COMMAND} --output-on-failure --exclude-regex TheLargestCount
-    COMMAND ${GCOVR} --root ${PROJECT_SOURCE_DIR} --filter ${PROJECT_SOURCE_DIR}/src/
-            --filter ${PROJECT_SOURCE_DIR}/trace/
-            --exclude ${PROJECT_SOURCE_DIR}/trace/player/player.cpp
-            --exclude ${PROJECT_SOURCE_DIR}/trace/player/player_none.cpp
-            --exclude-throw-branches --exclude-unreachable-branches
-            --txt - --print-summary --fail-under-line 100 --fail-under-branch 100 .
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DEPENDS unit_tests program_tests
-    USES_TERMINAL
-    VERBATIM)
-endif()

@@ -1,16 +1,17 @@
-# The page's own sort: the core's sources and the module's entry, trace/wasm, built a
-# second time as a WebAssembly module for the browser by clang with Debian's wasm32-wasi
-# libraries. Without them the page replays its own values only. Sets page_module to the
-# module's path, or to nothing.
-option(REQUIRE_BROWSER_SORT "Stop when the toolchain for the page's in-browser sort is missing" OFF)
+# The page's own sort, trace/wasm, built as a WebAssembly module by clang with Debian's
+# wasm32-wasi libraries: a cross-compiled project of its own, whose sources compile in
+# parallel and are rebuilt when a header they include changes. Without the toolchain the
+# page replays its own values only. Sets page_module to the module's path, or to nothing.
+option(REQUIRE_BROWSER_SORT "Stop when the toolchain for the page's in-browser sort is missing"
+  ${in_ci})
 set(module_packages "clang, lld-14, wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32 and libclang-rt-14-dev-wasm32")
 find_program(WASM_CXX NAMES clang++-14 clang++)
 set(BROWSER_SORT OFF)
 if(WASM_CXX)
   # The toolchain is there when it builds and links a module that uses the C++ library.
-  file(WRITE ${CMAKE_BINARY_DIR}/module_probe.cpp "#include <string>\nint probe(int n) { return static_cast<int>(std::to_string(n).size()); }\n")
+  file(WRITE ${PROJECT_BINARY_DIR}/module_probe.cpp "#include <string>\nint probe(int n) { return static_cast<int>(std::to_string(n).size()); }\n")
   execute_process(COMMAND ${WASM_CXX} --target=wasm32-wasi -mexec-model=reactor
-      ${CMAKE_BINARY_DIR}/module_probe.cpp -o ${CMAKE_BINARY_DIR}/module_probe.wasm
+      ${PROJECT_BINARY_DIR}/module_probe.cpp -o ${PROJECT_BINARY_DIR}/module_probe.wasm
     RESULT_VARIABLE probe OUTPUT_QUIET ERROR_QUIET)
   if(probe EQUAL 0)
     set(BROWSER_SORT ON)
@@ -18,15 +19,33 @@ if(WASM_CXX)
 endif()
 set(page_module "")
 if(BROWSER_SORT)
+  include(ExternalProject)
   set(page_module ${PROJECT_BINARY_DIR}/trace_module.wasm)
-  # One source of truth: the core library's own list, and the entry.
+  # One source of truth: the core library's own list.
   get_target_property(core_sources trace_core SOURCES)
   list(FILTER core_sources INCLUDE REGEX "[.]cpp$")
-  set(module_sources ${PROJECT_SOURCE_DIR}/trace/wasm/trace_module.cpp ${core_sources})
-  file(GLOB module_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/trace/core/*.h
-    ${PROJECT_SOURCE_DIR}/src/*.h)
-  set(module_flags --target=wasm32-wasi -std=c++17 -O2 -fno-exceptions -ffunction-sections
-    -fdata-sections -mexec-model=reactor -Wl,--gc-sections -Wl,--strip-all ${project_warnings})
+  list(TRANSFORM core_sources PREPEND ${PROJECT_SOURCE_DIR}/trace/)
+  set(module_warnings ${warning_flags})
+  if(WARNINGS_AS_ERRORS)
+    list(APPEND module_warnings -Werror)
+  endif()
+  # Lists go to the module's project with | between their items.
+  string(REPLACE ";" "|" core_sources "${core_sources}")
+  string(REPLACE ";" "|" module_warnings "${module_warnings}")
+  ExternalProject_Add(trace_module
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/trace/wasm
+    BINARY_DIR ${PROJECT_BINARY_DIR}/wasm
+    LIST_SEPARATOR |
+    CMAKE_ARGS -G Ninja -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
+               -DCMAKE_CXX_COMPILER=${WASM_CXX} -DCMAKE_BUILD_TYPE=
+               -DCORE_SOURCES=${core_sources} -DWARNINGS=${module_warnings}
+               -DTRACE_DIR=${PROJECT_SOURCE_DIR}/trace -DSORT_DIR=${PROJECT_SOURCE_DIR}/src
+               -DMODULE_DIR=${PROJECT_BINARY_DIR}
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${page_module}
+    INSTALL_COMMAND ""
+    USES_TERMINAL_BUILD OFF)
+  # The entry, like each layer, includes only what it uses: the core.
   set(wasm_checked ${CMAKE_CURRENT_BINARY_DIR}/wasm_layer.checked)
   add_custom_command(OUTPUT ${wasm_checked}
     COMMAND ${CMAKE_COMMAND} -DLAYER=wasm -DUSES=wasm|core
@@ -34,14 +53,8 @@ if(BROWSER_SORT)
             -P ${PROJECT_SOURCE_DIR}/cmake/check_layer.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/trace/wasm/trace_module.cpp
     VERBATIM)
-  add_custom_command(
-    OUTPUT ${page_module}
-    COMMAND ${WASM_CXX} ${module_flags} -I${PROJECT_SOURCE_DIR}/trace -I${PROJECT_SOURCE_DIR}/src
-            ${module_sources} -o ${page_module}
-    DEPENDS ${module_sources} ${module_headers} ${wasm_checked}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/trace
-    COMMENT "Building the page's own sort as a WebAssembly module"
-    VERBATIM COMMAND_EXPAND_LISTS)
+  add_custom_target(wasm_layer_checked DEPENDS ${wasm_checked})
+  add_dependencies(trace_module wasm_layer_checked)
 elseif(REQUIRE_BROWSER_SORT)
   message(FATAL_ERROR "The page's in-browser sort needs clang for wasm32-wasi: install the Debian packages ${module_packages}")
 else()

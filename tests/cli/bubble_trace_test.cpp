@@ -16,6 +16,13 @@
 
 namespace {
 
+// What --play says where it cannot play: a build without ncurses refuses it first.
+const char* const noPlayer =
+    "--play: this bubble_trace was built without the terminal player, which needs ncurses "
+    "(the Debian package libncurses-dev)\n";
+const char* const playWithoutATerminal =
+    TRACE_HAS_PLAYER ? "--play needs a terminal, and standard output is not one\n" : noPlayer;
+
 using namespace std::string_literals;
 
 Outcome trace(const std::vector<std::string>& arguments, const std::string& input = "")
@@ -118,8 +125,8 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         {{"--json"}, repeated("1\n", 201), "--json shows every pass of at most 200 values"},
         {{"--html"}, "", "argument 1: --html needs a file name"},
         {{"--html=a.html", "--html", "b.html"}, "", "argument 2: --html is given twice"},
-        {{"--play", "1", "2"}, "", "--play needs a terminal, and standard output is not one\n"},
-        {{"--play"}, "1 2\n", "--play needs a terminal, and standard output is not one\n"},
+        {{"--play", "1", "2"}, "", playWithoutATerminal},
+        {{"--play"}, "1 2\n", playWithoutATerminal},
         {{"--play", "--json", "1"}, "", "argument 2: --play and --json cannot be used together\n"},
         {{"--steps", "--play"}, "", "argument 2: --play and --steps cannot be used together\n"},
         {{"--summary", "1", "--play"}, "", "argument 3: --play and --summary cannot be used"},
@@ -251,8 +258,9 @@ TEST(BubbleTrace, PlayNeedsATerminalToReadTheKeysFrom)
 
     EXPECT_TRUE(outcome.exitedWith(2));
     EXPECT_EQ(outcome.errors,
-              "bubble_trace: --play needs a terminal to read the keys from: "
-              "/dev/tty: No such device or address\n");
+              TRACE_HAS_PLAYER ? "bubble_trace: --play needs a terminal to read the keys from: "
+                                 "/dev/tty: No such device or address\n"
+                               : "bubble_trace: " + std::string(noPlayer));
     EXPECT_EQ(outcome.output(), "");
 }
 

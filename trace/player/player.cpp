@@ -50,7 +50,9 @@ constexpr short exchangedPair = 2;
 const char* capability(const char* name)
 {
     char* const text = tigetstr(name);
-    return text == nullptr || text == reinterpret_cast<char*>(-1) ? nullptr : text;
+    // tigetstr gives (char*) -1 for a name that is no string capability.
+    const bool none = text == nullptr || reinterpret_cast<std::intptr_t>(text) == -1;
+    return none ? nullptr : text;
 }
 
 // emit sends a capability's text to the terminal now, where one is given: putp writes it
@@ -287,7 +289,8 @@ void suspend(const char* pasteOff, const char* pasteOn)
     sigemptyset(&stop);
     sigaddset(&stop, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-    std::raise(SIGTSTP);
+    std::raise(SIGTSTP);  // returns once the process goes on
+    // cppcheck-suppress unreachableCode ; raise(SIGTSTP) stops the process, then returns
     catchSignals();
     emit(pasteOn);
     clearok(curscr, TRUE);

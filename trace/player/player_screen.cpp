@@ -315,7 +315,8 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
     const std::size_t spelled =
         textBelow(replay, anyStep, state, text.layout, unicode).size() - below.size();
     text.below = wrapped(below, columns, rows);
-    text.below.insert(text.below.begin(), spelled, std::vector<std::string>{""});
+    const std::vector<std::string> blankRow(1);
+    text.below.insert(text.below.begin(), spelled, blankRow);
     rows += static_cast<int>(spelled);
     const int numberRows = (text.layout.numbersFit ? 1 : 0) + (text.layout.greaterFits ? 1 : 0);
     text.rowsBesideBars = rows + numberRows + 2 + 1;  // marks, band; zero line
