@@ -53,8 +53,8 @@ if(BROWSER_SORT)
             -P ${PROJECT_SOURCE_DIR}/cmake/check_layer.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/trace/wasm/trace_module.cpp
     VERBATIM)
-  add_custom_target(wasm_layer_checked DEPENDS ${wasm_checked})
-  add_dependencies(trace_module wasm_layer_checked)
+  add_custom_target(trace_wasm_includes DEPENDS ${wasm_checked})
+  add_dependencies(trace_module trace_wasm_includes)
 elseif(REQUIRE_BROWSER_SORT)
   message(FATAL_ERROR "The page's in-browser sort needs clang for wasm32-wasi: install the Debian packages ${module_packages}")
 else()
