@@ -194,20 +194,37 @@ test('Predict explains each kind of answer from the record', () => {
     'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].');
 });
 
-test('the address is read back as the page writes it', () => {
+test('the address is read back as the page writes it, and a broken one for what it holds', () => {
   const cases = [
     [{ predict: false, values: null, step: 0 }, 'step=0'],
     [{ predict: true, values: null, step: 12 }, 'predict&step=12'],
     [{ predict: false, values: [5, -1, 2147483647], step: 3 }, 'values=5,-1,2147483647&step=3'],
     [{ predict: true, values: [4], step: 1 }, 'predict&values=4&step=1'],
+    [{ predict: false, values: [], step: 7 }, 'values=&step=7'],
   ];
   for (const [address, fragment] of cases) {
     assert.equal(formatAddress(address), fragment);
     const read = parseAddress(`#${fragment}`);
-    assert.deepEqual(read, { ...address, values: address.values === null ? null : address.values.join(',') });
+    assert.deepEqual(read, { ...address, values: address.values === null ? null : address.values.join(','), problem: null });
   }
-  assert.deepEqual(parseAddress('#values=1%2C%202&step=4'), { predict: false, values: '1, 2', step: 4 });
-  for (const other of ['', '#', '#step=', '#step=-1', '#x=1&step=2', '#step=2&predict']) {
-    assert.deepEqual(parseAddress(other), { predict: false, values: null, step: 0 }, other);
+  const some = (predict, values, step, problem) => ({ predict, values, step, problem });
+  const unread = (parts) => `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
+  const broken = [
+    ['', some(false, null, 0, null)],
+    ['#', some(false, null, 0, null)],
+    ['#predict', some(true, null, 0, null)],
+    ['#step=2&predict', some(true, null, 2, null)],
+    ['#values=1%2C%202&step=4', some(false, '1, 2', 4, null)],
+    ['#values=5,1,%E0%A4%A&step=0', some(false, null, 0, unread('the values'))],
+    ['#values=5%,1&step=2', some(false, null, 2, unread('the values'))],
+    ['#step=-1', some(false, null, 0, unread('the step'))],
+    ['#step=', some(false, null, 0, unread('the step'))],
+    ['#step=9999999999999999999999', some(false, null, 1e22, null)],
+    ['#x=<b>1</b>&step=3', some(false, null, 3, unread("'x=<b>1</b>'"))],
+    ['#values', some(false, null, 0, unread('the values'))],
+    [`#${'x'.repeat(100000)}`, some(false, null, 0, unread(`'${'x'.repeat(40)}…'`))],
+  ];
+  for (const [hash, expected] of broken) {
+    assert.deepEqual(parseAddress(hash), expected, hash.slice(0, 60));
   }
 });

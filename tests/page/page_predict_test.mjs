@@ -212,6 +212,14 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   now = await shown(page);
   assert.equal(now.address, '#step=0');
   assert.equal(await page.isVisible('#predict'), false);
+  // A pair asked about loses its marks when Predict is left.
+  await page.keyboard.press('p');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual((await shown(page)).asked, [1, 2]);
+  await page.keyboard.press('p');
+  assert.deepEqual((await shown(page)).asked, [], 'marks left behind by Predict');
   assert.deepEqual(problems, []);
   await page.close();
 });

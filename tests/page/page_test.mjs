@@ -456,6 +456,36 @@ test('a link with values and a step opens that state, and a reload keeps it', as
   await page.close();
 });
 
+// Links are cut short and mangled: the page reads what it can of one, says what it could
+// not, and works on, whether it opens with the link or is given it while open.
+test('no link breaks the page', async () => {
+  const values = [7, 2, 3, 8, 9, 1];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  for (const [fragment, k] of [['#values=5,1,%E0%A4%A&step=0', 0], ['#values=5%,1&step=2', 2],
+    ['#step=2&x=<img src=x onerror=alert(1)>', 2], [`#${'%'.repeat(100000)}`, 0]]) {
+    const { page, problems } = await open(values, fragment);
+    await page.waitForSelector('body[data-ready]', { state: 'attached' });
+    assert.match(await page.textContent('#link-problem'), /^Part of this page's link could not be read/, fragment.slice(0, 40));
+    assert.equal(await page.isVisible('#link-problem'), true);
+    check(await shown(page), report, k, '');
+    await page.keyboard.press('ArrowRight');
+    check(await shown(page), report, k + 1, '');
+    assert.equal(await page.locator('img').count(), 0, 'markup in a link stays text');
+    await page.evaluate(() => { location.hash = '#values=9,%E0%A4%A&step=1'; });
+    await page.waitForFunction(() => document.getElementById('step').value === '1');
+    check(await shown(page), report, 1, '');
+    await page.evaluate(() => { location.hash = '#step=3'; });
+    await page.waitForFunction(() => document.getElementById('link-problem').textContent === '');
+    assert.deepEqual(problems, [], fragment.slice(0, 40));
+    await page.close();
+  }
+  // #predict alone turns Predict on.
+  const { page } = await open(values, '#predict');
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  assert.equal(await page.getAttribute('#predict-mode', 'aria-pressed'), 'true');
+  await page.close();
+});
+
 test('a page made without the module replays its own values and says why it has no field', async () => {
   const values = [7, 2, 3, 8, 9, 1];
   const { page, file } = await open(values, '', true);

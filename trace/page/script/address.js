@@ -1,18 +1,41 @@
-// The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
-// either with predict& first when Predict is on.
+import { linkProblemWords } from './words.js';
 
-// parseAddress reads the part of the address after its '#' sign, hash with the sign:
-// whether Predict is on, the values as text (null for the page's own), and the step.
-export function parseAddress(hash) {
-  const match = /^#(predict&)?(?:values=([^&]*)&)?step=(\d+)$/.exec(hash);
-  if (match === null) {
-    return { predict: false, values: null, step: 0 };
+// The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
+// either with predict& first when Predict is on. Links are cut short, mangled and typed by
+// hand, so any address is read for what can be read of it.
+
+// decoded is text with its %XX escapes decoded, or null where they are not whole UTF-8.
+function decoded(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch (error) {
+    return null;
   }
-  return {
-    predict: match[1] !== undefined,
-    values: match[2] === undefined ? null : decodeURIComponent(match[2]),
-    step: Number(match[3]),
-  };
+}
+
+// parseAddress reads hash, the address's part from its '#' sign: whether Predict is on,
+// the values as text (null for the page's own), the step (0 when none is given), and in
+// problem a sentence that says what in it could not be read, or null. Its parts may come
+// in any order; one it does not know, or cannot read, is left out and named.
+export function parseAddress(hash) {
+  const address = { predict: false, values: null, step: 0, problem: null };
+  const unread = [];
+  const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
+  for (const part of parts) {
+    const [key, ...rest] = part.split('=');
+    const value = rest.join('=');
+    if (part === 'predict') {
+      address.predict = true;
+    } else if (key === 'values' && rest.length > 0 && decoded(value) !== null) {
+      address.values = decoded(value);
+    } else if (key === 'step' && /^\d+$/.test(value)) {
+      address.step = Number(value);
+    } else {
+      unread.push(key === 'values' || key === 'step' ? key : part);
+    }
+  }
+  address.problem = unread.length === 0 ? null : linkProblemWords(unread);
+  return address;
 }
 
 // formatAddress is the fragment, without its '#', for Predict on or off, the values

@@ -39,6 +39,7 @@ function showPrediction(frame) {
   $('predict').hidden = !state.predicting;
   document.body.classList.toggle('predicting', state.predicting);
   if (!state.predicting) {
+    chart.markAsked(null);  // nothing is asked once Predict is off
     return;
   }
   const { pending } = state.predict;
@@ -220,9 +221,9 @@ function load(record, typed, k) {
   }
 }
 
-// sortValues sorts the text with the module and shows its sort from step k; a bad value
+// sortTyped sorts the text with the module and shows its sort from step k; a bad value
 // leaves the page as it was and says why, beside the field and in the live region.
-function sortValues(text, k) {
+function sortTyped(text, k) {
   const result = sortedBy(state.sort, text);
   const field = $('values-input');
   if (result.message !== undefined) {
@@ -252,15 +253,28 @@ function presetCount() {
   return Number.isFinite(n) ? Math.max(0, Math.min(200, n)) : 20;
 }
 
+// showLinkProblem says, beside the title, what in the address could not be read.
+function showLinkProblem(problem) {
+  $('link-problem').textContent = problem ?? '';
+  if (problem !== null) {
+    announce(problem);
+  }
+}
+
 function takeAddress() {
-  const { predict: asked, values, step: k } = parseAddress(location.hash);
+  const { predict: asked, values, step: k, problem } = parseAddress(location.hash);
+  showLinkProblem(problem);
   if (asked !== state.predicting) {
     setPredicting(asked);
   }
   if (values !== null && state.sort !== null && (!state.typed || values !== state.record.input.join(','))) {
-    sortValues(values, k);
+    sortTyped(values, k);
   } else {
     go(k);
+  }
+  // What could not be read leaves the address: it says what the page shows.
+  if (problem !== null) {
+    writeAddress(state.step);
   }
 }
 
@@ -278,15 +292,15 @@ async function startField(opened) {
   $('values-form').hidden = false;
   $('values-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    sortValues($('values-input').value, 0);
+    sortTyped($('values-input').value, 0);
   });
   for (const [id, make] of Object.entries(presets)) {
     $(id).addEventListener('click', () => {
       $('values-input').value = make(presetCount()).join(' ');
-      sortValues($('values-input').value, 0);
+      sortTyped($('values-input').value, 0);
     });
   }
-  if (opened.values === null || !sortValues(opened.values, opened.step)) {
+  if (opened.values === null || !sortTyped(opened.values, opened.step)) {
     show(state.step);
   }
   // Once, so that the browser has compiled the module's code fully before the first Enter.
@@ -304,6 +318,7 @@ state.holdAddress = opened.values !== null;
 state.predicting = opened.predict;
 $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
 load(JSON.parse($('trace').textContent), false, opened.step);
+showLinkProblem(opened.problem);
 startField(opened).catch((error) => {
   console.error(`the page's sort did not start: ${error.message}`);
 });

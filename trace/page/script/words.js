@@ -122,6 +122,14 @@ export function valuesSortedWords(record, frame) {
     `${countWords(record.totals.comparisons, 'comparison', 'comparisons')}: ${stepWords(frame)}.`;
 }
 
+// linkProblemWords says which parts of the page's link could not be read: "the values" or
+// "the step", or another part, quoted, its first 40 characters only, as text.
+export function linkProblemWords(parts) {
+  const named = parts.map((part) => (part === 'values' || part === 'step' ? `the ${part}`
+    : `'${part.length > 40 ? `${part.slice(0, 40)}…` : part}'`));
+  return `Part of this page's link could not be read (${named.join(', ')}); the page shows what it could read.`;
+}
+
 export function notSortedWords(message) {
   return `The values were not sorted: ${message}`;
 }
