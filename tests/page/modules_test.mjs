@@ -172,6 +172,17 @@ test('Predict grades each answer once, by the record, and counts every question'
   });
 });
 
+test('Predict asks the passes of an input with no comparison', () => {
+  for (const values of [[], [5]]) {
+    const replay = replayOf(values);
+    const state = newPredictState();
+    assert.deepEqual(stepOn(state, replay, 0), { ask: { kind: 'passes' } });
+    assert.equal(grade(state, replay, 1).right, true);
+    assert.equal(stepOn(state, replay, 0), null);
+    assert.equal(scoreWords(scoreOf(state)), 'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0).');
+  }
+});
+
 test('Predict explains each kind of answer from the record', () => {
   const replay = replayOf([5, 1, 4, 2, 8]);
   assert.deepEqual(truth(replay, { kind: 'passes' }), {

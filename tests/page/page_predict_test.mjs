@@ -201,12 +201,12 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   assert.equal(now.score, 'Score: right 2 of 3 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 1); 4 skipped.');
   await page.keyboard.press('Escape');
   assert.equal((await shown(page)).address, '#predict&step=5');
-  // Home starts the questions afresh; P turns Predict off, and the address says so.
+  // Home starts the questions afresh, with the first; P turns Predict off, and the address
+  // says so.
   await page.keyboard.press('Home');
   now = await shown(page);
   assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
-  await page.keyboard.press('ArrowRight');
-  assert.equal((await shown(page)).question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
   await page.keyboard.press('Escape');
   await page.keyboard.press('p');
   now = await shown(page);
@@ -220,6 +220,79 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   assert.deepEqual((await shown(page)).asked, [1, 2]);
   await page.keyboard.press('p');
   assert.deepEqual((await shown(page)).asked, [], 'marks left behind by Predict');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// Peeking: steps shown with Predict off are not asked for credit once it is on again, and
+// the score counts every question asked so far, skipped ones too. An input of one value
+// still asks how many passes.
+test('nothing already shown is scored, and every question is counted', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
+  for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'p']) {
+    await page.keyboard.press(key);
+  }
+  let now = await shown(page);
+  assert.equal(now.step, 0);
+  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.');
+  for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight']) {
+    await page.keyboard.press(key);
+  }
+  now = await shown(page);
+  assert.equal(now.step, 3);
+  assert.match(now.question, /^\[3\] 8 and \[4\] 9 are compared next/);
+  await page.keyboard.press('k');
+  assert.equal((await shown(page)).score, 'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.');
+  // The verdict holds the focus, where the arrows step on.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
+  // End skips the rest: right, wrong and skipped add up to every question, 20 here.
+  await page.keyboard.press('End');
+  now = await shown(page);
+  assert.equal(now.score, 'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 19 skipped.');
+  assert.deepEqual(problems, []);
+  await page.close();
+
+  const one = await open([5], '#predict&step=0');
+  assert.equal((await shown(one.page)).question, 'How many passes will the sort make? Type a number, then Enter.');
+  // Enter in an empty field is no answer.
+  await one.page.keyboard.press('Enter');
+  assert.equal((await shown(one.page)).verdict, '');
+  await one.page.keyboard.type('1');
+  await one.page.keyboard.press('Enter');
+  assert.match((await shown(one.page)).verdict, /^Right: 1 pass: 1 \+ 0/);
+  await one.page.close();
+});
+
+// A wrong number is selected, so that a new one replaces it; the arrows and Home step from
+// the number field.
+test('a wrong number, a retry, the arrows and Home, by keyboard alone', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&step=0');
+  await page.keyboard.type('99');
+  await page.keyboard.press('Enter');
+  assert.match((await shown(page)).verdict, /^Wrong: 6 passes/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  await page.keyboard.type('6');
+  await page.keyboard.press('Enter');
+  let now = await shown(page);
+  assert.match(now.verdict, /^Right: 6 passes/, 'the retry is 6, not 996');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
+  await page.keyboard.press('ArrowRight');
+  now = await shown(page);
+  assert.match(now.question, /^\[0\] 7 and \[1\] 2 are compared next/);
+  await page.keyboard.press('x');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  assert.equal((await shown(page)).step, 2);
+  // From the number field of a question of exchanges, Home starts afresh.
+  await page.keyboard.press('PageDown');
+  await page.keyboard.press('ArrowRight');
+  assert.match((await shown(page)).question, /^How many exchanges will pass 2 make/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  await page.keyboard.press('Home');
+  now = await shown(page);
+  assert.equal(now.step, 0);
+  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
   assert.deepEqual(problems, []);
   await page.close();
 });

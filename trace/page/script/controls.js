@@ -9,6 +9,8 @@ const stepKeys = {
   PageUp: 'previous-pass', PageDown: 'next-pass',
 };
 
+const answerFieldKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'p', 'P'];
+
 // makeControls wires the buttons, the slider and the keys to page, which does what they
 // ask: page.step() and page.lastStep() say where the page is, page.go(k) shows step k,
 // page.actions holds what each step button does, page.stopped() is what the live region
@@ -74,7 +76,10 @@ export function makeControls($, page) {
   // The keys work wherever the focus is, the slider too (they move it as its own keys
   // would); only on a button do Space and Enter press that button, as everywhere.
   document.addEventListener('keydown', (event) => {
-    const typing = event.target.tagName === 'INPUT' && event.target.type !== 'range';
+    // In the answer's number field the keys that step and P keep their meaning, as the keys
+    // line says; digits, Enter and the rest are the field's.
+    const stepsFromAnswer = event.target.id === 'answer-number' && answerFieldKeys.includes(event.key);
+    const typing = event.target.tagName === 'INPUT' && event.target.type !== 'range' && !stepsFromAnswer;
     if (event.altKey || event.ctrlKey || event.metaKey || typing) {
       return;
     }

@@ -19,6 +19,9 @@ const state = {
   typed: false,   // whether the values were given on the page rather than made with it
   predicting: false,
   predict: newPredictState(),
+  // The furthest step shown since the questions last started afresh: what was seen there
+  // is not asked again, should Predict be turned on after it.
+  furthest: 0,
   // Values in the address wait there for the module, which sorts them once it is ready.
   holdAddress: false,
   sort: null,     // the module's sort, once it has started
@@ -69,6 +72,7 @@ function writeAddress(k) {
 // show draws step k and returns its frame.
 function show(k) {
   state.step = k;
+  state.furthest = Math.max(state.furthest, k);
   const frame = frameAt(state.replay, k);
   chart.draw(frame);
   $('pass').textContent = passWords(state.replay, frame);
@@ -127,6 +131,8 @@ function predictNext() {
   if (next.ask.kind !== 'compare') {
     $('answer-number').value = '';
     $('answer-number').focus();
+  } else if ($('answer-form').contains(document.activeElement)) {
+    $('question').focus();  // the number field is hidden now; X and K answer from here
   }
 }
 
@@ -142,15 +148,24 @@ function answer(given) {
   state.predict.verdictAt = { step: state.step, question: graded.question, right: graded.right };
   show(state.step);
   const retry = graded.question.kind !== 'compare' && !graded.right;
+  if (retry) {
+    $('answer-number').select();  // a new number replaces the wrong one
+  } else {
+    $('verdict').focus();  // the field or the pair is hidden now; the arrows go on from here
+  }
   announce(answeredWords(`${graded.right ? 'Right' : 'Wrong'}: ${graded.why}`, retry, scoreText()));
 }
 
 function setPredicting(on) {
   state.predicting = on;
   state.predict.pending = null;
+  if (on && state.furthest > 0) {
+    // What was shown while Predict was off counts as skipped: none of it is asked for credit.
+    skipUpTo(state.predict, state.replay, 0, state.furthest);
+  }
   $('predict-mode').setAttribute('aria-pressed', String(on));
   show(state.step);
-  if (on && state.step === 0) {
+  if (on && state.step === 0 && state.furthest === 0) {
     predictNext();
   } else {
     announce(predictModeWords(on, scoreText()));
@@ -176,7 +191,11 @@ const controls = makeControls($, {
     first: () => {
       state.predict = newPredictState();
       go(0);
+      state.furthest = 0;
       showPrediction(frameAt(state.replay, 0));
+      if (state.predicting) {
+        predictNext();
+      }
     },
     last: () => go(lastStep(state.replay)),
     previous: () => go(state.step - 1),
@@ -206,6 +225,7 @@ $('answer-kept').addEventListener('click', () => answer('k'));
 function load(record, typed, k) {
   controls.stop();
   state.predict = newPredictState();
+  state.furthest = 0;
   state.typed = typed;
   state.record = record;
   state.replay = makeReplay(record);

@@ -96,6 +96,11 @@ export function stepOn(state, replay, step) {
   } else if (state.pending !== null) {
     return { go: step + 1 };
   }
+  // An input with no comparison has one question, its passes, asked at step 0.
+  if (lastStep(replay) === 0 && step === 0 && answerTo(state, { kind: 'passes' }) === undefined) {
+    state.pending = { kind: 'passes' };
+    return { ask: state.pending };
+  }
   if (step >= lastStep(replay)) {
     return null;
   }
