@@ -12,7 +12,7 @@ import { after, test } from 'node:test';
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
-import { boundWords, passWords, scoreWords, sortedWords, stepWords } from '../../trace/page/script/words.js';
+import { boundWords, countNoteWords, passEndWords, passWords, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
@@ -106,6 +106,16 @@ test('the words are the table of sentences that the program says', () => {
     assert.equal(boundWords(frame), expected.boundWords, where);
     assert.equal(frame.step === frame.lastStep ? sortedWords(replay) : '', expected.sortedWords, where);
   }
+});
+
+test('the page\'s own words count in the singular and the plural', () => {
+  const replay = replayOf([2, 1, 3]);
+  assert.equal(passEndWords(replay, frameAt(replay, 2)), 'End of pass 1 of 2: 1 exchange.');
+  const two = replayOf([3, 2, 1]);
+  assert.equal(passEndWords(two, frameAt(two, 2)), 'End of pass 1 of 3: 2 exchanges.');
+  assert.equal(titleWords(1), 'Bubble sort of 1 value');
+  assert.equal(titleWords(0), 'Bubble sort of 0 values');
+  assert.equal(countNoteWords('1.5', 1), 'The count 1.5 is not a whole number, so 1 value was made.');
 });
 
 // Predict on the worked example, 7 2 3 8 9 1 (passes end at steps 5, 9, 12, 14, 15), as a

@@ -57,8 +57,8 @@ function shown(page) {
 
 // The lines of the sort's code that each kind of step stands on.
 const startLines = ['std::int32_t bound = count > 0 ? count - 1 : 0;'];
-const keptLines = ['if (less(next, larger)) {'];
-const exchangedLines = [...keptLines, 'first[i] = next;', 'first[i + 1] = larger;'];
+const keptLines = ['if (less(next, larger)) {', 'larger = next;'];
+const exchangedLines = ['if (less(next, larger)) {', 'first[i] = next;', 'first[i + 1] = larger;'];
 
 // What the page must show at step k, from the report.
 function expected(report, k, prefix = '') {
@@ -423,8 +423,20 @@ test('the presets make the inputs they name, of the count set, and the page sort
     'preset-smallest-last': (list) => inOrder(list.slice(0, -1), (a, b) => a <= b) &&
       list.slice(0, -1).every((v) => v > list[list.length - 1]),
   };
+  // A count the page cannot use is said, and what it made instead.
+  for (const [count, made, note] of [['201', 200, 'The count 201 is more than 200, so 200 values were made.'],
+    ['2.7', 2, 'The count 2.7 is not a whole number, so 2 values were made.'],
+    ['-3', 0, 'The count -3 is less than 0, so 0 values were made.'],
+    ['', 20, 'No count was given, so 20 values were made.']]) {
+    await page.fill('#random-count', count);
+    await page.click('#preset-sorted');
+    assert.equal((await page.inputValue('#values-input')).split(' ').filter((v) => v !== '').length, made, count);
+    assert.equal(await page.textContent('#count-note'), note);
+  }
+  await page.fill('#random-count', '12');
   for (const [id, holds] of Object.entries(presets)) {
     await page.click(`#${id}`);
+    assert.equal(await page.textContent('#count-note'), '');
     const values = (await page.inputValue('#values-input')).split(' ').map(Number);
     assert.equal(values.length, 12, id);
     assert.ok(holds(values), `${id}: ${values}`);

@@ -1,6 +1,6 @@
-// The sort's code, a line a span, with the lines that the step stands on lit: the start
-// of the sort at step 0, the comparison at a kept step, and the exchange's lines too at
-// an exchanged one.
+// The sort's code, a line a span, with the lines that the step runs lit: the start of the
+// sort at step 0, the comparison and the keeping of the larger value at a kept step, the
+// comparison and the exchange's lines at an exchanged one.
 export function makeCodePane($) {
   const pre = $('code');
   const code = pre.firstElementChild;
@@ -13,8 +13,9 @@ export function makeCodePane($) {
   code.replaceChildren(...lines);
   const lineOf = (fragment) => lines.findIndex((line) => line.textContent.includes(fragment));
   const startLines = [lineOf('bound = count > 0')];
-  const compareLines = [lineOf('if (less(next, larger))')];
-  const exchangeLines = [...compareLines, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
+  const compareLine = lineOf('if (less(next, larger))');
+  const keptLines = [compareLine, lineOf('larger = next;')];
+  const exchangeLines = [compareLine, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
   let lit = [];
 
   // Where the code scrolls on its own (beside the bars, on a wide screen), it keeps the lit
@@ -32,7 +33,7 @@ export function makeCodePane($) {
 
   // light lights the lines of frame's step and keeps them in view.
   function light(frame) {
-    lit = frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : compareLines;
+    lit = frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines;
     lines.forEach((line, i) => line.classList.toggle('current', lit.includes(i)));
     keepLitInView();
   }

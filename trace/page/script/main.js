@@ -5,7 +5,7 @@ import { makeControls } from './controls.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
-import { answeredWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
+import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort), here or in the modules it uses.
@@ -268,9 +268,16 @@ const presets = {
   'preset-few': (n) => Array.from({ length: n }, () => 1 + Math.floor(Math.random() * 3)),
   'preset-smallest-last': (n) => Array.from({ length: n }, (_, i) => (i + 1 < n ? i + 2 : 1)),
 };
+// presetCount is the count that the presets make, and a note of what was done with a
+// count that could not be used as it is, or null.
 function presetCount() {
-  const n = Math.floor(Number($('random-count').value));
-  return Number.isFinite(n) ? Math.max(0, Math.min(200, n)) : 20;
+  const given = $('random-count').value.trim();
+  const n = Number(given);
+  if (given === '' || !Number.isFinite(n)) {
+    return { count: 20, note: countNoteWords(given, 20) };
+  }
+  const count = Math.max(0, Math.min(200, Math.floor(n)));
+  return { count, note: count === n ? null : countNoteWords(given, count) };
 }
 
 // showLinkProblem says, beside the title, what in the address could not be read.
@@ -316,8 +323,13 @@ async function startField(opened) {
   });
   for (const [id, make] of Object.entries(presets)) {
     $(id).addEventListener('click', () => {
-      $('values-input').value = make(presetCount()).join(' ');
+      const { count, note } = presetCount();
+      $('values-input').value = make(count).join(' ');
       sortTyped($('values-input').value, 0);
+      $('count-note').textContent = note ?? '';
+      if (note !== null) {
+        announce(`${note} ${$('announce').textContent}`);
+      }
     });
   }
   if (opened.values === null || !sortTyped(opened.values, opened.step)) {

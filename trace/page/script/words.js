@@ -130,6 +130,16 @@ export function linkProblemWords(parts) {
   return `Part of this page's link could not be read (${named.join(', ')}); the page shows what it could read.`;
 }
 
+// countNoteWords says what the presets made of a count they could not use as it was given.
+export function countNoteWords(given, made) {
+  const n = Number(given);
+  const why = given === '' || !Number.isFinite(n) ? 'No count was given'
+    : n > 200 ? `The count ${given} is more than 200`
+      : n < 0 ? `The count ${given} is less than 0`
+        : `The count ${given} is not a whole number`;
+  return `${why}, so ${countWords(made, 'value', 'values')} ${made === 1 ? 'was' : 'were'} made.`;
+}
+
 export function notSortedWords(message) {
   return `The values were not sorted: ${message}`;
 }
