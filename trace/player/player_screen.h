@@ -47,7 +47,7 @@ constexpr std::int32_t playerSpeeds[] = {1, 2, 5, 10, 30};
 
 // The narrowest window that shows count values: a column a value, and 20 at least. Its
 // text wraps to the width; below three rows of bars the window is too small (six values
-// need 17 rows at 80 columns, 19 at 60).
+// need 18 rows at 80 columns, 19 at 60).
 constexpr int playerMinimumColumns = 20;
 
 // drawPlayer lays out frame of replay in a window of columns by rows (each at least 1):
