@@ -12,7 +12,7 @@ import { after, test } from 'node:test';
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
-import { boundWords, countNoteWords, passEndWords, passWords, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
+import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
@@ -116,6 +116,23 @@ test('the page\'s own words count in the singular and the plural', () => {
   assert.equal(titleWords(1), 'Bubble sort of 1 value');
   assert.equal(titleWords(0), 'Bubble sort of 0 values');
   assert.equal(countNoteWords('1.5', 1), 'The count 1.5 is not a whole number, so 1 value was made.');
+});
+
+// The program quotes bytes beyond printable ASCII for a terminal; the page shows the
+// characters they spell, but keeps control characters quoted.
+test('the reader\'s message shows the characters a token spells', () => {
+  const cases = [
+    ["'\\xd9\\xa3' is not a value", "'٣' is not a value"],
+    ["'7\\xe2\\x80\\x89000' is not a value", "'7\u2009000' is not a value"],
+    ["'a\\x5c\\x27b' is not a value", "'a\\'b' is not a value"],
+    ["'\\x1b[2J' is not a value", "'\\x1b[2J' is not a value"],
+    ["'\\xc2\\x85' is not a value", "'\\xc2\\x85' is not a value"],
+    ["'\\xff\\xfe' is not a value", "'\\xff\\xfe' is not a value"],
+    ["'x' is not a value", "'x' is not a value"],
+  ];
+  for (const [message, shown] of cases) {
+    assert.equal(readableMessage(`line 1, column 3: ${message}`), `line 1, column 3: ${shown}`, message);
+  }
 });
 
 // Predict on the worked example, 7 2 3 8 9 1 (passes end at steps 5, 9, 12, 14, 15), as a

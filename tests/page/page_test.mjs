@@ -400,8 +400,11 @@ test('bad values, or more than 200, leave the page as it was and say why in the 
     const { announced: was, ...wanted } = before;
     assert.deepEqual(rest, wanted, `${text}: the page changed`);
   }
-  // Shown as text, never as markup.
+  // Shown as text, never as markup; a character beyond ASCII as itself.
   assert.equal(await page.locator('#values-error b').count(), 0);
+  await typeValues(page, '1 \u0663');
+  assert.equal(await page.textContent('#values-error'),
+    "line 1, column 3: '\u0663' is not a value (a value is an optional sign and digits)");
   await typeValues(page, '3 1 2');
   assert.equal(await page.textContent('#values-error'), '');
   assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), null);

@@ -5,7 +5,7 @@ import { makeControls } from './controls.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
-import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
+import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort), here or in the modules it uses.
@@ -247,9 +247,10 @@ function sortTyped(text, k) {
   const result = sortedBy(state.sort, text);
   const field = $('values-input');
   if (result.message !== undefined) {
-    $('values-error').textContent = result.message;
+    const message = readableMessage(result.message);
+    $('values-error').textContent = message;
     field.setAttribute('aria-invalid', 'true');
-    announce(notSortedWords(result.message));
+    announce(notSortedWords(message));
     return false;
   }
   $('values-error').textContent = '';

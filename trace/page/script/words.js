@@ -140,6 +140,32 @@ export function countNoteWords(given, made) {
   return `${why}, so ${countWords(made, 'value', 'values')} ${made === 1 ? 'was' : 'were'} made.`;
 }
 
+// readableMessage is the reader's message as the page shows it. The program quotes each
+// byte of a token that is not printable ASCII as \xNN, so that nothing can upset a
+// terminal; a page has no such fear, so a quoted token that is whole UTF-8 of printable
+// characters is shown as those characters, and only control characters stay quoted.
+export function readableMessage(message) {
+  return message.replace(/'((?:[^'\\]|\\x[0-9a-f]{2})*)'/g, (quoted, token) => {
+    const bytes = [];
+    for (let i = 0; i < token.length;) {
+      if (token.startsWith('\\x', i)) {
+        bytes.push(parseInt(token.slice(i + 2, i + 4), 16));
+        i += 4;
+      } else {
+        bytes.push(token.charCodeAt(i));
+        i += 1;
+      }
+    }
+    let text;
+    try {
+      text = new TextDecoder('utf-8', { fatal: true }).decode(new Uint8Array(bytes));
+    } catch (error) {
+      return quoted;
+    }
+    return /[\u0000-\u001f\u007f-\u009f]/.test(text) ? quoted : `'${text}'`;
+  });
+}
+
 export function notSortedWords(message) {
   return `The values were not sorted: ${message}`;
 }
