@@ -428,7 +428,7 @@ class PlayerTest(unittest.TestCase):
                        (b":\r", 15)):
             terminal.send(key)
             if key.endswith(b"\x1b"):
-                time.sleep(0.5)  # an Esc is the key Esc once nothing follows it for 300 ms
+                time.sleep(0.8)  # an Esc is the key Esc once nothing follows it for 300 ms
             self.wait_for_step(terminal, k, repr(key))
         self.check_step(terminal, values, 15)
         terminal.press("help")

@@ -349,8 +349,10 @@ int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::strin
     nonl();
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
-    // As long as tmux waits for the rest of a key's sequence: a slow link splits them.
-    set_escdelay(escapeWait);
+    // ncurses waits only a moment after an Esc: whatever it has not matched by then, the
+    // player reads itself, waiting as long as tmux does for each byte (escapeSequence), so
+    // that a lone Esc is not waited for twice.
+    set_escdelay(25);
     curs_set(0);
     // Pasted text comes marked, where the terminal can mark it, and is passed over.
     const char* const pasteOn = capability("BE");
