@@ -483,12 +483,13 @@ class PlayerTest(unittest.TestCase):
     def test_play_waits_while_the_window_is_too_small(self):
         terminal = self.start([9, 8, 7, 6, 5, 4, 3, 2, 1])
         terminal.press("right", "space")
+        before = self.step_shown(terminal)
         terminal.resize(30, 8)
         terminal.wait_for("The window is 30x8")
-        time.sleep(1.2)
+        time.sleep(2.5)  # five steps at 2 a second, were play to go on unseen
         terminal.resize(100, 30)
         terminal.wait_for("q quit")
-        self.assertLessEqual(self.step_shown(terminal), 3, "play went on unseen")
+        self.assertLessEqual(self.step_shown(terminal) - before, 2, "play went on unseen")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
