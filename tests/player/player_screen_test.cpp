@@ -185,7 +185,7 @@ TEST(PlayerScreen, SplitsTheRowsAtTheZeroLineAndDrawsWithoutUnicode)
     const TraceRecord record = recordOf({200, -1});
     const Replay replay = makeReplay(record);
     const PlayerScreen plain =
-        drawPlayer(replay, frameAt(replay, 1), {5, true, false, std::nullopt}, 80, 24, false);
+        drawPlayer(replay, frameAt(replay, 1), {5, true, std::nullopt}, 80, 24, false);
     const std::string text = screenText(plain);
     EXPECT_NE(text.find("#######"), std::string::npos) << text;
     EXPECT_NE(text.find("......."), std::string::npos) << text;
@@ -315,14 +315,14 @@ TEST(PlayerScreen, KeysLineFitsSixtyColumnsOrAsksForTheStep)
     const TraceRecord six = recordOf({7, 2, 3, 8, 9, 1});
     const Replay worked = makeReplay(six);
     for (const bool unicode : {true, false}) {
-        const PlayerState fastest{30, true, false, std::nullopt};
+        const PlayerState fastest{30, true, std::nullopt};
         const PlayerScreen screen =
             drawPlayer(worked, frameAt(worked, 3), fastest, 60, 24, unicode);
         const std::string text = screenText(screen);
         EXPECT_NE(text.find("? help"), std::string::npos) << text;
         EXPECT_NE(text.rfind("q quit\n"), std::string::npos) << "on one line: " << text;
     }
-    const PlayerState typing{2, false, false, std::string("12")};
+    const PlayerState typing{2, false, std::string("12")};
     const std::string text =
         screenText(drawPlayer(worked, frameAt(worked, 3), typing, 80, 24, true));
     EXPECT_NE(text.find("Go to step: 12_"), std::string::npos) << text;

@@ -326,13 +326,18 @@ class PlayerTest(unittest.TestCase):
                          b"bubble_trace: --play shows every pass of at most 200 values, and the input has 201\n")
         self.assertEqual(terminal.raw, b"")
 
-    def test_a_terminal_it_cannot_use_is_an_error(self):
-        terminal = Terminal([PROGRAM, "--play", "3", "1", "2"], environment={"TERM": "does-not-exist"})
-        self.addCleanup(terminal.close)
-        self.assertEqual(terminal.finish(), 1)
-        terminal.errors.seek(0)
-        self.assertEqual(terminal.errors.read(), b"bubble_trace: cannot use the terminal of TERM=does-not-exist\n")
-        self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
+    def test_a_terminal_it_cannot_use_is_refused(self):
+        """An unknown TERM, and one that cannot move the cursor: one line, nothing drawn,
+        the terminal untouched."""
+        for term in ("does-not-exist", "dumb"):
+            with self.subTest(term=term):
+                terminal = Terminal([PROGRAM, "--play", "3", "1", "2"], environment={"TERM": term})
+                self.addCleanup(terminal.close)
+                self.assertEqual(terminal.finish(), 1)
+                terminal.errors.seek(0)
+                self.assertEqual(terminal.errors.read(), f"bubble_trace: cannot use the terminal of TERM={term}\n".encode())
+                self.assertEqual(terminal.raw, b"")
+                self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
 
     def test_files_are_written_before_the_player_starts(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -512,15 +517,6 @@ class PlayerTest(unittest.TestCase):
                                  ["sorted 6 values: 6 passes, 15 comparisons, 7 exchanges"])
                 self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
 
-    def test_a_terminal_that_cannot_move_the_cursor_is_refused(self):
-        terminal = Terminal([PROGRAM, "--play", "3", "1", "2"], environment={"TERM": "dumb"})
-        self.addCleanup(terminal.close)
-        self.assertEqual(terminal.finish(), 1)
-        terminal.errors.seek(0)
-        self.assertEqual(terminal.errors.read(), b"bubble_trace: cannot use the terminal of TERM=dumb\n")
-        self.assertEqual(terminal.raw, b"")
-        self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
-
     def test_values_typed_at_the_terminal_end_with_one_ctrl_d(self):
         terminal = Terminal([PROGRAM, "--summary"], shell=True)
         self.addCleanup(terminal.close)
@@ -530,15 +526,19 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(terminal.finish(), 0)
         self.assertIn("exchanges: 2", terminal.text())
 
+    def player_in_a_shell(self):
+        """An interactive bash on a terminal, running the player on the worked example."""
+        shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "}, shell=True)
+        self.addCleanup(shell.close)
+        shell.wait_for("$")
+        shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
+        shell.wait_for("q quit")
+        return shell
+
     def test_a_stopped_player_killed_ends_with_the_terminal_restored(self):
         for command in ("kill %1", "kill -HUP %1", "kill -INT %1"):
             with self.subTest(command=command):
-                shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "},
-                                 shell=True)
-                self.addCleanup(shell.close)
-                shell.wait_for("$")
-                shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
-                shell.wait_for("q quit")
+                shell = self.player_in_a_shell()
                 shell.press("ctrl-z")
                 shell.wait_for("Stopped")
                 # The shell wakes the job for SIGTERM and SIGHUP; a stopped job keeps a SIGINT
@@ -560,11 +560,7 @@ class PlayerTest(unittest.TestCase):
                 self.assertEqual(shell.finish(), 0)
 
     def test_ctrl_z_suspends_with_the_terminal_restored_and_fg_redraws(self):
-        shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "}, shell=True)
-        self.addCleanup(shell.close)
-        shell.wait_for("$")
-        shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
-        shell.wait_for("q quit")
+        shell = self.player_in_a_shell()
         shell.press("right")
         shell.wait_for("compares [0] 7 > [1] 2: exchanged")
         shell.press("ctrl-z")

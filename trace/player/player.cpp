@@ -244,7 +244,7 @@ bool draw(const Playback& playback, bool unicode, bool colour)
         return true;
     }
     const Frame frame = frameAt(playback.replay, playback.step);
-    PlayerState state{playerSpeeds[playback.speed], playback.playing, false, playback.goTo};
+    PlayerState state{playerSpeeds[playback.speed], playback.playing, playback.goTo};
     const PlayerScreen screen = drawPlayer(playback.replay, frame, state, COLS, LINES, unicode);
     paint(screen, colour);
     return screen.fits;

@@ -30,7 +30,6 @@ struct Cell {
 struct PlayerState {
     std::int32_t stepsPerSecond = 2;
     bool playing = false;
-    bool help = false;  // the help screen, in place of the sort
     // While a step is being typed after ':', its digits so far; the keys line then asks
     // for it.
     std::optional<std::string> goTo;

@@ -24,10 +24,11 @@ export function parseAddress(hash) {
   for (const part of parts) {
     const [key, ...rest] = part.split('=');
     const value = rest.join('=');
+    const values = key === 'values' && rest.length > 0 ? decoded(value) : null;
     if (part === 'predict') {
       address.predict = true;
-    } else if (key === 'values' && rest.length > 0 && decoded(value) !== null) {
-      address.values = decoded(value);
+    } else if (values !== null) {
+      address.values = values;
     } else if (key === 'step' && /^\d+$/.test(value)) {
       address.step = Number(value);
     } else {
