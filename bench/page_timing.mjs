@@ -1,10 +1,12 @@
 // Times the page of bubble_trace --html for 200 values in a random order, in headless
 // chromium: the file's size (and that of the largest page, 200 values of ten digits), the
-// time to its first render, one step, a jump to the last step, and, where the page has its
-// own sort, Enter on 200 typed values to the first step of their sort shown. Each time is
-// the median of several tries.
+// time to its first render beside that of a plain page of its size with its bars, one
+// step, a jump to the last step, and, where the page has its own sort, Enter on 200 typed
+// values to the first step of their sort shown. Then the same on a slow laptop, the CPU
+// slowed four times: one step, and Play at the fastest speed, the steps it made of those
+// it should have. Each time is the median of several tries.
 // Usage: node bench/page_timing.mjs path/to/bubble_trace
-import { mkdtempSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -34,29 +36,56 @@ const large = join(work, 'large.html');
 runTrace(program, ['--html', large, '--', ...values.map((v) => String(-1000000000 - v * 5000000))]);
 const largeSize = statSync(large).size;
 
+// A plain page of the same size in bytes, with the same 200 bars and no script (the rest
+// of its bytes inert data, as the page's record and module are to the parser): what a first
+// paint of such a page costs at the least.
+const plain = join(work, 'plain.html');
+const plainBars = values.map((v) => `<li style="height:${v / 2}%"></li>`).join('');
+const plainPage = `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>200 bars</title>
+<style>ol{display:flex;align-items:flex-end;height:50vh;margin:0;padding:0;list-style:none}
+li{flex:1;margin:0 1px;background:#345}</style></head><body><h1>200 bars</h1><ol>${plainBars}</ol>
+<script type="text/plain">{{data}}</script></body></html>`;
+writeFileSync(plain, plainPage.replace('{{data}}', 'x'.repeat(Math.max(0, size - plainPage.length))));
+
+// firstPaint opens url in a new page and gives the time to its first contentful paint.
+async function firstPaint(url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  const time = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  await page.close();
+  return time;
+}
+
 const renders = [];
+const plainRenders = [];
 const steps = [];
 const jumps = [];
 const sorts = [];
-for (let run = 0; run < 7; run += 1) {
-  const page = await browser.newPage();
-  await page.goto(pathToFileURL(file).href);
-  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-  renders.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
-  // A key press handled and laid out again, the page's whole work for a step.
-  const time = (key) => page.evaluate((name) => {
-    const start = performance.now();
-    document.dispatchEvent(new KeyboardEvent('keydown', { key: name, bubbles: true }));
-    void document.body.offsetHeight;
-    return performance.now() - start;
-  }, key);
+// A key press handled and laid out again, the page's whole work for a step.
+const time = (page, key) => page.evaluate((name) => {
+  const start = performance.now();
+  document.dispatchEvent(new KeyboardEvent('keydown', { key: name, bubbles: true }));
+  void document.body.offsetHeight;
+  return performance.now() - start;
+}, key);
+async function stepTime(page) {
   const stepTimes = [];
   for (let i = 0; i < 50; i += 1) {
-    stepTimes.push(await time('ArrowRight'));
+    stepTimes.push(await time(page, 'ArrowRight'));
   }
-  steps.push(median(stepTimes));
-  await time('Home');
-  jumps.push(await time('End'));
+  return median(stepTimes);
+}
+
+for (let run = 0; run < 7; run += 1) {
+  // The two pages one after the other, so that both meet the machine as it is.
+  plainRenders.push(await firstPaint(pathToFileURL(plain).href));
+  renders.push(await firstPaint(pathToFileURL(file).href));
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(file).href);
+  steps.push(await stepTime(page));
+  await time(page, 'Home');
+  jumps.push(await time(page, 'End'));
   // Enter in the field with 200 values in it, to the first step of their sort laid out.
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   if (await page.isVisible('#values-form')) {
@@ -71,14 +100,64 @@ for (let run = 0; run < 7; run += 1) {
   }
   await page.close();
 }
+// A school laptop: the CPU four times slower. Play at the fastest speed for a few seconds
+// from the first step, counting the steps shown against those its speed asks for, and
+// the frames that took longer than two at 60 a second.
+const slowSteps = [];
+const plays = [];
+for (let run = 0; run < 3; run += 1) {
+  const page = await browser.newPage();
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(pathToFileURL(file).href);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  slowSteps.push(await stepTime(page));
+  await time(page, 'Home');
+  plays.push(await page.evaluate(async () => {
+    const seconds = 5;
+    const faster = document.getElementById('faster');
+    for (let i = 0; i < 5; i += 1) {
+      faster.click();
+    }
+    const rate = parseFloat(document.getElementById('speed').textContent);
+    const frames = [];
+    let last = performance.now();
+    let running = true;
+    const frame = (now) => {
+      frames.push(now - last);
+      last = now;
+      if (running) {
+        requestAnimationFrame(frame);
+      }
+    };
+    requestAnimationFrame(frame);
+    const start = performance.now();
+    document.getElementById('play').click();
+    await new Promise((done) => { setTimeout(done, seconds * 1000); });
+    const made = Number(document.getElementById('step').value);
+    const elapsed = (performance.now() - start) / 1000;
+    running = false;
+    document.getElementById('play').click();
+    return { made, due: Math.floor(elapsed * rate), long: frames.filter((f) => f > 34).length, frames: frames.length };
+  }));
+  await page.close();
+}
+
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
 const comparisons = JSON.parse(runTrace(program, ['--json', '--summary', ...values.map(String)])).totals.comparisons;
 console.log(`page for 200 values (${comparisons} comparisons): ${(size / 1024).toFixed(0)} KiB`);
 console.log(`page for 200 ten-digit values: ${(largeSize / 1024).toFixed(0)} KiB`);
-console.log(`first render: ${median(renders).toFixed(0)} ms`);
+const paint = median(renders);
+const plainPaint = median(plainRenders);
+console.log(`first render: ${paint.toFixed(0)} ms; a plain page of its size and bars: ${plainPaint.toFixed(0)} ms ` +
+  `(${(paint / plainPaint).toFixed(2)} times)`);
 console.log(`one step:     ${median(steps).toFixed(2)} ms`);
 console.log(`to the last:  ${median(jumps).toFixed(2)} ms`);
 console.log(sorts.length > 0 ? `Enter on 200 typed values to their first step: ${median(sorts).toFixed(1)} ms`
   : 'no in-browser sort in this build: nothing typed');
+const play = plays.sort((a, b) => a.made / a.due - b.made / b.due)[Math.floor(plays.length / 2)];
+console.log(`CPU slowed 4 times: one step ${median(slowSteps).toFixed(2)} ms; Play at the fastest speed made ` +
+  `${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %), ` +
+  `${play.long} of ${play.frames} frames over 34 ms`);

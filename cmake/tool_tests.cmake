@@ -85,6 +85,29 @@ tool_test(Page.AsksBeforeItShows FOUND have_browser NEEDS "${browser_needs}"
 tool_test(Page.ReadsRightOnEveryScreenAndToEveryReader FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
 
+# The page's main flows in each of the three engines: Chromium, Firefox and WebKit.
+find_program(FIREFOX NAMES firefox-esr firefox)
+find_program(WEBKIT_DRIVER WebKitWebDriver)
+find_program(XVFB_RUN xvfb-run)
+file(GLOB mini_browser /usr/lib/*/webkit2gtk-4.*/MiniBrowser)
+set(engine_chromium_found ${have_browser})
+set(engine_chromium_needs "${browser_needs}")
+set(engine_firefox_found OFF)
+if(NODE AND FIREFOX AND EXISTS ${PROJECT_SOURCE_DIR}/node_modules/puppeteer-core/package.json)
+  set(engine_firefox_found ON)
+endif()
+set(engine_firefox_needs "firefox-esr, nodejs, and npm ci for puppeteer-core")
+set(engine_webkit_found OFF)
+if(NODE AND WEBKIT_DRIVER AND XVFB_RUN AND mini_browser)
+  set(engine_webkit_found ON)
+endif()
+set(engine_webkit_needs "webkit2gtk-driver, xvfb and nodejs")
+foreach(engine Chromium Firefox WebKit)
+  string(TOLOWER ${engine} engine_name)
+  tool_test(Page.WorksIn${engine} FOUND engine_${engine_name}_found NEEDS "${engine_${engine_name}_needs}"
+    COMMAND ${NODE} ${here}/page/page_engines_test.mjs ${engine_name} ${trace})
+endforeach()
+
 # The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests.
 tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
   NEEDS "libncurses-dev and python3-pyte"

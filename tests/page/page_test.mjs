@@ -262,7 +262,7 @@ test('#step=N opens step N, and a reload keeps it', async () => {
 
 // Play runs on the page's own timer, so a fake clock shows the speed without timing
 // anything: at n steps a second, one second of the clock is n steps.
-test('Play steps at the speed shown, speaks only at pass ends, and starts again at the end', async () => {
+test('Play steps at the speed shown, speaks only at pass ends, writes the address seldom, and starts again at the end', async () => {
   const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
   const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
   const { page, problems } = await open(values);
@@ -290,9 +290,18 @@ test('Play steps at the speed shown, speaks only at pass ends, and starts again 
   await page.click('#faster');
   await page.click('#faster');
   assert.equal(await speedShown(), '30 steps/s', 'no faster than 30');
+  // While playing, the address is written a few times a second, not at every step.
+  await page.evaluate(() => {
+    window.addressWrites = 0;
+    const replace = history.replaceState.bind(history);
+    history.replaceState = (...args) => { window.addressWrites += 1; return replace(...args); };
+  });
   await page.clock.runFor(2000);
   let now = await shown(page);
   assert.equal(now.step, 36, 'it stops at the last step');
+  assert.equal(now.address, '#step=36', 'the address of the last step, once play stops');
+  const writes = await page.evaluate(() => window.addressWrites);
+  assert.ok(writes <= 6, `${writes} writes of the address for 21 steps in 0.7 s`);
   assert.equal(now.announced, `${expected(report, 36).done} Stopped at step 36 of 36.`);
   assert.equal(await page.textContent('#play-word'), 'Play');
   // Play at the last step starts from the first. (Space on the focused Faster would press
@@ -305,6 +314,7 @@ test('Play steps at the speed shown, speaks only at pass ends, and starts again 
   await page.keyboard.press('Space');
   now = await shown(page);
   assert.equal(now.announced, `Paused at step 3 of 36: ${report.comparisons[2].text}.`);
+  assert.equal(now.address, '#step=3');
   await page.clock.runFor(2000);
   assert.equal((await shown(page)).step, 3, 'no step after the pause');
   for (let i = 0; i < 6; i += 1) {

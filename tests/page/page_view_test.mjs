@@ -93,6 +93,7 @@ function geometry(page) {
       band: shown(document.getElementById('settled-band')) ? box(document.getElementById('settled-band')) : null,
       settled: [...document.querySelectorAll('.bar')].map((bar) => bar.classList.contains('settled')),
       step: Number(document.getElementById('step').value),
+      scrolled: scrollY,
     };
   });
 }
@@ -185,7 +186,9 @@ test('the controls stay in reach at 200 % zoom, and nothing jumps when "sorted" 
   await page.keyboard.press('ArrowRight');
   const after = await geometry(page);
   assert.equal(await page.isVisible('#done'), true);
-  assert.deepEqual([after.chart.top, after.controls.top], [before.chart.top, before.controls.top]);
+  // The chart keeps its place on the page (the window may scroll to keep it in view), and
+  // the controls theirs in the window.
+  assert.deepEqual([after.chart.top + after.scrolled, after.controls.top], [before.chart.top + before.scrolled, before.controls.top]);
   await page.close();
   // The type grows with the window, a projector's past 1920 too.
   const sizesOfType = [];

@@ -42,7 +42,7 @@ export function makeChart($) {
       $('values').append(value);
       $('greater').append(greater);
       shown.push({ bar, fill, name, valueCell: value, greaterCell: greater,
-        value: null, greater: null, marks: '', label: '' });
+        value: null, greater: null, marks: '' });
     }
     longest = Math.max(1, ...record.input.map((v) => String(v).length),
       ...record.predicted.greaterBefore.map((g) => String(g).length));
@@ -97,6 +97,7 @@ export function makeChart($) {
     for (let i = 0; i < count; i += 1) {
       const bar = shown[i];
       const v = frame.values[i];
+      let changed = bar.value !== v || bar.greater !== frame.greater[i];
       if (bar.value !== v) {
         bar.fill.style.height = `${(Math.abs(v) / span) * 100}%`;
         bar.fill.style.bottom = v < 0 ? '' : `${zeroFromBottom}%`;
@@ -116,11 +117,11 @@ export function makeChart($) {
       if (bar.marks !== marks) {
         bar.bar.className = marks;
         bar.marks = marks;
+        changed = true;
       }
-      const label = barWords(i, frame);
-      if (bar.label !== label) {
-        bar.name.textContent = label;
-        bar.label = label;
+      // A bar's name says its value, its marks and its count, so it changes only with them.
+      if (changed) {
+        bar.name.textContent = barWords(i, frame);
       }
     }
     const band = $('settled-band');

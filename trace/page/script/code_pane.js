@@ -17,19 +17,42 @@ export function makeCodePane($) {
   const keptLines = [compareLine, lineOf('larger = next;')];
   const exchangeLines = [compareLine, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
   let lit = [];
+  // Where each line lies in the pane, measured when the pane's size changes and not at each
+  // step, so that a step asks the browser for no layout of its own; and where the pane is
+  // scrolled, as its scroll events tell.
+  let layout = null;
+  let scrolled = 0;
+  pre.addEventListener('scroll', () => { scrolled = pre.scrollTop; }, { passive: true });
+
+  function measure() {
+    layout = {
+      scrolls: pre.scrollHeight > pre.clientHeight,
+      height: pre.clientHeight,
+      tops: lines.map((line) => line.offsetTop),
+      bottoms: lines.map((line) => line.offsetTop + line.offsetHeight),
+    };
+    scrolled = pre.scrollTop;
+  }
 
   // Where the code scrolls on its own (beside the bars, on a wide screen), it keeps the lit
   // lines in view.
   function keepLitInView() {
-    if (pre.scrollHeight <= pre.clientHeight || lit.length === 0) {
+    if (layout === null || !layout.scrolls || lit.length === 0) {
       return;
     }
-    const top = lines[lit[0]].offsetTop;
-    const bottom = lines[lit[lit.length - 1]].offsetTop + lines[lit[lit.length - 1]].offsetHeight;
-    if (top < pre.scrollTop || bottom > pre.scrollTop + pre.clientHeight) {
-      pre.scrollTop = Math.max(0, (top + bottom - pre.clientHeight) / 2);
+    const top = layout.tops[lit[0]];
+    const bottom = layout.bottoms[lit[lit.length - 1]];
+    if (top < scrolled || bottom > scrolled + layout.height) {
+      scrolled = Math.max(0, (top + bottom - layout.height) / 2);
+      pre.scrollTop = scrolled;
     }
   }
+
+  // Each time the pane is laid out at a new size: measured anew, the lit lines in view.
+  new ResizeObserver(() => {
+    measure();
+    keepLitInView();
+  }).observe(pre);
 
   // light lights the lines of frame's step and keeps them in view.
   function light(frame) {
@@ -38,5 +61,5 @@ export function makeCodePane($) {
     keepLitInView();
   }
 
-  return { light, keepLitInView };
+  return { light };
 }

@@ -13,8 +13,8 @@ const answerFieldKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'Pa
 
 // makeControls wires the buttons, the slider and the keys to page, which does what they
 // ask: page.step() and page.lastStep() say where the page is, page.go(k) shows step k,
-// page.actions holds what each step button does, page.stopped() is what the live region
-// says when play stops, page.togglePredict() turns Predict on or off, and
+// page.actions holds what each step button does, page.stopped() is called when play
+// stops and gives what the live region says then, page.togglePredict() turns Predict on or off, and
 // page.answerPair(key) answers Predict's pending comparison with 'x' or 'k', false when
 // none waits. It keeps the play timer and the speed.
 export function makeControls($, page) {

@@ -2,6 +2,7 @@ import { formatAddress, parseAddress } from './address.js';
 import { makeChart } from './chart.js';
 import { makeCodePane } from './code_pane.js';
 import { makeControls } from './controls.js';
+import { makeViewKeeper } from './in_view.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
@@ -25,10 +26,13 @@ const state = {
   // Values in the address wait there for the module, which sorts them once it is ready.
   holdAddress: false,
   sort: null,     // the module's sort, once it has started
+  laidOut: false, // whether the chart has been laid out, and so can be fitted
+  addressWritten: -Infinity,  // when the address was last written
 };
 
 const chart = makeChart($);
 const codePane = makeCodePane($);
+const view = makeViewKeeper(document.querySelector('.controls'), [$('greater'), chart.element]);
 
 function announce(text) {
   $('announce').textContent = text;
@@ -58,7 +62,13 @@ function showPrediction(frame) {
   chart.markAsked(asked);
 }
 
+// While playing, the address is written at most this often, in milliseconds: each write
+// costs the browser a step's worth of work on a slow machine. Play's last step is written
+// when it stops.
+const addressEvery = 250;
+
 function writeAddress(k) {
+  state.addressWritten = performance.now();
   const fragment = formatAddress({
     predict: state.predicting, values: state.typed ? state.record.input : null, step: k,
   });
@@ -91,7 +101,9 @@ function show(k) {
   $('step').setAttribute('aria-valuetext', sliderWords(frame));
   $('step-number').textContent = ofWords(k, frame.lastStep);
   showPrediction(frame);
-  if (!state.holdAddress) {
+  view.keepInView();
+  const tooSoon = controls.isPlaying() && performance.now() - state.addressWritten < addressEvery;
+  if (!state.holdAddress && !tooSoon) {
     writeAddress(k);
   }
   return frame;
@@ -177,7 +189,12 @@ const controls = makeControls($, {
   lastStep: () => lastStep(state.replay),
   go,
   announce,
-  stopped: () => stoppedWords(state.replay, frameAt(state.replay, state.step)),
+  stopped: () => {
+    if (!state.holdAddress) {
+      writeAddress(state.step);
+    }
+    return stoppedWords(state.replay, frameAt(state.replay, state.step));
+  },
   togglePredict: () => setPredicting(!state.predicting),
   answerPair: (key) => {
     const { pending } = state.predict;
@@ -233,7 +250,9 @@ function load(record, typed, k) {
   $('step').max = String(lastStep(state.replay));
   state.step = -1;
   show(Math.max(0, Math.min(k, lastStep(state.replay))));
-  chart.fit();
+  if (state.laidOut) {
+    chart.fit();
+  }
   $('values-input').value = record.input.join(' ');
   // New values in Predict begin with their first question.
   if (state.predicting && state.step === 0) {
@@ -342,9 +361,10 @@ async function startField(opened) {
 }
 
 window.addEventListener('hashchange', takeAddress);
+// The chart is fitted once laid out, and again at each new width.
 new ResizeObserver(() => {
+  state.laidOut = true;
   chart.fit();
-  codePane.keepLitInView();
 }).observe(chart.element);
 const opened = parseAddress(location.hash);
 state.holdAddress = opened.values !== null;

@@ -1,0 +1,208 @@
+// The page's main flows in one browser engine, the same test for Chromium, Firefox and
+// WebKit (an iPad's and an iPhone's engine): stepping by the keys against --steps, the pass
+// keys, values typed and sorted by the module, a bad value in the program's words, Predict
+// answered by keyboard alone, a broken link, and in small windows (a phone's, and zoomed to
+// 200 % and 400 %) the compared pair and the focus above the controls. The rest of the page's tests run in Chromium alone.
+// Usage: node tests/page/page_engines_test.mjs chromium|firefox|webkit path/to/bubble_trace
+// Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { engineNames, startEngine } from '../support/engines.mjs';
+import { parseSteps, runTrace } from '../support/trace_tools.mjs';
+
+const [name, program] = process.argv.slice(2);
+if (!engineNames.includes(name) || !program) {
+  console.error(`usage: node tests/page/page_engines_test.mjs ${engineNames.join('|')} path/to/bubble_trace`);
+  process.exit(2);
+}
+const engine = await startEngine(name);
+if (engine.missing) {
+  console.log(`${name} is missing: it needs ${engine.missing}`);
+  process.exit(process.env.CI ? 1 : 77);
+}
+const work = mkdtempSync(join(tmpdir(), `bubble-trace-${name}-`));
+after(async () => {
+  await engine.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+const example = [7, 2, 3, 8, 9, 1];
+const file = join(work, 'page.html');
+runTrace(program, ['--html', file, '--', ...example.map(String)]);
+const report = (values) => parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+
+async function open(fragment = '', size = [1280, 800]) {
+  const tab = await engine.openTab(pathToFileURL(file).href + fragment, size);
+  await tab.until(() => document.body.dataset.ready === 'true');
+  return tab;
+}
+
+// What the page shows now.
+const shown = (tab) => tab.run(() => {
+  const text = (id) => document.getElementById(id).textContent;
+  return {
+    step: Number(document.getElementById('step').value),
+    words: text('step-text'),
+    pass: text('pass'),
+    comparisons: text('comparisons'),
+    exchanges: text('exchanges'),
+    title: text('title'),
+    values: [...document.querySelectorAll('#values span')].map((cell) => Number(cell.textContent)),
+    question: text('question'),
+    verdict: text('verdict'),
+    focused: document.activeElement.id,
+    address: location.hash,
+  };
+});
+
+// Step k of values as the report has it.
+function wanted(steps, k) {
+  const exchanges = steps.comparisons.slice(0, k).filter((c) => c.exchanged).length;
+  return {
+    step: k,
+    comparisons: `${k} of ${steps.totals.comparisons}`,
+    exchanges: `${exchanges} of ${steps.totals.exchanges}`,
+    ...(k > 0 ? { words: steps.comparisons[k - 1].text, pass: `pass ${steps.comparisons[k - 1].pass} of ${steps.totals.passes}` } : {}),
+  };
+}
+
+function check(now, steps, k, where) {
+  for (const [key, value] of Object.entries(wanted(steps, k))) {
+    assert.deepEqual(now[key], value, `${name}, ${where}, step ${k}: ${key}`);
+  }
+}
+
+test(`${name}: the arrows walk every step and back, the pass keys and Home and End land where they say`, async () => {
+  const tab = await open();
+  const steps = report(example);
+  const last = steps.comparisons.length;
+  for (let k = 1; k <= last; k += 1) {
+    await tab.press('ArrowRight');
+    check(await shown(tab), steps, k, 'forward');
+  }
+  assert.equal((await shown(tab)).values.join(' '), '1 2 3 7 8 9');
+  for (let k = last - 1; k >= 0; k -= 1) {
+    await tab.press('ArrowLeft');
+    check(await shown(tab), steps, k, 'back');
+  }
+  await tab.press('PageDown');
+  check(await shown(tab), steps, 5, 'the end of pass 1');
+  await tab.press('End');
+  check(await shown(tab), steps, last, 'End');
+  await tab.press('Home');
+  check(await shown(tab), steps, 0, 'Home');
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
+});
+
+test(`${name}: typed values are sorted by the module; a bad one is refused in the program's words`, async () => {
+  const tab = await open();
+  await tab.run(() => { const field = document.getElementById('values-input'); field.value = ''; field.focus(); });
+  await tab.type('5 1 4 2 8');
+  await tab.press('Enter');
+  await tab.until(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  let now = await shown(tab);
+  assert.equal(now.address, '#values=5,1,4,2,8&step=0');
+  await tab.run(() => document.activeElement.blur());
+  await tab.press('ArrowRight');
+  check(await shown(tab), report([5, 1, 4, 2, 8]), 1, 'typed');
+
+  await tab.run(() => { const field = document.getElementById('values-input'); field.value = ''; field.focus(); });
+  await tab.type('5 x');
+  await tab.press('Enter');
+  const said = spawnSync(program, [], { input: '5 x', encoding: 'utf8' }).stderr
+    .replace(/^bubble_trace: /, '').replace(' of standard input', '').trimEnd();
+  await tab.until((words) => document.getElementById('values-error').textContent === words, said);
+  now = await shown(tab);
+  assert.equal(now.title, 'Bubble sort of 5 values', 'a bad value leaves the page as it was');
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
+});
+
+test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`, async () => {
+  const tab = await open('#predict&step=0');
+  await tab.until(() => document.activeElement.id === 'answer-number');
+  await tab.type('99');
+  await tab.press('Enter');
+  let now = await shown(tab);
+  assert.match(now.verdict, /^Wrong: 6 passes/);
+  assert.equal(now.focused, 'answer-number');
+  await tab.type('6');
+  await tab.press('Enter');
+  now = await shown(tab);
+  assert.match(now.verdict, /^Right: 6 passes/, 'the retry replaces the wrong number');
+  assert.equal(now.focused, 'verdict');
+  await tab.press('ArrowRight');
+  assert.match((await shown(tab)).question, /^\[0\] 7 and \[1\] 2 are compared next/);
+  await tab.press('x');
+  now = await shown(tab);
+  assert.equal(now.step, 1);
+  assert.match(now.verdict, /^Right/);
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
+});
+
+test(`${name}: a broken link leaves the page working, and says so`, async () => {
+  const tab = await open('#values=5%,1&step=2');
+  assert.match(await tab.run(() => document.getElementById('link-problem').textContent),
+    /^Part of this page's link could not be read/);
+  const steps = report(example);
+  check(await shown(tab), steps, 2, 'the broken link');
+  await tab.press('ArrowRight');
+  check(await shown(tab), steps, 3, 'after the broken link');
+  await tab.run(() => { location.hash = '#step=5'; });
+  await tab.until(() => document.getElementById('step').value === '5');
+  assert.equal(await tab.run(() => document.getElementById('link-problem').textContent), '');
+  await tab.close();
+});
+
+// The sizes in CSS pixels of a phone, a small phone, and a laptop's window at 200 % and at
+// 400 % zoom.
+const smallWindows = [[360, 740], [320, 640], [640, 400], [320, 200]];
+
+test(`${name}: in a small window, the compared pair and the focus stay above the controls`, async () => {
+  const last = report(example).comparisons.length;
+  for (const size of smallWindows) {
+    const tab = await open('', size);
+    for (let k = 1; k <= last; k += 1) {
+      await tab.press('ArrowRight');
+      // The window scrolls once the browser has seen the pair out of view.
+      await tab.until(() => {
+        const controls = document.querySelector('.controls');
+        const floor = getComputedStyle(controls).position === 'sticky' ? controls.getBoundingClientRect().top : innerHeight;
+        return [...document.querySelectorAll('.bar.compared')].every((bar) => {
+          const box = bar.getBoundingClientRect();
+          return box.top >= 0 && box.bottom <= floor + 0.5;
+        });
+      }).catch(() => assert.fail(`${name}, ${size.join('x')}, step ${k}: the compared pair is hidden`));
+    }
+    // Tab reaches each control and field in turn, and none is ever under the controls.
+    await tab.run(() => { scrollTo(0, 0); document.activeElement.blur(); });
+    const stops = await tab.run(() => [...document.querySelectorAll('button, input, [tabindex="0"]')]
+      .filter((element) => element.getClientRects().length > 0).length);
+    for (let i = 0; i < stops; i += 1) {
+      await tab.press('Tab');
+      await tab.until(() => {
+        const focused = document.activeElement;
+        const controls = document.querySelector('.controls');
+        const box = focused.getBoundingClientRect();
+        // The controls cover the foot of the window while they stick to it.
+        const stuck = controls.getBoundingClientRect();
+        const floor = stuck.bottom >= innerHeight - 0.5 && !controls.contains(focused) ? stuck.top : innerHeight;
+        // Wholly in view, or for what is taller than the room left (the code), in part.
+        return box.height <= floor ? box.top >= -0.5 && box.bottom <= floor + 0.5 : box.bottom > 0 && box.top < floor;
+      }).catch(async () => assert.fail(`${name}, ${size.join('x')}: #${await tab.run(() => document.activeElement.id)} is hidden`));
+    }
+    // The controls take at most a third of the window where they stay in it.
+    const [share, sticky] = await tab.run(() => [document.querySelector('.controls').offsetHeight / innerHeight,
+      getComputedStyle(document.querySelector('.controls')).position === 'sticky']);
+    assert.ok(!sticky || share <= 0.34, `${name}, ${size.join('x')}: the controls take ${share} of the window`);
+    await tab.close();
+  }
+});

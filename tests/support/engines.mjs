@@ -1,0 +1,181 @@
+// The three browser engines that the page is tested in, behind one small interface, so that
+// one test runs in each: Chromium (Debian's chromium) by playwright-core, Firefox (Debian's
+// firefox-esr) by puppeteer-core over WebDriver BiDi, and WebKit (WebKitGTK's MiniBrowser)
+// by Debian's WebKitWebDriver over WebDriver, under xvfb-run. None of them downloads a
+// browser: each drives the one installed.
+//
+// startEngine(name) starts one and gives { openTab(url, [width, height]), close() }, or
+// { missing } naming what brings what it lacks. A tab gives:
+//   tab.run(fn, arg)       the value of fn(arg) run in the page; fn must stand alone, arg be JSON
+//   tab.until(fn, arg)     waits until fn(arg) is true in the page, for at most ten seconds
+//   tab.press(key)         a key pressed and let go: 'ArrowRight', 'Enter', 'Home', 'x'
+//   tab.type(text)         the characters of text typed, one key each
+//   tab.problems           the errors and warnings the page logged, where the driver hears them
+//   tab.close()
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+
+import { launchBrowser } from './trace_tools.mjs';
+
+function onPath(name) {
+  return (process.env.PATH || '').split(delimiter).map((dir) => join(dir, name)).find(existsSync) ?? null;
+}
+
+async function importOrNull(name) {
+  try {
+    return await import(name);
+  } catch {
+    return null;
+  }
+}
+
+const pause = (ms) => new Promise((done) => { setTimeout(done, ms); });
+
+// The waiting every driver shares: fn polled in the page.
+async function until(tab, fn, arg) {
+  for (let tries = 0; tries < 200; tries += 1) {
+    if (await tab.run(fn, arg)) {
+      return;
+    }
+    await pause(50);
+  }
+  throw new Error(`still not true after 10 s: ${fn}`);
+}
+
+// Playwright's and puppeteer's pages share the calls that a tab needs.
+function pageTab(page, problems) {
+  const tab = {
+    problems,
+    run: (fn, arg) => page.evaluate(fn, arg),
+    until: (fn, arg) => until(tab, fn, arg),
+    press: (key) => page.keyboard.press(key),
+    type: (text) => page.keyboard.type(text),
+    close: () => page.close(),
+  };
+  return tab;
+}
+
+async function startChromium() {
+  const browser = await launchBrowser();
+  if (browser === null) {
+    return { missing: 'chromium (apt-get install chromium) and playwright-core (npm ci)' };
+  }
+  return {
+    async openTab(url, [width, height]) {
+      const page = await browser.newPage({ viewport: { width, height } });
+      const problems = [];
+      page.on('console', (m) => ['error', 'warning'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`));
+      page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
+      await page.goto(url);
+      return pageTab(page, problems);
+    },
+    close: () => browser.close(),
+  };
+}
+
+async function startFirefox() {
+  const puppeteer = await importOrNull('puppeteer-core');
+  const executablePath = process.env.FIREFOX || onPath('firefox-esr') || onPath('firefox');
+  if (puppeteer === null || executablePath === null) {
+    return { missing: 'firefox-esr (apt-get install firefox-esr) and puppeteer-core (npm ci)' };
+  }
+  const profile = mkdtempSync(join(tmpdir(), 'bubble-trace-firefox-'));
+  const browser = await puppeteer.default.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', executablePath, headless: true, userDataDir: profile,
+  });
+  return {
+    async openTab(url, [width, height]) {
+      const page = await browser.newPage();
+      const problems = [];
+      page.on('console', (m) => ['error', 'warn'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`));
+      page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
+      await page.setViewport({ width, height });
+      await page.goto(url);
+      return pageTab(page, problems);
+    },
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// WebDriver's codes for the keys that are not characters.
+const webDriverKeys = {
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Home: '\uE011',
+  End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F', Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C',
+  Backspace: '\uE003',
+};
+
+function miniBrowser() {
+  const candidates = [process.env.MINIBROWSER, '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+    '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser'];
+  return candidates.find((path) => path && existsSync(path)) ?? null;
+}
+
+async function startWebKit() {
+  const binary = miniBrowser();
+  if (onPath('WebKitWebDriver') === null || onPath('xvfb-run') === null || binary === null) {
+    return { missing: 'webkit2gtk-driver, xvfb and the MiniBrowser of libwebkit2gtk-4.1-0 (apt-get install webkit2gtk-driver xvfb)' };
+  }
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const driver = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`], { stdio: 'ignore', detached: true });
+  const call = async (method, path, body) => {
+    const response = await fetch(`http://127.0.0.1:${port}${path}`, {
+      method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const answer = await response.json();
+    if (!response.ok) {
+      throw new Error(`WebDriver ${path}: ${answer.value.error}: ${answer.value.message}`);
+    }
+    return answer.value;
+  };
+  for (let tries = 0; ; tries += 1) {
+    try {
+      await call('GET', '/status');
+      break;
+    } catch (error) {
+      if (tries === 100) {
+        throw error;
+      }
+      await pause(100);
+    }
+  }
+  return {
+    async openTab(url, [width, height]) {
+      const { sessionId } = await call('POST', '/session', {
+        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } },
+      });
+      const session = `/session/${sessionId}`;
+      const keys = (actions) => call('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keys', actions }] });
+      const tab = {
+        problems: [],
+        run: (fn, arg) => call('POST', `${session}/execute/sync`, { script: `return (${fn})(arguments[0]);`, args: [arg ?? null] }),
+        until: (fn, arg) => until(tab, fn, arg),
+        press: (key) => {
+          const value = webDriverKeys[key] ?? key;
+          return keys([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+        },
+        type: (text) => keys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
+        close: () => call('DELETE', session),
+      };
+      // The window is set so that the page, inside the browser's own bars, gets the size asked.
+      await call('POST', `${session}/window/rect`, { width, height });
+      const inside = await tab.run(() => [innerWidth, innerHeight]);
+      await call('POST', `${session}/window/rect`, { width: 2 * width - inside[0], height: 2 * height - inside[1] });
+      await call('POST', `${session}/url`, { url });
+      return tab;
+    },
+    async close() {
+      process.kill(-driver.pid);
+    },
+  };
+}
+
+export const engineNames = ['chromium', 'firefox', 'webkit'];
+
+export function startEngine(name) {
+  return { chromium: startChromium, firefox: startFirefox, webkit: startWebKit }[name]();
+}
