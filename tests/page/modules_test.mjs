@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { after, test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
+import { codeRows } from '../../trace/page/script/code_rows.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
 import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
@@ -265,4 +266,42 @@ test('the address is read back as the page writes it, and a broken one for what 
   for (const [hash, expected] of broken) {
     assert.deepEqual(parseAddress(hash), expected, hash.slice(0, 60));
   }
+});
+
+test('the code pane keeps each line of code and joins each comment into paragraphs', () => {
+  const source = [
+    '// sortValues sorts values[0, count) in place',
+    '// into ascending order.',
+    '// Cost: count passes.',
+    'void f()',
+    '{',
+    '    // Pass k compares bound pairs. After pass k:',
+    '    //  1. the k largest values stand',
+    '    //     in their final places;',
+    '    //  2. equal values keep their order.',
+    '    return;  // nothing',
+    '}',
+    '',
+    '// after a blank line',
+  ].join('\n');
+  assert.deepEqual(codeRows(source), [
+    { text: '// sortValues sorts values[0, count) in place into ascending order.', comment: true, hang: 3 },
+    { text: '// Cost: count passes.', comment: true, hang: 3 },
+    { text: 'void f()', comment: false, hang: 0 },
+    { text: '{', comment: false, hang: 0 },
+    { text: '    // Pass k compares bound pairs. After pass k:', comment: true, hang: 7 },
+    { text: '    //  1. the k largest values stand in their final places;', comment: true, hang: 11 },
+    { text: '    //  2. equal values keep their order.', comment: true, hang: 11 },
+    { text: '    return;  // nothing', comment: false, hang: 0 },
+    { text: '}', comment: false, hang: 0 },
+    { text: '', comment: false, hang: 0 },
+    { text: '// after a blank line', comment: true, hang: 3 },
+  ]);
+  // The header as the page shows it: every word, in order, and every line of code whole.
+  const header = readFileSync(new URL('../../src/array_routines.h', import.meta.url), 'utf8');
+  const words = (text) => text.replace(/\/\//g, ' ').split(/\s+/).filter(Boolean);
+  const rows = codeRows(header);
+  assert.deepEqual(words(rows.map((row) => row.text).join(' ')), words(header));
+  assert.deepEqual(rows.filter((row) => !row.comment).map((row) => row.text),
+    header.split('\n').filter((line) => !/^ *\/\//.test(line)));
 });

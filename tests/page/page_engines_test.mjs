@@ -2,7 +2,7 @@
 // WebKit (an iPad's and an iPhone's engine): stepping by the keys against --steps, the pass
 // keys, values typed and sorted by the module, a bad value in the program's words, Predict
 // answered by keyboard alone, a broken link, and in small windows (a phone's, and zoomed to
-// 200 % and 400 %) the compared pair and the focus above the controls. The rest of the page's tests run in Chromium alone.
+// 200 % and 400 %) the compared pair, the lit code lines and the focus above the controls. The rest of the page's tests run in Chromium alone.
 // Usage: node tests/page/page_engines_test.mjs chromium|firefox|webkit path/to/bubble_trace
 // Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
 import assert from 'node:assert/strict';
@@ -168,19 +168,25 @@ const smallWindows = [[360, 740], [320, 640], [640, 400], [320, 200]];
 
 test(`${name}: in a small window, the compared pair and the focus stay above the controls`, async () => {
   const last = report(example).comparisons.length;
-  for (const size of smallWindows) {
-    const tab = await open('', size);
+  for (const asked of smallWindows) {
+    const tab = await open('', asked);
+    const { size } = tab;
     for (let k = 1; k <= last; k += 1) {
       await tab.press('ArrowRight');
       // The window scrolls once the browser has seen the pair out of view.
       await tab.until(() => {
         const controls = document.querySelector('.controls');
         const floor = getComputedStyle(controls).position === 'sticky' ? controls.getBoundingClientRect().top : innerHeight;
-        return [...document.querySelectorAll('.bar.compared')].every((bar) => {
+        // The strip of lit lines too, where there is room for it with the bars.
+        const strip = innerHeight >= 300 && document.getElementById('code-strip');
+        const seen = [...document.querySelectorAll('.bar.compared'), ...(strip && strip.getClientRects().length > 0 ? [strip] : [])];
+        return seen.every((bar) => {
           const box = bar.getBoundingClientRect();
           return box.top >= 0 && box.bottom <= floor + 0.5;
         });
       }).catch(() => assert.fail(`${name}, ${size.join('x')}, step ${k}: the compared pair is hidden`));
+      assert.ok(await tab.run(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth),
+        `${name}, ${size.join('x')}, step ${k}: the page scrolls sideways`);
     }
     // Tab reaches each control and field in turn, and none is ever under the controls.
     await tab.run(() => { scrollTo(0, 0); document.activeElement.blur(); });

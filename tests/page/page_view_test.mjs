@@ -1,6 +1,7 @@
 // How the page of bubble_trace --html looks and reads, in a real browser, at a phone's, a
 // tablet's, a laptop's and a projector's size: no number cut, every bar seen and standing
-// on the zero line, the lit code line in the window beside the bars on a wide screen,
+// on the zero line, the lit code line in the window beside the bars on a wide screen and
+// as large as the step's words, a strip of the lit lines under the bars on a narrow one,
 // marks that hold their contrast, in forced colours and in print too; and for a screen
 // reader, names in words, one live region, and no violation that axe-core finds of WCAG
 // 2.1 A and AA. The policy is compared whole.
@@ -94,6 +95,10 @@ function geometry(page) {
       settled: [...document.querySelectorAll('.bar')].map((bar) => bar.classList.contains('settled')),
       step: Number(document.getElementById('step').value),
       scrolled: scrollY,
+      litFont: parseFloat(getComputedStyle(document.querySelector('#code .line.current')).fontSize),
+      stepFont: parseFloat(getComputedStyle(document.getElementById('step-text')).fontSize),
+      litText: [...document.querySelectorAll('#code .line.current')].map((line) => line.textContent),
+      strip: shown(document.getElementById('code-strip')) ? document.getElementById('code-strip').textContent : null,
     };
   });
 }
@@ -147,8 +152,14 @@ function checkGeometry(g, values, where) {
     for (const line of g.lit) {
       assert.ok(inside(line, window) && inside(line, g.pre), `${where}: the lit line at ${line.top}..${line.bottom} is out of view`);
     }
+    // Read from the back of a room: the lit line as large as the step's words.
+    assert.ok(g.litFont >= g.stepFont, `${where}: the lit line's type is ${g.litFont} px, the step's ${g.stepFont} px`);
+    assert.equal(g.strip, null, `${where}: the strip of lit lines beside the code itself`);
   } else {
     assert.ok(g.code.top >= g.stage.bottom, `${where}: the narrow page is not one column`);
+    // The code is far below: the lit lines stand under the bars too.
+    const indent = Math.min(...g.litText.map((text) => /^ */.exec(text)[0].length));
+    assert.equal(g.strip, g.litText.map((text) => text.slice(indent)).join('\n'), `${where}: the strip of lit lines`);
   }
   // The controls are in the window, whatever the scroll.
   for (const control of g.buttons) {
@@ -315,7 +326,7 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
   await page.close();
 });
 
-test('motion only where it is wanted; print keeps the bars and marks, drops the controls', async () => {
+test('motion only where it is wanted; print keeps the bars and marks, drops every control, starts the code on a page', async () => {
   const { page } = await open(inputs['the worked example'], '#step=9', [1280, 800]);
   const motion = () => page.evaluate(() => getComputedStyle(document.querySelector('.fill')).transitionDuration);
   await page.emulateMedia({ reducedMotion: 'reduce' });
@@ -332,13 +343,17 @@ test('motion only where it is wanted; print keeps the bars and marks, drops the 
       fills: [...document.querySelectorAll('.fill')].map((fill) => getComputedStyle(fill).printColorAdjust),
       band: style('#settled-band').printColorAdjust,
       lit: style('#code .line.current').printColorAdjust,
-      code: style('#code').breakInside,
+      // Every control, field and button there is, printed or not.
+      printedControls: [...document.querySelectorAll('button, input, select, textarea, .code-strip')]
+        .filter((element) => element.getClientRects().length > 0).map((element) => element.id),
+      codeStarts: style('.code').breakBefore,
+      heading: style('.code h2').breakAfter,
       codeHeight: document.getElementById('code').scrollHeight - document.getElementById('code').clientHeight,
     };
   });
   assert.deepEqual(printed, {
     controls: 'none', keys: 'none', fills: Array(6).fill('exact'), band: 'exact', lit: 'exact',
-    code: 'avoid', codeHeight: 0,
+    printedControls: [], codeStarts: 'page', heading: 'avoid', codeHeight: 0,
   });
   await page.close();
 });

@@ -11,6 +11,8 @@
 //   tab.press(key)         a key pressed and let go: 'ArrowRight', 'Enter', 'Home', 'x'
 //   tab.type(text)         the characters of text typed, one key each
 //   tab.problems           the errors and warnings the page logged, where the driver hears them
+//   tab.size               the size of the page's window: the one asked, or where the browser
+//                          cannot make a window so small, the smallest it can
 //   tab.close()
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -45,9 +47,10 @@ async function until(tab, fn, arg) {
 }
 
 // Playwright's and puppeteer's pages share the calls that a tab needs.
-function pageTab(page, problems) {
+function pageTab(page, problems, size) {
   const tab = {
     problems,
+    size,
     run: (fn, arg) => page.evaluate(fn, arg),
     until: (fn, arg) => until(tab, fn, arg),
     press: (key) => page.keyboard.press(key),
@@ -69,7 +72,7 @@ async function startChromium() {
       page.on('console', (m) => ['error', 'warning'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`));
       page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
       await page.goto(url);
-      return pageTab(page, problems);
+      return pageTab(page, problems, [width, height]);
     },
     close: () => browser.close(),
   };
@@ -93,7 +96,7 @@ async function startFirefox() {
       page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
       await page.setViewport({ width, height });
       await page.goto(url);
-      return pageTab(page, problems);
+      return pageTab(page, problems, [width, height]);
     },
     async close() {
       await browser.close();
@@ -161,11 +164,20 @@ async function startWebKit() {
         type: (text) => keys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
         close: () => call('DELETE', session),
       };
-      // The window is set so that the page, inside the browser's own bars, gets the size asked.
-      await call('POST', `${session}/window/rect`, { width, height });
-      const inside = await tab.run(() => [innerWidth, innerHeight]);
-      await call('POST', `${session}/window/rect`, { width: 2 * width - inside[0], height: 2 * height - inside[1] });
+      // The window is set so that the page, inside the browser's own bars, gets the size
+      // asked; the window manager may take its time to make it so.
+      const sized = async (outer) => {
+        await call('POST', `${session}/window/rect`, { width: outer[0], height: outer[1] });
+        const rect = await call('GET', `${session}/window/rect`);
+        await until(tab, ([w, h]) => outerWidth === w && outerHeight === h, [rect.width, rect.height]);
+        return tab.run(() => [innerWidth, innerHeight]);
+      };
+      const inside = await sized([width, height]);
+      await sized([2 * width - inside[0], 2 * height - inside[1]]);
       await call('POST', `${session}/url`, { url });
+      // MiniBrowser's own toolbar keeps its window from narrowing as far as a phone's: the
+      // tab says the size it got.
+      tab.size = await tab.run(() => [innerWidth, innerHeight]);
       return tab;
     },
     async close() {

@@ -1,41 +1,39 @@
-// The sort's code, a line a span, with the lines that the step runs lit: the start of the
+import { codeRows } from './code_rows.js';
+
+// The sort's code, a row a span, with the lines that the step runs lit: the start of the
 // sort at step 0, the comparison and the keeping of the larger value at a kept step, the
-// comparison and the exchange's lines at an exchanged one.
+// comparison and the exchange's lines at an exchanged one. Beside the bars (a wide screen)
+// the pane scrolls to keep them in view; under them (a narrow one) a strip of the lit lines
+// stands with the bars, since the pane is then far below.
 export function makeCodePane($) {
   const pre = $('code');
   const code = pre.firstElementChild;
-  const lines = code.textContent.split('\n').map((text) => {
+  const strip = $('code-strip');
+  const lines = codeRows(code.textContent).map(({ text, comment, hang }) => {
     const line = document.createElement('span');
-    line.className = 'line';
+    line.className = comment ? 'line comment' : 'line';
     line.textContent = text;
+    if (comment) {
+      line.style.setProperty('--hang', String(hang));
+    }
     return line;
   });
   code.replaceChildren(...lines);
-  const lineOf = (fragment) => lines.findIndex((line) => line.textContent.includes(fragment));
+  const lineOf = (fragment) => lines.findIndex((line) => !line.classList.contains('comment') &&
+    line.textContent.includes(fragment));
   const startLines = [lineOf('bound = count > 0')];
   const compareLine = lineOf('if (less(next, larger))');
   const keptLines = [compareLine, lineOf('larger = next;')];
   const exchangeLines = [compareLine, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
   let lit = [];
-  // Where each line lies in the pane, measured when the pane's size changes and not at each
-  // step, so that a step asks the browser for no layout of its own; and where the pane is
-  // scrolled, as its scroll events tell.
+  // Where each line lies in the pane, measured each time the pane or its code is laid out
+  // at a new size (as it is when other lines are lit, which stand larger on a projector),
+  // and not at each step, so that a step asks the browser for no layout of its own; and
+  // where the pane is scrolled, as its scroll events tell.
   let layout = null;
   let scrolled = 0;
   pre.addEventListener('scroll', () => { scrolled = pre.scrollTop; }, { passive: true });
 
-  function measure() {
-    layout = {
-      scrolls: pre.scrollHeight > pre.clientHeight,
-      height: pre.clientHeight,
-      tops: lines.map((line) => line.offsetTop),
-      bottoms: lines.map((line) => line.offsetTop + line.offsetHeight),
-    };
-    scrolled = pre.scrollTop;
-  }
-
-  // Where the code scrolls on its own (beside the bars, on a wide screen), it keeps the lit
-  // lines in view.
   function keepLitInView() {
     if (layout === null || !layout.scrolls || lit.length === 0) {
       return;
@@ -48,16 +46,35 @@ export function makeCodePane($) {
     }
   }
 
-  // Each time the pane is laid out at a new size: measured anew, the lit lines in view.
   new ResizeObserver(() => {
-    measure();
+    layout = {
+      scrolls: pre.scrollHeight > pre.clientHeight,
+      height: pre.clientHeight,
+      tops: lines.map((line) => line.offsetTop),
+      bottoms: lines.map((line) => line.offsetTop + line.offsetHeight),
+    };
+    scrolled = pre.scrollTop;
     keepLitInView();
-  }).observe(pre);
+  }).observe(code);
+
+  // The strip's text for lines: them, without the indent they share.
+  function stripText(numbers) {
+    const texts = numbers.map((i) => lines[i].textContent);
+    const indent = Math.min(...texts.map((text) => /^ */.exec(text)[0].length));
+    return texts.map((text) => text.slice(indent)).join('\n');
+  }
 
   // light lights the lines of frame's step and keeps them in view.
   function light(frame) {
-    lit = frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines;
-    lines.forEach((line, i) => line.classList.toggle('current', lit.includes(i)));
+    const now = frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines;
+    if (now === lit) {
+      return;
+    }
+    lines.forEach((line, i) => line.classList.toggle('current', now.includes(i)));
+    strip.textContent = stripText(now);
+    lit = now;
+    // By where the lines lay before; where lighting them moves them (they stand larger
+    // on a projector), the pane is measured again once laid out, and scrolled again.
     keepLitInView();
   }
 

@@ -1,41 +1,57 @@
-// Keeping what a step changes in view: the window scrolls, when it must, so that the chart
-// and the row of numbers under it are wholly in the part of the window that the sticky
-// controls leave; and the browser is told of that part (scroll-padding), so that a focused
-// control or field is never scrolled under the controls either.
+// Keeping what a step changes in view: the window scrolls, when it must, so that the chart,
+// the rows of numbers under it and the strip of lit code lines are wholly in the part of
+// the window that the sticky controls leave; and the browser is told of that part
+// (scroll-padding), so that a focused control or field is never scrolled under the
+// controls either.
 
 // makeViewKeeper watches targets (in the order to bring them into view: the last wins when
-// not all fit) under controls, and gives keepInView(), which scrolls as little as brings
-// each target that is not wholly in view into it. Which targets are in view is learnt from
-// an IntersectionObserver, so that a step asks the browser for no layout of its own.
+// not all fit) under controls, and gives keepInView(). It looks in the next animation
+// frame, whose layout the browser makes anyway, so that a step (or several in one frame)
+// costs no layout of its own.
 export function makeViewKeeper(controls, targets) {
-  const outOfView = new Set();
-  let observer = null;
+  let waiting = false;
 
-  function watch() {
-    observer?.disconnect();
-    const covered = getComputedStyle(controls).position === 'sticky' ? controls.offsetHeight : 0;
-    document.documentElement.style.scrollPaddingBottom = `${covered}px`;
-    observer = new IntersectionObserver((entries) => {
-      for (const entry of entries) {
-        if (entry.intersectionRatio >= 0.99) {
-          outOfView.delete(entry.target);
-        } else {
-          outOfView.add(entry.target);
-        }
-      }
-    }, { rootMargin: `0px 0px ${-covered}px 0px`, threshold: [0, 0.99, 1] });
-    targets.forEach((target) => observer.observe(target));
+  const covered = () => (getComputedStyle(controls).position === 'sticky' ? controls.offsetHeight : 0);
+
+  // The room the controls leave: from the top of the window down to the controls where
+  // they stick to its foot (not always innerHeight: a scroll bar may take some of it).
+  function roomBottom() {
+    const box = controls.getBoundingClientRect();
+    const foot = document.documentElement.clientHeight;
+    return covered() > 0 && box.top < foot && box.bottom >= foot - 1 ? box.top : foot;
   }
 
-  function keepInView() {
+  // bringIntoView scrolls the window by as little as brings each target wholly into the
+  // room, in turn.
+  function bringIntoView() {
+    waiting = false;
     for (const target of targets) {
-      if (outOfView.has(target) && target.getClientRects().length > 0) {
-        target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      if (target.getClientRects().length === 0) {
+        continue;
+      }
+      const bottom = roomBottom();
+      const box = target.getBoundingClientRect();
+      const top = box.top - parseFloat(getComputedStyle(target).scrollMarginTop || '0');
+      // Whole pixels, rounded away from the edge: a browser may scroll by whole pixels only.
+      if (box.bottom > bottom) {
+        window.scrollBy(0, Math.ceil(Math.min(box.bottom - bottom, top)));
+      } else if (top < 0) {
+        window.scrollBy(0, Math.floor(top));
       }
     }
   }
 
-  new ResizeObserver(watch).observe(controls);
-  window.addEventListener('resize', watch);
+  function keepInView() {
+    if (!waiting) {
+      waiting = true;
+      requestAnimationFrame(bringIntoView);
+    }
+  }
+
+  function tellBrowser() {
+    document.documentElement.style.scrollPaddingBottom = `${covered()}px`;
+  }
+  new ResizeObserver(tellBrowser).observe(controls);
+  window.addEventListener('resize', tellBrowser);
   return { keepInView };
 }

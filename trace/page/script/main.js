@@ -32,7 +32,7 @@ const state = {
 
 const chart = makeChart($);
 const codePane = makeCodePane($);
-const view = makeViewKeeper(document.querySelector('.controls'), [$('greater'), chart.element]);
+const view = makeViewKeeper(document.querySelector('.controls'), [$('code-strip'), $('greater'), chart.element]);
 
 function announce(text) {
   $('announce').textContent = text;
