@@ -25,11 +25,13 @@ export function makeCodePane($) {
   const compareLine = lineOf('if (less(next, larger))');
   const keptLines = [compareLine, lineOf('larger = next;')];
   const exchangeLines = [compareLine, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
+  // The lines a step can light stand out (larger, on a projector) whether lit or not, so
+  // that lighting them moves no other line.
+  [...startLines, ...keptLines, ...exchangeLines].forEach((i) => lines[i].classList.add('step-line'));
   let lit = [];
   // Where each line lies in the pane, measured each time the pane or its code is laid out
-  // at a new size (as it is when other lines are lit, which stand larger on a projector),
-  // and not at each step, so that a step asks the browser for no layout of its own; and
-  // where the pane is scrolled, as its scroll events tell.
+  // at a new size, and not at each step, so that a step asks the browser for no layout of
+  // its own; and where the pane is scrolled, as its scroll events tell.
   let layout = null;
   let scrolled = 0;
   pre.addEventListener('scroll', () => { scrolled = pre.scrollTop; }, { passive: true });
@@ -73,8 +75,6 @@ export function makeCodePane($) {
     lines.forEach((line, i) => line.classList.toggle('current', now.includes(i)));
     strip.textContent = stripText(now);
     lit = now;
-    // By where the lines lay before; where lighting them moves them (they stand larger
-    // on a projector), the pane is measured again once laid out, and scrolled again.
     keepLitInView();
   }
 
