@@ -4,7 +4,8 @@
 // step, a jump to the last step, and, where the page has its own sort, Enter on 200 typed
 // values to the first step of their sort shown. Then the same on a slow laptop, the CPU
 // slowed four times: one step, and Play at the fastest speed, the steps it made of those
-// it should have. Each time is the median of several tries.
+// it should have, and how many of them were drawn (Play goes on to the step due when a
+// frame comes late). Each time is the median of several tries.
 // Usage: node bench/page_timing.mjs path/to/bubble_trace
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -121,10 +122,12 @@ for (let run = 0; run < 3; run += 1) {
     }
     const rate = parseFloat(document.getElementById('speed').textContent);
     const frames = [];
+    const drawn = new Set();
     let last = performance.now();
     let running = true;
     const frame = (now) => {
       frames.push(now - last);
+      drawn.add(document.getElementById('step').value);
       last = now;
       if (running) {
         requestAnimationFrame(frame);
@@ -138,7 +141,7 @@ for (let run = 0; run < 3; run += 1) {
     const elapsed = (performance.now() - start) / 1000;
     running = false;
     document.getElementById('play').click();
-    return { made, due: Math.floor(elapsed * rate), long: frames.filter((f) => f > 34).length, frames: frames.length };
+    return { made, due: Math.floor(elapsed * rate), drawn: drawn.size - 1, long: frames.filter((f) => f > 34).length, frames: frames.length };
   }));
   await page.close();
 }
@@ -159,5 +162,5 @@ console.log(sorts.length > 0 ? `Enter on 200 typed values to their first step: $
   : 'no in-browser sort in this build: nothing typed');
 const play = plays.sort((a, b) => a.made / a.due - b.made / b.due)[Math.floor(plays.length / 2)];
 console.log(`CPU slowed 4 times: one step ${median(slowSteps).toFixed(2)} ms; Play at the fastest speed made ` +
-  `${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %), ` +
+  `${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %; ${play.drawn} of them drawn), ` +
   `${play.long} of ${play.frames} frames over 34 ms`);

@@ -325,6 +325,25 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   await page.close();
 });
 
+// A slow or busy machine fires Play's timer late: Play goes on to the step due by then, and
+// still says the end of a pass that it passed.
+test('Play keeps to its speed when its ticks come late', async () => {
+  const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
+  const { page, problems } = await open(values);
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.keyboard.press('Space');
+  await page.clock.fastForward(2000);  // one late tick, two seconds on: four steps due
+  let now = await shown(page);
+  assert.equal(now.step, 4);
+  await page.clock.fastForward(3000);  // six more due, across the end of pass 1 at step 8
+  now = await shown(page);
+  assert.equal(now.step, 10);
+  assert.equal(now.announced, 'End of pass 1 of 9: 8 exchanges.');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the keys step wherever the focus is; a focused button takes Space and Enter', async () => {
   const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
   const { page, problems } = await open(values, '#step=5');

@@ -35,18 +35,26 @@ export function makeControls($, page) {
     }
   }
 
+  // Play keeps to its speed by the clock, not by counting ticks: a tick that comes late (a
+  // slow machine, a busy one) goes on to the step that is due by then, so that 30 steps a
+  // second are 30 steps a second on a school laptop too.
   function play() {
     if (page.step() >= page.lastStep()) {
       page.go(0);
     }
     showPlaying(true);
+    const rate = speeds[speed];
+    const from = page.step();
+    const startedAt = performance.now();
     timer = setInterval(() => {
+      // A little over the whole, so that a tick on time is not taken for one just early.
+      const due = from + Math.floor(((performance.now() - startedAt) * rate) / 1000 + 0.001);
       if (page.step() >= page.lastStep()) {
         stop();
-      } else {
-        page.go(page.step() + 1);
+      } else if (due > page.step()) {
+        page.go(Math.min(due, page.lastStep()));
       }
-    }, 1000 / speeds[speed]);
+    }, 1000 / rate);
   }
 
   function setSpeed(index) {

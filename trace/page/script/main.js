@@ -118,13 +118,15 @@ function go(k) {
   if (state.predicting) {
     skipUpTo(state.predict, state.replay, state.step, target);
   }
+  // Play may go on by more than one step: the end of a pass it passes is still said.
+  const passEnd = nextPassEnd(state.replay, state.step);
   const frame = show(target);
   if (!controls.isPlaying()) {
     announce(spokenWords(state.replay, frame, entersPass(state.replay, target)));
   } else if (target === frame.lastStep) {
     announce(sortedWords(state.replay));
-  } else if (isPassEnd(state.replay, target)) {
-    announce(passEndWords(state.replay, frame));
+  } else if (passEnd <= target && isPassEnd(state.replay, passEnd)) {
+    announce(passEndWords(state.replay, frameAt(state.replay, passEnd)));
   }
 }
 
