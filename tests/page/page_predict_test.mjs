@@ -13,8 +13,8 @@ import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '..
 const program = process.argv[2];
 const { browser, work } = await startBrowserTest('node tests/page/page_predict_test.mjs path/to/bubble_trace', program);
 
-async function open(values, fragment = '') {
-  const opened = await openPage(browser, program, work, values, fragment);
+async function open(values, fragment = '', options = {}) {
+  const opened = await openPage(browser, program, work, values, fragment, options);
   await opened.page.waitForSelector('body[data-ready]', { state: 'attached' });
   return opened;
 }
@@ -288,6 +288,12 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   await page.keyboard.press('ArrowRight');
   assert.match((await shown(page)).question, /^How many exchanges will pass 2 make/);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  // Space, + and - are the field's there: nothing plays, nor changes speed.
+  for (const key of [' ', '+', '-']) {
+    await page.keyboard.press(key);
+  }
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('speed').textContent,
+    document.getElementById('play-word').textContent]), ['2 steps/s', 'Play']);
   await page.keyboard.press('Home');
   now = await shown(page);
   assert.equal(now.step, 0);
@@ -309,4 +315,58 @@ test('a link with Predict and values opens on the first question about those val
   assert.match(now.verdict, /^Right: 3 passes: 1 \+ 2,/);
   assert.deepEqual(problems, []);
   await page.close();
+});
+
+// A question waiting goes, with its marks, when the page steps elsewhere; a step shows its
+// own verdict, not a neighbour's.
+test('stepping away from a question, ahead or back by more than one step', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&step=0');
+  await page.keyboard.type('6');
+  await page.keyboard.press('Enter');
+  for (const key of ['ArrowRight', 'x', 'ArrowRight', 'k', 'ArrowRight']) {
+    await page.keyboard.press(key);
+  }
+  let now = await shown(page);
+  assert.deepEqual([now.step, now.asked], [2, [2, 3]]);
+  await page.keyboard.press('PageUp');
+  now = await shown(page);
+  assert.deepEqual([now.step, now.question, now.asked], [0, '', []]);
+  assert.match(now.verdict, /^Right: 6 passes/, 'step 0 shows its own verdict');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  now = await shown(page);
+  assert.deepEqual([now.step, now.asked], [2, [2, 3]]);
+  await page.keyboard.press('End');
+  now = await shown(page);
+  assert.deepEqual([now.step, now.question, now.verdict, now.asked], [15, '', '', []]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// On a phone the question stands above the bars and the controls stick under them: each
+// pair asked about is in view above the controls, outlined, before it is answered.
+test('on a phone, the pair asked about is in view and outlined', async () => {
+  for (const [width, height] of [[375, 667], [320, 568], [360, 740]]) {
+    const { page, problems } = await open([7, 2, 3, 8, 9, 1, 6, 4], '#predict&step=0', { viewport: { width, height } });
+    await page.keyboard.type('7');
+    await page.keyboard.press('Enter');
+    for (let k = 1; k <= 7; k += 1) {  // the comparisons of pass 1
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => {
+        const floor = document.querySelector('.controls').getBoundingClientRect().top;
+        const asked = [...document.querySelectorAll('.bar.asked')];
+        return asked.length === 2 && asked.every((bar) => {
+          const box = bar.getBoundingClientRect();
+          return box.top >= 0 && box.bottom <= floor + 0.5;
+        });
+      }, null, { timeout: 2000 }).catch(() => assert.fail(`${width}x${height}, question ${k}: the pair asked about is hidden`));
+      const outline = await page.evaluate(() => [...document.querySelectorAll('.bar.asked .fill')]
+        .map((fill) => `${getComputedStyle(fill).outlineStyle} ${parseFloat(getComputedStyle(fill).outlineWidth) >= 2}`));
+      assert.deepEqual(outline, ['dotted true', 'dotted true'], `${width}x${height}, question ${k}`);
+      await page.keyboard.press(k % 2 === 0 ? 'x' : 'k');
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
 });

@@ -381,6 +381,23 @@ test('the keys step wherever the focus is; a focused button takes Space and Ente
   assert.equal((await shown(page)).step, 36);
   await page.fill('#step', '20');
   assert.equal((await shown(page)).step, 20);
+  // = is + unshifted: it speeds up too.
+  const speed = () => page.evaluate(() => document.getElementById('speed').textContent);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press('=');
+  assert.equal(await speed(), '5 steps/s', '= speeds up');
+  await page.keyboard.press('-');
+  // Typed into a field, the keys are the field's: nothing steps, plays, speeds or predicts.
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  for (const id of ['values-input', 'random-count']) {
+    await page.focus(`#${id}`);
+    for (const key of ['ArrowRight', 'ArrowLeft', 'Home', 'End', 'PageDown', ' ', '+', '=', '-', 'p']) {
+      await page.keyboard.press(key);
+    }
+    const now = await shown(page);
+    assert.deepEqual([now.step, await speed(), await page.textContent('#play-word'),
+      await page.getAttribute('#predict-mode', 'aria-pressed')], [20, '2 steps/s', 'Play', 'false'], `keys typed in #${id}`);
+  }
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -493,9 +510,10 @@ test('a link with values and a step opens that state, and a reload keeps it', as
   await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
   check(await shown(page), report, 4, valuesPrefix(values));
   // A bad link is the reader's message, and the page's own values.
-  await page.evaluate(() => { location.hash = '#values=1,x&step=0'; });
+  await page.evaluate(() => { location.hash = '#values=1,x&step=2'; });
   await page.waitForFunction(() => document.getElementById('values-error').textContent !== '');
   assert.equal(await page.textContent('#values-error'), "line 1, column 3: 'x' is not a value (a value is an optional sign and digits)");
+  check(await shown(page), report, 2, valuesPrefix(values));
   assert.deepEqual(problems, []);
   await page.close();
 });

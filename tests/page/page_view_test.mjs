@@ -33,6 +33,8 @@ const inputs = {
   '40 values of five digits': Array.from({ length: 40 }, () => 10000 + Math.floor(random() * 90000)),
   '200 values': Array.from({ length: 200 }, () => Math.floor(random() * 2 ** 32) - 2 ** 31),
   'the int32_t extremes': [2147483647, -2147483648, 0, 5, 5, -1, 1],
+  // Counts of greater values before each one with more digits than the values.
+  '40 one-digit values, the larger first': Array.from({ length: 40 }, (_, i) => 9 - Math.floor(i / 4)),
 };
 
 function open(values, fragment, [width, height], options = {}) {
@@ -47,16 +49,24 @@ async function goTo(page, k) {
   await page.waitForFunction((step) => document.getElementById('step').value === String(step), k);
 }
 
-// The relative luminance of a CSS rgb() or rgba() colour, and the contrast of two.
-function luminance(colour) {
-  const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
-    const v = Number(c) / 255;
+// The relative luminance of a CSS rgb() or rgba() colour, and the contrast of two. A colour
+// that is not opaque is seen over the other: a transparent mark is no mark.
+const channels = (colour) => {
+  const [r, g, b, a = 1] = colour.match(/[\d.]+/g).map(Number);
+  return { rgb: [r, g, b], alpha: a };
+};
+function luminance(rgb) {
+  const [r, g, b] = rgb.map((c) => {
+    const v = c / 255;
     return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
   });
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 function contrast(a, b) {
-  const [dark, light] = [luminance(a), luminance(b)].sort((x, y) => x - y);
+  const over = channels(b);
+  const top = channels(a);
+  const seen = top.rgb.map((c, i) => top.alpha * c + (1 - top.alpha) * over.rgb[i]);
+  const [dark, light] = [luminance(seen), luminance(over.rgb)].sort((x, y) => x - y);
   return (light + 0.05) / (dark + 0.05);
 }
 
@@ -180,8 +190,8 @@ for (const [name, values] of Object.entries(inputs)) {
         await goTo(page, k);
         checkGeometry(await geometry(page), values, `${size.join('x')}, step ${k}`);
       }
-      if (name === 'the worked example') {
-        assert.equal((await geometry(page)).numbersShown, true, `${size.join('x')}: six numbers fit`);
+      if (name === 'the worked example' || (name.startsWith('40 one-digit') && size[0] >= 768)) {
+        assert.equal((await geometry(page)).numbersShown, true, `${size.join('x')}: the numbers fit, in smaller type if need be`);
       }
       assert.deepEqual(problems, []);
       await page.close();
@@ -308,13 +318,29 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
   for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement.id) !== 'first'; i += 1) {
     await page.keyboard.press('Tab');
   }
-  const ring = await page.evaluate(() => {
+  const ringOf = () => page.evaluate(() => {
     const style = getComputedStyle(document.activeElement);
     return { id: document.activeElement.id, style: style.outlineStyle, width: style.outlineWidth, colour: style.outlineColor };
   });
-  assert.equal(ring.id, 'first');
-  assert.ok(ring.style !== 'none' && parseFloat(ring.width) >= 2 && contrast(ring.colour, plain.paper) >= 3,
-    `the focus ring: ${JSON.stringify(ring)}`);
+  // The page's ring on a button, and on the fields and the slider reached by Tab.
+  assert.equal((await ringOf()).id, 'first');
+  const rings = [await ringOf()];
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  for (const id of ['values-input', 'random-count', 'step']) {
+    await page.focus('#first');
+    await page.evaluate((target) => {
+      // Back from the element after, so that the browser shows its ring as for a keyboard.
+      const all = [...document.querySelectorAll('button, input, [tabindex="0"]')].filter((e) => e.getClientRects().length > 0);
+      all[all.findIndex((e) => e.id === target) + 1].focus();
+    }, id);
+    await page.keyboard.press('Shift+Tab');
+    rings.push(await ringOf());
+  }
+  assert.deepEqual(rings.map((ring) => ring.id), ['first', 'values-input', 'random-count', 'step']);
+  for (const ring of rings) {
+    assert.ok(ring.style !== 'none' && parseFloat(ring.width) >= 2 && contrast(ring.colour, plain.paper) >= 3,
+      `the focus ring: ${JSON.stringify(ring)}`);
+  }
 
   await page.emulateMedia({ forcedColors: 'active' });
   const forced = await colours();

@@ -316,9 +316,9 @@ function takeAddress() {
   if (asked !== state.predicting) {
     setPredicting(asked);
   }
-  if (values !== null && state.sort !== null && (!state.typed || values !== state.record.input.join(','))) {
-    sortTyped(values, k);
-  } else {
+  // Values that cannot be sorted leave the values shown, at the step the link names.
+  const typed = values !== null && state.sort !== null && (!state.typed || values !== state.record.input.join(','));
+  if (!typed || !sortTyped(values, k)) {
     go(k);
   }
   // What could not be read leaves the address: it says what the page shows.
