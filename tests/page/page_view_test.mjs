@@ -105,7 +105,8 @@ function geometry(page) {
       settled: [...document.querySelectorAll('.bar')].map((bar) => bar.classList.contains('settled')),
       step: Number(document.getElementById('step').value),
       scrolled: scrollY,
-      litFont: parseFloat(getComputedStyle(document.querySelector('#code .line.current')).fontSize),
+      litFont: Math.min(...[...document.querySelectorAll('#code .line.current')].map((line) =>
+        parseFloat(getComputedStyle(line.lastChild.nodeType === 1 ? line.lastChild : line).fontSize))),
       stepFont: parseFloat(getComputedStyle(document.getElementById('step-text')).fontSize),
       litText: [...document.querySelectorAll('#code .line.current')].map((line) => line.textContent),
       strip: shown(document.getElementById('code-strip')) ? document.getElementById('code-strip').textContent : null,

@@ -10,12 +10,13 @@
 //   tab.until(fn, arg)     waits until fn(arg) is true in the page, for at most ten seconds
 //   tab.press(key)         a key pressed and let go: 'ArrowRight', 'Enter', 'Home', 'x'
 //   tab.type(text)         the characters of text typed, one key each
+//   tab.screenshot(path)   a PNG of the window, to look at
 //   tab.problems           the errors and warnings the page logged, where the driver hears them
 //   tab.size               the size of the page's window: the one asked, or where the browser
 //                          cannot make a window so small, the smallest it can
 //   tab.close()
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 
@@ -55,6 +56,7 @@ function pageTab(page, problems, size) {
     until: (fn, arg) => until(tab, fn, arg),
     press: (key) => page.keyboard.press(key),
     type: (text) => page.keyboard.type(text),
+    screenshot: (path) => page.screenshot({ path }),
     close: () => page.close(),
   };
   return tab;
@@ -162,6 +164,7 @@ async function startWebKit() {
           return keys([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
         },
         type: (text) => keys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
+        screenshot: async (path) => writeFileSync(path, Buffer.from(await call('GET', `${session}/screenshot`), 'base64')),
         close: () => call('DELETE', session),
       };
       // The window is set so that the page, inside the browser's own bars, gets the size

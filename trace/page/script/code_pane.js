@@ -26,8 +26,17 @@ export function makeCodePane($) {
   const keptLines = [compareLine, lineOf('larger = next;')];
   const exchangeLines = [compareLine, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
   // The lines a step can light stand out (larger, on a projector) whether lit or not, so
-  // that lighting them moves no other line.
-  [...startLines, ...keptLines, ...exchangeLines].forEach((i) => lines[i].classList.add('step-line'));
+  // that lighting them moves no other line; their indent stays the size of the rest, so
+  // that they line up with it.
+  for (const i of new Set([...startLines, ...keptLines, ...exchangeLines])) {
+    const text = lines[i].textContent;
+    const indent = /^ */.exec(text)[0];
+    const code = document.createElement('span');
+    code.className = 'step-code';
+    code.textContent = text.slice(indent.length);
+    lines[i].replaceChildren(indent, code);
+    lines[i].classList.add('step-line');
+  }
   let lit = [];
   // Where each line lies in the pane, measured each time the pane or its code is laid out
   // at a new size, and not at each step, so that a step asks the browser for no layout of
