@@ -14,15 +14,15 @@ struct SortCounts {
     std::int64_t exchanges = 0;
 };
 
-// observedSort sorts first[0, count) under less with the passes of sortValues, and tells
-// what it does as it goes: onComparison(position, left, right, exchanged) for each
+// observeSort runs sort(first, count, less', afterPass') with a less' that counts and tells
+// what the passes ask of it: onComparison(position, left, right, exchanged) for each
 // comparison of first[position] (left) with first[position + 1] (right), in the order
 // made, and onPass(bound, comparisons, exchanges) after each pass, when first[0, count)
-// holds what that pass left. It returns the totals. A count of 1 or less makes one pass
-// with no comparison and touches no element.
-template <typename T, typename Less, typename OnComparison, typename OnPass>
-SortCounts observedSort(T* first, std::int32_t count, Less less, OnComparison onComparison,
-                        OnPass onPass)
+// holds what that pass left. sort must be a loop over bubblePass that calls afterPass'
+// after each pass, as bubbleSort does, and return its passes. It returns the totals.
+template <typename T, typename Less, typename OnComparison, typename OnPass, typename Sort>
+SortCounts observeSort(T* first, std::int32_t count, Less less, OnComparison onComparison,
+                       OnPass onPass, Sort sort)
 {
     SortCounts counts;
     std::int32_t position = 0;  // of the next comparison within the pass
@@ -44,8 +44,25 @@ SortCounts observedSort(T* first, std::int32_t count, Less less, OnComparison on
         passExchanges = 0;
     };
     // The call returns, or an exception unwinds it: the second is never tried.
-    counts.passes = bubbleSort(first, count, countingLess, endOfPass);  // GCOVR_EXCL_BR_LINE
+    counts.passes = sort(first, count, countingLess, endOfPass);  // GCOVR_EXCL_BR_LINE
     return counts;
+}
+
+// observedSort sorts first[0, count) under less with the passes of sortValues, and tells
+// what it does as observeSort says. A count of 1 or less makes one pass with no
+// comparison and touches no element.
+template <typename T, typename Less, typename OnComparison, typename OnPass>
+SortCounts observedSort(T* first, std::int32_t count, Less less, OnComparison onComparison,
+                        OnPass onPass)
+{
+    return observeSort(first,
+                       count,
+                       less,
+                       onComparison,
+                       onPass,
+                       [](T* values, std::int32_t n, const auto& lessOf, const auto& afterPass) {
+                           return bubbleSort(values, n, lessOf, afterPass);
+                       });
 }
 
 // settledFrom is the first position known to hold its final value after a pass that
