@@ -1,5 +1,6 @@
 // bubble_trace --json read by a real JSON parser and held against the --steps report of
-// the same values: every comparison, every pass, the predictions and the totals.
+// the same values: every comparison, every pass, the predictions, the totals, and the four
+// forms of the sort against the report's lines of what each refinement saves.
 // Usage: node tests/cli/trace_json_check.mjs path/to/bubble_trace
 import assert from 'node:assert/strict';
 import test from 'node:test';
@@ -56,9 +57,23 @@ for (const values of inputs()) {
       { passes: trace.predicted.passes, comparisons: trace.predicted.comparisons, exchanges: trace.predicted.exchanges },
       trace.totals);
 
+    // The four forms: the program's own is the trace itself, and the report's two lines of
+    // what each refinement saves are the other forms' comparisons.
+    const form = Object.fromEntries(trace.forms.map((f) => [f.form, f]));
+    assert.deepEqual(trace.forms.map((f) => [f.form, f.endsEarly, f.shortensPasses]),
+      [['textbook', false, false], ['earlyEnd', true, false], ['shorterPasses', false, true], ['both', true, true]]);
+    assert.deepEqual(form.both.totals, trace.totals);
+    assert.deepEqual(form.both.passes.map((p) => [p.bound, p.exchanged]),
+      trace.passes.map((p) => [p.bound, p.comparisons.map((c) => (c[4] ? '1' : '0')).join('')]));
+    const text = runTrace(program, args);
+    const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons`, 'm').exec(text)[1]);
+    assert.equal(form.shorterPasses.totals.comparisons, without('early end'));
+    assert.equal(form.earlyEnd.totals.comparisons, without('shorter passes'));
+
     const summary = JSON.parse(runTrace(program, ['--json', '--summary', ...args]));
     const { input, passes, ...rest } = trace;
     const { greaterBefore, ...predicted } = rest.predicted;
-    assert.deepEqual(summary, { ...rest, predicted });
+    const forms = rest.forms.map(({ passes: formPasses, ...counts }) => counts);
+    assert.deepEqual(summary, { ...rest, predicted, forms });
   });
 }

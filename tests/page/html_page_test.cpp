@@ -34,7 +34,7 @@ TEST(HtmlPage, WritesBase64AsTheStandardHasIt)
 }
 
 // The record as the page embeds it: the document of --json, but each pass's comparisons
-// a character each, without the array after it.
+// a character each, without the array after it; and each of the four forms the same way.
 TEST(HtmlPage, EmbedsTheRecordWithACharacterAComparison)
 {
     std::vector<std::int32_t> values = {5, 1, 4, 2, 8};
@@ -50,6 +50,30 @@ TEST(HtmlPage, EmbedsTheRecordWithACharacterAComparison)
  "predicted": {"passes": 3, "comparisons": 9, "exchanges": 4,
                "mostGreaterBefore": 2, "mostGreaterBeforeAt": 3, "outOfOrderPairs": 4,
                "greaterBefore": [0, 1, 1, 2, 0]},
+ "forms": [
+  {"form": "textbook", "endsEarly": false, "shortensPasses": false, "totals": {"passes": 4, "comparisons": 16, "exchanges": 4},
+   "settledComparisons": 6, "passesAfterSorted": 1, "comparisonsAfterSorted": 4,
+   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
+              {"bound": 4, "exchanged": "0100", "settledFrom": 4, "afterSorted": false},
+              {"bound": 4, "exchanged": "0000", "settledFrom": 3, "afterSorted": false},
+              {"bound": 4, "exchanged": "0000", "settledFrom": 2, "afterSorted": true}]},
+  {"form": "earlyEnd", "endsEarly": true, "shortensPasses": false, "totals": {"passes": 3, "comparisons": 12, "exchanges": 4},
+   "settledComparisons": 3, "passesAfterSorted": 0, "comparisonsAfterSorted": 0,
+   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
+              {"bound": 4, "exchanged": "0100", "settledFrom": 4, "afterSorted": false},
+              {"bound": 4, "exchanged": "0000", "settledFrom": 3, "afterSorted": false}]},
+  {"form": "shorterPasses", "endsEarly": false, "shortensPasses": true, "totals": {"passes": 4, "comparisons": 10, "exchanges": 4},
+   "settledComparisons": 0, "passesAfterSorted": 1, "comparisonsAfterSorted": 1,
+   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
+              {"bound": 3, "exchanged": "010", "settledFrom": 4, "afterSorted": false},
+              {"bound": 2, "exchanged": "00", "settledFrom": 3, "afterSorted": false},
+              {"bound": 1, "exchanged": "0", "settledFrom": 2, "afterSorted": true}]},
+  {"form": "both", "endsEarly": true, "shortensPasses": true, "totals": {"passes": 3, "comparisons": 9, "exchanges": 4},
+   "settledComparisons": 0, "passesAfterSorted": 0, "comparisonsAfterSorted": 0,
+   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
+              {"bound": 3, "exchanged": "010", "settledFrom": 4, "afterSorted": false},
+              {"bound": 2, "exchanged": "00", "settledFrom": 3, "afterSorted": false}]}
+ ],
  "totals": {"passes": 3, "comparisons": 9, "exchanges": 4}}
 )");
     std::vector<std::int32_t> none;

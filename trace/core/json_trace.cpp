@@ -86,6 +86,61 @@ std::string predictedJson(const Prediction& predicted, bool full)
     return json + "},\n";
 }
 
+const char* boolean(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// A form's pass as the page embeds it: the pairs it compared, a '1' or a '0' for each
+// comparison, where the tail that the passes before settled starts, and whether the pass
+// before exchanged nothing.
+std::string formPass(const FormPass& pass, std::int32_t settledFrom)
+{
+    std::string exchanged;
+    exchanged.reserve(pass.exchanged.size());
+    for (const bool made : pass.exchanged) {
+        exchanged += made ? '1' : '0';
+    }
+    return R"({"bound": )" + number(pass.bound) + R"(, "exchanged": ")" + exchanged +
+           R"(", "settledFrom": )" + number(settledFrom) + R"(, "afterSorted": )" +
+           boolean(pass.afterSorted) + "}";
+}
+
+std::string formJson(const FormRecord& form, std::int32_t count, bool withPasses)
+{
+    std::string json = R"(  {"form": ")" + std::string(formName(form.form)) +
+                       R"(", "endsEarly": )" + boolean(endsEarly(form.form)) +
+                       R"(, "shortensPasses": )" + boolean(shortensPasses(form.form)) +
+                       R"(, "totals": )" + counts(form.totals) + ",\n" +
+                       R"(   "settledComparisons": )" + number(form.settledComparisons) +
+                       R"(, "passesAfterSorted": )" + number(form.passesAfterSorted) +
+                       R"(, "comparisonsAfterSorted": )" + number(form.comparisonsAfterSorted);
+    if (withPasses) {
+        json += ",\n"
+                R"(   "passes": [)";
+        for (std::size_t i = 0; i < form.passes.size(); ++i) {
+            json += (i == 0 ? "" : ",\n              ") +
+                    formPass(form.passes[i], count - static_cast<std::int32_t>(i));
+        }
+        json += "]";
+    }
+    return json + "}";
+}
+
+// The four forms, with their passes when the record holds them and withPasses.
+std::string formsJson(const TraceRecord& record, bool withPasses)
+{
+    const auto count = static_cast<std::int32_t>(record.input.size());
+    const bool passes = withPasses && !record.passes.empty();
+    std::string json = R"( "forms": [)"
+                       "\n";
+    for (std::size_t i = 0; i < record.forms.size(); ++i) {
+        json +=
+            formJson(record.forms[i], count, passes) + (i + 1 < record.forms.size() ? ",\n" : "\n");
+    }
+    return json + " ],\n";
+}
+
 }  // namespace
 
 std::string pageTraceJson(const TraceRecord& record)
@@ -96,8 +151,8 @@ std::string pageTraceJson(const TraceRecord& record)
     for (std::size_t i = 0; i < record.passes.size(); ++i) {
         json += pagePass(record.passes[i], i) + (i + 1 < record.passes.size() ? ",\n" : "\n");
     }
-    return json + " ],\n" + predictedJson(record.prediction, true) + R"( "totals": )" +
-           counts(record.totals) + "}\n";
+    return json + " ],\n" + predictedJson(record.prediction, true) + formsJson(record, true) +
+           R"( "totals": )" + counts(record.totals) + "}\n";
 }
 
 std::string traceJson(const TraceRecord& record, bool summary)
@@ -113,6 +168,7 @@ std::string traceJson(const TraceRecord& record, bool summary)
         }
         json += " ],\n";
     }
-    json += predictedJson(predicted, full) + R"( "totals": )" + counts(record.totals) + "}\n";
+    json += predictedJson(predicted, full) + formsJson(record, full) + R"( "totals": )" +
+            counts(record.totals) + "}\n";
     return json;
 }

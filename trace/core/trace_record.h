@@ -1,9 +1,11 @@
 #ifndef TRACE_RECORD_H
 #define TRACE_RECORD_H
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "core/form_record.h"
 #include "core/observed_sort.h"
 #include "core/prediction.h"
 
@@ -36,6 +38,9 @@ struct TraceRecord {
     // Every pass, when they were kept; otherwise empty.
     std::vector<PassRecord> passes;
     SortCounts totals;  // the passes, comparisons and exchanges made
+    // The four forms of the sort on the same input, in the order of sortForms: sorted and
+    // with their passes when the passes were kept, else worked out from the totals.
+    std::array<FormRecord, 4> forms;
 };
 
 #endif

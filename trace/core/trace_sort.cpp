@@ -65,6 +65,12 @@ TraceRecord traceSort(std::vector<std::int32_t>& values, bool keepPasses, SortOb
     record.totals = !keepPasses && watcher == nullptr
                         ? countedOnly(values)
                         : watched(values, keepPasses, watcher, record);
+    for (const SortForm form : sortForms) {
+        record.forms.at(static_cast<std::size_t>(form)) =
+            keepPasses
+                ? recordForm(form, record.input, true)
+                : formFromCounts(form, static_cast<std::int32_t>(values.size()), record.totals);
+    }
     if (observer != nullptr) {
         observer->end(record.totals);
     }
