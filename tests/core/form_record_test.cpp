@@ -152,6 +152,40 @@ TEST(SortForms, EveryArrayOfUpToEightValuesOverThreeOrFourLetters)
     }
 }
 
+// Stepped in lockstep, a comparison a step, each form has made what its record says up to
+// that step, and at its end everything.
+TEST(SortForms, InLockstepEachFormHasMadeWhatItsRecordSaysAtEveryStep)
+{
+    for (const std::vector<std::int32_t>& values : {std::vector<std::int32_t>{7, 2, 3, 8, 9, 1},
+                                                    std::vector<std::int32_t>{5, 4, 3, 2, 1},
+                                                    std::vector<std::int32_t>{1, 2, 3, 4},
+                                                    std::vector<std::int32_t>{3},
+                                                    std::vector<std::int32_t>{}}) {
+        for (const SortForm form : sortForms) {
+            const FormRecord record = recordForm(form, values, true);
+            const std::int64_t total = record.totals.comparisons;
+            FormAt before;
+            for (std::int64_t step = 0; step <= total + 2; ++step) {
+                const FormAt now = formAt(record, step);
+                EXPECT_EQ(now.comparisons, std::min(step, total)) << describe(values, form);
+                EXPECT_EQ(now.ended, step >= total) << describe(values, form) << " at " << step;
+                EXPECT_GE(now.exchanges, before.exchanges);
+                EXPECT_GE(now.pass, before.pass);
+                before = now;
+            }
+            EXPECT_EQ(before.exchanges, record.totals.exchanges) << describe(values, form);
+            EXPECT_EQ(before.pass, record.totals.passes) << describe(values, form);
+            EXPECT_EQ(before.settledComparisons, record.settledComparisons);
+            EXPECT_EQ(before.comparisonsAfterSorted, record.comparisonsAfterSorted);
+        }
+    }
+    // Step 7 of the worked example's textbook form is the second comparison of pass 2,
+    // after the three exchanges of pass 1 and none since.
+    const FormAt seventh = formAt(recordForm(SortForm::textbook, {7, 2, 3, 8, 9, 1}, true), 7);
+    EXPECT_EQ(seventh.pass, 2);
+    EXPECT_EQ(seventh.exchanges, 3);
+}
+
 TEST(SortForms, ReversedInputCostsTheFullLengthEarlyEndOnePassMoreThanTheTextbook)
 {
     // Reversed, the last value needs count - 1 passes to reach the front, and passes of

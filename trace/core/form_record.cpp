@@ -10,12 +10,11 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, boo
     FormRecord record;
     record.form = form;
     FormPass pass;
+    pass.settledFrom = count;  // nothing is settled before the first pass
     bool lastExchangedNothing = false;
-    std::int32_t passIndex = 0;  // of the pass under way, from 0
     const auto onComparison =
         [&](std::int32_t position, std::int32_t /*left*/, std::int32_t /*right*/, bool exchanged) {
-            // The passes before this one settled the values from count - passIndex on.
-            pass.settledComparisons += position + 1 >= count - passIndex ? 1 : 0;
+            pass.settledComparisons += position + 1 >= pass.settledFrom ? 1 : 0;
             if (keepPasses) {
                 pass.exchanged.push_back(exchanged);
             }
@@ -28,11 +27,12 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, boo
         record.passesAfterSorted += pass.afterSorted ? 1 : 0;
         record.comparisonsAfterSorted += pass.afterSorted ? comparisons : 0;
         lastExchangedNothing = exchanges == 0;
-        ++passIndex;
+        const std::int32_t settledNext = pass.settledFrom - 1;  // one more value in place
         if (keepPasses) {
             record.passes.push_back(std::move(pass));
         }
         pass = FormPass();
+        pass.settledFrom = settledNext;
     };
     record.totals = observeSort(
         values.data(),
@@ -44,6 +44,28 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, boo
             return sortInForm(form, first, n, less, afterPass);
         });
     return record;
+}
+
+FormAt formAt(const FormRecord& form, std::int64_t step)
+{
+    FormAt at;
+    std::int32_t passNumber = 0;
+    for (const FormPass& pass : form.passes) {
+        ++passNumber;
+        for (std::size_t i = 0; i < pass.exchanged.size(); ++i) {
+            if (at.comparisons == step) {
+                return at;
+            }
+            ++at.comparisons;
+            at.pass = passNumber;
+            at.exchanges += pass.exchanged[i] ? 1 : 0;
+            at.settledComparisons += static_cast<std::int64_t>(i) + 1 >= pass.settledFrom ? 1 : 0;
+            at.comparisonsAfterSorted += pass.afterSorted ? 1 : 0;
+        }
+    }
+    at.pass = passNumber;
+    at.ended = true;
+    return at;
 }
 
 namespace {

@@ -94,7 +94,7 @@ const char* boolean(bool value)
 // A form's pass as the page embeds it: the pairs it compared, a '1' or a '0' for each
 // comparison, where the tail that the passes before settled starts, and whether the pass
 // before exchanged nothing.
-std::string formPass(const FormPass& pass, std::int32_t settledFrom)
+std::string formPass(const FormPass& pass)
 {
     std::string exchanged;
     exchanged.reserve(pass.exchanged.size());
@@ -102,11 +102,11 @@ std::string formPass(const FormPass& pass, std::int32_t settledFrom)
         exchanged += made ? '1' : '0';
     }
     return R"({"bound": )" + number(pass.bound) + R"(, "exchanged": ")" + exchanged +
-           R"(", "settledFrom": )" + number(settledFrom) + R"(, "afterSorted": )" +
+           R"(", "settledFrom": )" + number(pass.settledFrom) + R"(, "afterSorted": )" +
            boolean(pass.afterSorted) + "}";
 }
 
-std::string formJson(const FormRecord& form, std::int32_t count, bool withPasses)
+std::string formJson(const FormRecord& form, bool withPasses)
 {
     std::string json = R"(  {"form": ")" + std::string(formName(form.form)) +
                        R"(", "endsEarly": )" + boolean(endsEarly(form.form)) +
@@ -119,8 +119,7 @@ std::string formJson(const FormRecord& form, std::int32_t count, bool withPasses
         json += ",\n"
                 R"(   "passes": [)";
         for (std::size_t i = 0; i < form.passes.size(); ++i) {
-            json += (i == 0 ? "" : ",\n              ") +
-                    formPass(form.passes[i], count - static_cast<std::int32_t>(i));
+            json += (i == 0 ? "" : ",\n              ") + formPass(form.passes[i]);
         }
         json += "]";
     }
@@ -130,13 +129,11 @@ std::string formJson(const FormRecord& form, std::int32_t count, bool withPasses
 // The four forms, with their passes when the record holds them and withPasses.
 std::string formsJson(const TraceRecord& record, bool withPasses)
 {
-    const auto count = static_cast<std::int32_t>(record.input.size());
     const bool passes = withPasses && !record.passes.empty();
     std::string json = R"( "forms": [)"
                        "\n";
     for (std::size_t i = 0; i < record.forms.size(); ++i) {
-        json +=
-            formJson(record.forms[i], count, passes) + (i + 1 < record.forms.size() ? ",\n" : "\n");
+        json += formJson(record.forms[i], passes) + (i + 1 < record.forms.size() ? ",\n" : "\n");
     }
     return json + " ],\n";
 }
