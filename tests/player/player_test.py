@@ -10,6 +10,7 @@ Usage: tests/player/player_test.py path/to/bubble_trace
 Exits with 77 (skipped) without pyte (python3-pyte), except in CI.
 """
 import fcntl
+import json
 import os
 import pty
 import random
@@ -37,6 +38,7 @@ KEYS = {
     "pagedown": b"\x1b[6~", "pageup": b"\x1b[5~", "space": b" ", "q": b"q", "esc": b"\x1b",
     "plus": b"+", "minus": b"-", "ctrl-c": b"\x03", "ctrl-d": b"\x04", "ctrl-z": b"\x1a",
     "ctrl-backslash": b"\x1c", "ctrl-l": b"\x0c", "help": b"?", "colon": b":", "enter": b"\r",
+    "c": b"c",
 }
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
@@ -70,6 +72,28 @@ def read_steps_report(values):
     return comparisons, totals
 
 
+class ScrollingScreen(pyte.Screen):
+    """pyte's screen with the scrolls that xterm and tmux make and pyte lacks: SU (CSI n S)
+    and SD (CSI n T), which ncurses sends when rows move up or down within the margins."""
+
+    def scroll_up(self, count=None):
+        self._scroll(count, self.delete_lines)
+
+    def scroll_down(self, count=None):
+        self._scroll(count, self.insert_lines)
+
+    def _scroll(self, count, change):
+        top = self.margins.top if self.margins else 0
+        saved = (self.cursor.x, self.cursor.y)
+        self.cursor.y = top
+        change(count or 1)
+        self.cursor.x, self.cursor.y = saved
+
+
+class ScrollingStream(pyte.ByteStream):
+    csi = {**pyte.ByteStream.csi, "S": "scroll_up", "T": "scroll_down"}
+
+
 class Terminal:
     """A pseudo-terminal of columns by rows, a process on it, and an emulator reading it."""
 
@@ -77,8 +101,8 @@ class Terminal:
         self.master, self.slave = pty.openpty()
         self.resize(columns, rows, emulator=False)
         self.modes = termios.tcgetattr(self.slave)
-        self.screen = pyte.Screen(columns, rows)
-        self.stream = pyte.ByteStream(self.screen)
+        self.screen = ScrollingScreen(columns, rows)
+        self.stream = ScrollingStream(self.screen)
         self.raw = b""
         slave = self.slave
 
@@ -254,6 +278,45 @@ class PlayerTest(unittest.TestCase):
             self.check_step(terminal, values, k)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
+
+    def test_c_shows_the_four_forms_as_the_json_has_them(self):
+        """c shows, under the chart, where each form of the sort stands after as many
+        comparisons as the step: worked out here from the passes that --json gives."""
+        labels = {"textbook": "textbook", "earlyEnd": "early end only",
+                  "shorterPasses": "shorter passes only", "both": "both, this sort"}
+        def plural(n, one, many):
+            return f"{n} {one if n == 1 else many}"
+        def expected(form, k):
+            made, exchanges, at = 0, 0, 0
+            for number, done in enumerate(form["passes"], start=1):
+                for flag in done["exchanged"]:
+                    if made == k:
+                        where = f"pass {at}" if at > 0 else "before pass 1"
+                        return (f"{labels[form['form']]}: comparisons {made} of {form['totals']['comparisons']}, "
+                                f"{where} of {form['totals']['passes']}, exchanges {exchanges} of "
+                                f"{form['totals']['exchanges']}")
+                    made, exchanges, at = made + 1, exchanges + (flag == "1"), number
+            return (f"{labels[form['form']]}: ended after {plural(form['totals']['comparisons'], 'comparison', 'comparisons')}, "
+                    f"in {plural(form['totals']['passes'], 'pass', 'passes')}")
+        for values in ([7, 2, 3, 8, 9, 1], [3, 1, 2]):
+            trace = json.loads(subprocess.run([PROGRAM, "--json", "--", *map(str, values)], check=True,
+                                              capture_output=True, text=True).stdout)
+            terminal = self.start(values)
+            terminal.press("c")
+            last = trace["totals"]["comparisons"]
+            def shown():
+                return [line for line in terminal.lines() if line.split(":")[0] in labels.values()]
+            for k in range(last + 1):
+                wanted = [expected(form, k) for form in trace["forms"]]
+                end = time.monotonic() + 10  # a loaded machine may take a while to draw it
+                while shown() != wanted and time.monotonic() < end:
+                    terminal.read(quiet=0.1, limit=0.5)
+                self.assertEqual(shown(), wanted, f"{values}, step {k}")
+                terminal.press("right")
+            terminal.press("c")
+            self.assertFalse([line for line in terminal.lines() if line.startswith("textbook:")], "c hides them")
+            terminal.press("q")
+            self.assertEqual(terminal.finish(), 0)
 
     def test_every_step_of_random_values_with_duplicates(self):
         chosen = random.Random(19)
@@ -602,4 +665,4 @@ if __name__ == "__main__":
     if PROGRAM is None:
         print("usage: tests/player/player_test.py path/to/bubble_trace")
         sys.exit(2)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)  # names after the program pick tests

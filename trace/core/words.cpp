@@ -39,6 +39,41 @@ std::string boundWords(const Frame& frame)
            std::to_string(frame.bound - 1) + "] and [" + std::to_string(frame.bound) + "])";
 }
 
+namespace {
+
+const char* formLabel(SortForm form)
+{
+    switch (form) {
+    case SortForm::textbook:
+        return "textbook";
+    case SortForm::earlyEnd:
+        return "early end only";
+    case SortForm::shorterPasses:
+        return "shorter passes only";
+    case SortForm::both:
+        break;
+    }
+    return "both, this sort";
+}
+
+}  // namespace
+
+std::string formWords(const FormRecord& form, std::int64_t step)
+{
+    const FormAt at = formAt(form, step);
+    const std::string name = formLabel(form.form);
+    if (at.ended) {
+        return name + ": ended after " +
+               countWords(form.totals.comparisons, "comparison", "comparisons") + ", in " +
+               countWords(form.totals.passes, "pass", "passes");
+    }
+    const std::string pass = at.pass > 0 ? "pass " + std::to_string(at.pass) : "before pass 1";
+    return name + ": comparisons " + std::to_string(at.comparisons) + " of " +
+           std::to_string(form.totals.comparisons) + ", " + pass + " of " +
+           std::to_string(form.totals.passes) + ", exchanges " + std::to_string(at.exchanges) +
+           " of " + std::to_string(form.totals.exchanges);
+}
+
 std::string countWords(std::int64_t count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);

@@ -30,6 +30,11 @@ std::string boundWords(const Frame& frame);
 // countWords is count and the noun that goes with it: "1 pass", "6 passes".
 std::string countWords(std::int64_t count, const char* one, const char* many);
 
+// formWords is a line on form, a record with its passes, after step comparisons of the
+// four forms in lockstep: "textbook: comparisons 12 of 25, pass 3 of 5, exchanges 4 of
+// 7", or once it has ended "textbook: ended after 25 comparisons, in 5 passes".
+std::string formWords(const FormRecord& form, std::int64_t step);
+
 // sortedWords is the totals and how the sort ended, after its last pass: "Sorted: 6
 // passes, 15 comparisons, 7 exchanges. Pass 6 compares nothing, so the sort ends." (a pass
 // of bound 0), or "... Pass 3 exchanges nothing, so the sort ends." (the early end). The

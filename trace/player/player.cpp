@@ -102,7 +102,8 @@ struct Playback {
     bool playing = false;
     bool help = false;
     std::optional<std::string> goTo;  // the digits typed after ':'
-    bool pasting = false;             // between the marks of a bracketed paste
+    bool showsForms = false;
+    bool pasting = false;  // between the marks of a bracketed paste
     std::chrono::steady_clock::time_point next{};
 
     std::chrono::milliseconds period() const
@@ -175,6 +176,10 @@ bool press(Playback& playback, Key key, int character)
     case Key::goTo:
         playback.goTo.emplace();
         break;
+    case Key::forms:
+        playback.showsForms = !playback.showsForms;
+        playback.playing = wasPlaying;
+        break;
     case Key::play:
         playback.playing = !wasPlaying;
         if (playback.playing && playback.step >= last) {
@@ -244,7 +249,8 @@ bool draw(const Playback& playback, bool unicode, bool colour)
         return true;
     }
     const Frame frame = frameAt(playback.replay, playback.step);
-    PlayerState state{playerSpeeds[playback.speed], playback.playing, playback.goTo};
+    PlayerState state{
+        playerSpeeds[playback.speed], playback.playing, playback.goTo, playback.showsForms};
     const PlayerScreen screen = drawPlayer(playback.replay, frame, state, COLS, LINES, unicode);
     paint(screen, colour);
     return screen.fits;

@@ -83,6 +83,9 @@ Key keyOfCharacter(int character)
         return Key::slower;
     case '?':
         return Key::help;
+    case 'c':
+    case 'C':
+        return Key::forms;
     case ':':
         return Key::goTo;
     case '\r':

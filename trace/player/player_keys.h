@@ -21,7 +21,8 @@ enum class Key {
     faster,
     slower,
     help,
-    goTo,  // ':', then a step's number
+    forms,  // the four forms of the sort, shown or hidden
+    goTo,   // ':', then a step's number
     enter,
     repaint,
     resize,

@@ -184,6 +184,12 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
     below.push_back(layout.greaterFits && !frame.values.empty()
                         ? "Under each value, the greater values before it: at most " + why
                         : "The most greater values before any one value: " + why);
+    if (state.showsForms) {
+        // The four forms stepped with this one, a comparison each a step.
+        for (const FormRecord& form : record.forms) {
+            below.push_back(formWords(form, frame.step));
+        }
+    }
     below.emplace_back("^ compared  x exchanged  = settled  | the pass's last");
     below.push_back(keysLine(state, unicode));
     return below;
@@ -428,6 +434,7 @@ PlayerScreen drawHelp(int columns, int rows, bool unicode)
         ":           go to a step: type its number, then Enter",
         "Space       play or pause",
         "+ -         faster or slower",
+        "c           the four forms of the sort, stepped with this one",
         "Ctrl-L      draw the screen again",
         "? F1        this help; any key leaves it",
         "q Esc       quit",

@@ -33,6 +33,7 @@ struct PlayerState {
     // While a step is being typed after ':', its digits so far; the keys line then asks
     // for it.
     std::optional<std::string> goTo;
+    bool showsForms = false;  // a line for each of the four forms, under the chart
 };
 
 struct PlayerScreen {
@@ -53,7 +54,8 @@ constexpr int playerMinimumColumns = 20;
 // the step in words, its pass and counters, the values as bars of block characters on a
 // zero line (eighth blocks for their tops; without unicode, '#' and '-'), their numbers
 // and the greater values before each while they fit, the marks of the pair compared or
-// exchanged, the settled tail and the pass's last position, and the keys on the last row.
+// exchanged, the settled tail and the pass's last position, with showsForms the four
+// forms of the sort at this step, and the keys on the last row.
 // A window too small for them gets one message, which says what size would do.
 PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
                         int columns, int rows, bool unicode);
