@@ -21,6 +21,7 @@ struct Sentences {
     std::string passWords;
     std::string boundWords;
     std::string sortedWords;
+    std::string formWords;  // the four forms' lines, joined by " | "
 };
 
 std::string field(const std::string& line, const std::string& name)
@@ -50,6 +51,7 @@ std::vector<Sentences> sentenceTable()
         sentences.passWords = field(line, "passWords");
         sentences.boundWords = field(line, "boundWords");
         sentences.sortedWords = field(line, "sortedWords");
+        sentences.formWords = field(line, "formWords");
         cases.push_back(sentences);
     }
     return cases;
@@ -70,6 +72,11 @@ TEST(Words, SayEachStepAsTheTableOfSentencesHasIt)
         EXPECT_EQ(passWords(replay, frame), expected.passWords);
         EXPECT_EQ(boundWords(frame), expected.boundWords);
         EXPECT_EQ(frame.step == frame.lastStep ? sortedWords(record) : "", expected.sortedWords);
+        std::string forms;
+        for (const FormRecord& form : record.forms) {
+            forms += (forms.empty() ? "" : " | ") + formWords(form, expected.step);
+        }
+        EXPECT_EQ(forms, expected.formWords);
     }
 }
 

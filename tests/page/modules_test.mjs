@@ -11,6 +11,7 @@ import { after, test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
+import { endedWords, laneAt, laneValues, laneWords, makeLane, savedWords } from '../../trace/page/script/forms.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
 import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
@@ -106,7 +107,59 @@ test('the words are the table of sentences that the program says', () => {
     assert.equal(passWords(replay, frame), expected.passWords, where);
     assert.equal(boundWords(frame), expected.boundWords, where);
     assert.equal(frame.step === frame.lastStep ? sortedWords(replay) : '', expected.sortedWords, where);
+    const record = replay.record;
+    assert.equal(record.forms.map((form) => laneWords(makeLane(record, form), expected.step)).join(' | '),
+      expected.formWords, where);
   }
+});
+
+// Each lane against the program's --json: its comparisons made in order, their pairs,
+// exchanges and marks, the array it leaves, stepping on and back, and its end.
+test('the four forms step in lockstep as the program sorted them', () => {
+  const random = randomFrom(26);
+  const inputs = [[7, 2, 3, 8, 9, 1], [5, 4, 3, 2, 1], [1, 2, 3, 4, 5], [], [4],
+    Array.from({ length: 30 }, () => Math.floor(random() * 9))];
+  for (const values of inputs) {
+    const record = pageRecord(JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)])));
+    const lanes = record.forms.map((form) => makeLane(record, form));
+    const sorted = [...values].sort((a, b) => a - b);
+    for (const lane of lanes) {
+      const { form } = lane;
+      const flat = form.passes.flatMap((pass, p) => [...pass.exchanged].map((flag, i) => ({
+        pass: p + 1, position: i, exchanged: flag === '1', settled: i + 1 >= pass.settledFrom, afterSorted: pass.afterSorted,
+      })));
+      assert.equal(flat.length, form.totals.comparisons);
+      let shown = [...values];
+      for (let k = 0; k <= flat.length + 1; k += 1) {
+        const at = laneAt(lane, k);
+        assert.equal(at.comparisons, Math.min(k, flat.length), `${form.form} at ${k}`);
+        assert.equal(at.ended, k >= flat.length);
+        assert.equal(at.exchanges, flat.slice(0, k).filter((c) => c.exchanged).length);
+        if (k > 0 && k <= flat.length) {
+          const { pass, ...last } = flat[k - 1];
+          assert.deepEqual(at.last, last, `${form.form} at ${k}`);
+          assert.equal(at.pass, at.ended ? form.totals.passes : pass);
+        }
+        shown = laneValues(lane, shown, Math.max(0, k - 1), k);
+      }
+      assert.deepEqual(shown, sorted, `${form.form} sorts ${values}`);
+      assert.deepEqual(laneValues(lane, shown, flat.length, 0), values, `${form.form}: back to the input`);
+      // What the marks add up to is what the record says each refinement saves.
+      assert.equal(flat.filter((c) => c.settled).length, form.settledComparisons);
+      assert.equal(flat.filter((c) => c.afterSorted).length, form.comparisonsAfterSorted);
+    }
+    const both = lanes[3];
+    assert.equal(endedWords(lanes, both, both.form.totals.comparisons - 1), '');
+  }
+  // The worked example: the program's lane ends first, with the shorter passes alone.
+  const record = pageRecord(JSON.parse(runTrace(program, ['--json', '7', '2', '3', '8', '9', '1'])));
+  const lanes = record.forms.map((form) => makeLane(record, form));
+  assert.equal(endedWords(lanes, lanes[3], 15),
+    'Ended after 15 comparisons; the others need: textbook 10 more, early end only 15 more, shorter passes only as many.');
+  assert.equal(savedWords(lanes[0], 10), '[5] is settled already: the shorter passes skip this pair.');
+  assert.equal(savedWords(lanes[0], 9), '');
+  const sorted = pageRecord(JSON.parse(runTrace(program, ['--json', '1', '2', '3'])));
+  assert.equal(savedWords(makeLane(sorted, sorted.forms[2]), 3), 'A pass after one that exchanged nothing: the early end stops before it.');
 });
 
 test('the page\'s own words count in the singular and the plural', () => {

@@ -1,0 +1,119 @@
+import { countWords } from './words.js';
+
+// The four forms of the sort stepped in lockstep, a comparison each a step, read from the
+// record's forms (the program's own sorts of the same input): the textbook form, the early
+// end alone, the shorter passes alone, and both, the program's. Nothing here compares two
+// values: each comparison's position and outcome, and what a refinement would have saved
+// of it, are the record's.
+
+export const formLabels = {
+  textbook: 'textbook', earlyEnd: 'early end only', shorterPasses: 'shorter passes only', both: 'both, this sort',
+};
+
+// makeLane lays out form, one of record.forms, for stepping: for comparison j (from 0) its
+// pass (from 1), its position, whether it exchanged, and whether it is of a pair the passes
+// before had settled (saved by the shorter passes) or in a pass after one that exchanged
+// nothing (saved by the early end); and the exchanges made up to each step. Cost: its
+// comparisons.
+export function makeLane(record, form) {
+  const total = form.totals.comparisons;
+  const lane = {
+    form, label: formLabels[form.form], input: record.input,
+    pass: new Int32Array(total), position: new Int32Array(total), exchanged: new Uint8Array(total),
+    settled: new Uint8Array(total), afterSorted: new Uint8Array(total), exchangesUpTo: new Int32Array(total + 1),
+  };
+  let j = 0;
+  form.passes.forEach((pass, p) => {
+    for (let i = 0; i < pass.exchanged.length; i += 1, j += 1) {
+      lane.pass[j] = p + 1;
+      lane.position[j] = i;
+      lane.exchanged[j] = pass.exchanged[i] === '1' ? 1 : 0;
+      lane.settled[j] = i + 1 >= pass.settledFrom ? 1 : 0;
+      lane.afterSorted[j] = pass.afterSorted ? 1 : 0;
+      lane.exchangesUpTo[j + 1] = lane.exchangesUpTo[j] + lane.exchanged[j];
+    }
+  });
+  return lane;
+}
+
+// laneAt is where lane stands after k comparisons of the lockstep: the comparisons made,
+// the exchanges, the pass of the last comparison (0 before any; the last pass once ended),
+// whether it has ended, and the last comparison made ({ position, exchanged, settled,
+// afterSorted }, null before any).
+export function laneAt(lane, k) {
+  const total = lane.form.totals.comparisons;
+  const made = Math.max(0, Math.min(k, total));
+  const ended = k >= total;
+  const j = made - 1;
+  return {
+    comparisons: made,
+    exchanges: lane.exchangesUpTo[made],
+    pass: ended ? lane.form.totals.passes : j < 0 ? 0 : lane.pass[j],
+    ended,
+    last: j < 0 ? null : {
+      position: lane.position[j], exchanged: lane.exchanged[j] === 1,
+      settled: lane.settled[j] === 1, afterSorted: lane.afterSorted[j] === 1,
+    },
+  };
+}
+
+// laneWords is the line bubble_trace --play shows for lane after k comparisons.
+export function laneWords(lane, k) {
+  const at = laneAt(lane, k);
+  const { totals } = lane.form;
+  if (at.ended) {
+    return `${lane.label}: ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}, ` +
+      `in ${countWords(totals.passes, 'pass', 'passes')}`;
+  }
+  const pass = at.pass > 0 ? `pass ${at.pass}` : 'before pass 1';
+  return `${lane.label}: comparisons ${at.comparisons} of ${totals.comparisons}, ${pass} of ${totals.passes}, ` +
+    `exchanges ${at.exchanges} of ${totals.exchanges}`;
+}
+
+// savedWords says what a refinement would have saved of the comparison lane makes at step
+// k, or '' (for none, or none saved).
+export function savedWords(lane, k) {
+  const { last } = laneAt(lane, k);
+  if (k > lane.form.totals.comparisons || last === null) {
+    return '';  // no comparison made at this step
+  }
+  if (last.afterSorted) {
+    return 'A pass after one that exchanged nothing: the early end stops before it.';
+  }
+  return last.settled ? `[${last.position + 1}] is settled already: the shorter passes skip this pair.` : '';
+}
+
+// endedWords says, for a lane that has ended by step k, after how many comparisons it ended
+// and how many each of the others needs beside it; '' for one that has not.
+export function endedWords(lanes, lane, k) {
+  if (!laneAt(lane, k).ended) {
+    return '';
+  }
+  const total = lane.form.totals.comparisons;
+  const others = lanes.filter((other) => other !== lane).map((other) => {
+    const more = other.form.totals.comparisons - total;
+    return `${other.label} ${more > 0 ? `${more} more` : more === 0 ? 'as many' : `${-more} fewer`}`;
+  });
+  return `Ended after ${countWords(total, 'comparison', 'comparisons')}; the others need: ${others.join(', ')}.`;
+}
+
+// laneValues is the array of lane after k comparisons, from values, the array after
+// `from` comparisons: the exchanges in between made (or, stepping back, made again, each
+// being its own undoing). It changes values and returns it.
+export function laneValues(lane, values, from, k) {
+  const made = (j) => {
+    if (lane.exchanged[j] === 1) {
+      const i = lane.position[j];
+      [values[i], values[i + 1]] = [values[i + 1], values[i]];
+    }
+  };
+  const total = lane.form.totals.comparisons;
+  const to = Math.max(0, Math.min(k, total));
+  for (let j = Math.min(from, total); j < to; j += 1) {
+    made(j);
+  }
+  for (let j = Math.min(from, total) - 1; j >= to; j -= 1) {
+    made(j);
+  }
+  return values;
+}
