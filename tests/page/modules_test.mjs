@@ -293,13 +293,14 @@ test('the address is read back as the page writes it, and a broken one for what 
     [{ predict: false, values: [5, -1, 2147483647], step: 3 }, 'values=5,-1,2147483647&step=3'],
     [{ predict: true, values: [4], step: 1 }, 'predict&values=4&step=1'],
     [{ predict: false, values: [], step: 7 }, 'values=&step=7'],
+    [{ predict: false, compare: true, values: [3, 1], step: 20 }, 'compare&values=3,1&step=20'],
   ];
   for (const [address, fragment] of cases) {
     assert.equal(formatAddress(address), fragment);
     const read = parseAddress(`#${fragment}`);
-    assert.deepEqual(read, { ...address, values: address.values === null ? null : address.values.join(','), problem: null });
+    assert.deepEqual(read, { compare: false, ...address, values: address.values === null ? null : address.values.join(','), problem: null });
   }
-  const some = (predict, values, step, problem) => ({ predict, values, step, problem });
+  const some = (predict, values, step, problem) => ({ predict, compare: false, values, step, problem });
   const unread = (parts) => `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
   const broken = [
     ['', some(false, null, 0, null)],

@@ -13,6 +13,8 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
+import { laneAt, laneWords, makeLane } from '../../trace/page/script/forms.js';
+import { pageRecord } from '../../trace/page/script/replay.js';
 import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
@@ -560,4 +562,58 @@ test('a page made without the module replays its own values and says why it has 
   assert.match(html, /<script type="application\/wasm" id="module"><\/script>/);
   await page.close();
   await walk(values, true);
+});
+
+// Compare the forms: C shows four lanes stepped with this sort, a comparison each a step,
+// past its end until the last has ended; each lane's line, marked pair and table row are
+// those of the program's records at every step, and the address keeps the view.
+test('the four forms step in lockstep, each as the program\'s records say', async () => {
+  const random = randomFrom(2626);
+  const inputs = [[7, 2, 3, 8, 9, 1], [1, 2, 3, 4, 5], [5, 4, 3, 2, 1],
+    Array.from({ length: 9 }, () => Math.floor(random() * 4))];
+  for (const values of inputs) {
+    const record = pageRecord(JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)])));
+    const lanes = record.forms.map((form) => makeLane(record, form));
+    const end = Math.max(...record.forms.map((form) => form.totals.comparisons));
+    const { page, problems } = await open(values);
+    await page.keyboard.press('c');
+    assert.equal(await page.getAttribute('#compare-mode', 'aria-pressed'), 'true');
+    for (let k = 0; k <= end; k += 1) {
+      const now = await page.evaluate(() => ({
+        step: Number(document.getElementById('step').value),
+        lines: [...document.querySelectorAll('.lane')].map((lane) => lane.querySelector('p').textContent),
+        marked: [...document.querySelectorAll('.lane')].map((lane) => [...lane.querySelectorAll('.lane-bar')]
+          .flatMap((bar, i) => (bar.classList.contains('compared') ? [`${i}${bar.classList.contains('saved') ? 's' : ''}`] : []))),
+        table: [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent),
+        address: location.hash,
+      }));
+      const want = lanes.map((lane) => {
+        const at = laneAt(lane, k);
+        const made = at.last !== null && k <= lane.form.totals.comparisons;
+        const saved = made && (at.last.settled || at.last.afterSorted) ? 's' : '';
+        return { line: laneWords(lane, k), marked: made ? [`${at.last.position}${saved}`, `${at.last.position + 1}${saved}`] : [],
+          table: `${at.comparisons} of ${lane.form.totals.comparisons}` };
+      });
+      const where = `${values}, step ${k}`;
+      assert.equal(now.step, k, where);
+      assert.deepEqual(now.lines, want.map((w) => w.line), where);
+      assert.deepEqual(now.marked, want.map((w) => w.marked), where);
+      assert.deepEqual(now.table, want.map((w) => w.table), where);
+      assert.equal(now.address, `#compare&step=${k}`, where);
+      await page.keyboard.press('ArrowRight');
+    }
+    assert.equal(Number(await page.inputValue('#step')), end, 'no step past the last form\'s end');
+    // Leaving the view steps back to this sort's last step.
+    await page.keyboard.press('c');
+    assert.equal(await page.isVisible('#forms'), false);
+    assert.equal(Number(await page.inputValue('#step')), record.totals.comparisons);
+    assert.deepEqual(problems, []);
+    await page.close();
+  }
+  // A link opens the view.
+  const { page } = await open([7, 2, 3, 8, 9, 1], '#compare&step=20');
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  assert.equal(await page.isVisible('#forms'), true);
+  assert.equal(Number(await page.inputValue('#step')), 20);
+  await page.close();
 });

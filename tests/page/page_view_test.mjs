@@ -245,6 +245,20 @@ test('axe-core finds no violation of WCAG 2.1 A or AA, at a phone\'s and a proje
   await page.emulateMedia({ forcedColors: 'active' });
   assert.deepEqual(await violations(page), [], 'forced colours');
   await page.close();
+  // The four forms compared, this sort still under way and past its end.
+  for (const size of [[360, 740], [1920, 1080]]) {
+    for (const k of [9, 20]) {
+      const compared = await open(inputs['the worked example'], `#compare&step=${k}`, size);
+      await compared.page.waitForSelector('body[data-ready]', { state: 'attached' });
+      assert.deepEqual(await violations(compared.page), [], `${size.join('x')}: the four forms at step ${k}`);
+      // A screen reader meets one short table of the four, the lanes' pictures hidden.
+      const tree = await compared.page.locator('#forms').ariaSnapshot();
+      assert.match(tree, /- table "The four forms at this step":/);
+      assert.equal((tree.match(/\brow "/g) || []).length, 5, tree);
+      assert.match(tree, k === 20 ? /rowheader "both, this sort"[\s\S]*ended after 15 comparisons/ : /cell "9 of 25"/, tree);
+      await compared.page.close();
+    }
+  }
   // Predict, with a question waiting and a verdict given.
   for (const size of [[360, 740], [1920, 1080]]) {
     const asked = await open(inputs['the worked example'], '#predict&step=5', size);

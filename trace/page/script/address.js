@@ -1,7 +1,7 @@
 import { linkProblemWords } from './words.js';
 
 // The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
-// either with predict& first when Predict is on. Links are cut short, mangled and typed by
+// either with predict& first when Predict is on, or compare& when the four forms are. Links are cut short, mangled and typed by
 // hand, so any address is read for what can be read of it.
 
 // decoded is text with its %XX escapes decoded, or null where they are not whole UTF-8.
@@ -18,7 +18,7 @@ function decoded(text) {
 // problem a sentence that says what in it could not be read, or null. Its parts may come
 // in any order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
-  const address = { predict: false, values: null, step: 0, problem: null };
+  const address = { predict: false, compare: false, values: null, step: 0, problem: null };
   const unread = [];
   const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
   for (const part of parts) {
@@ -27,6 +27,8 @@ export function parseAddress(hash) {
     const values = key === 'values' && rest.length > 0 ? decoded(value) : null;
     if (part === 'predict') {
       address.predict = true;
+    } else if (part === 'compare') {
+      address.compare = true;
     } else if (values !== null) {
       address.values = values;
     } else if (key === 'step' && /^\d+$/.test(value)) {
@@ -41,6 +43,7 @@ export function parseAddress(hash) {
 
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
 // typed (null for the page's own) and the step.
-export function formatAddress({ predict, values, step }) {
-  return `${predict ? 'predict&' : ''}${values === null ? '' : `values=${values.join(',')}&`}step=${step}`;
+export function formatAddress({ predict, compare = false, values, step }) {
+  return `${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
+    `${values === null ? '' : `values=${values.join(',')}&`}step=${step}`;
 }

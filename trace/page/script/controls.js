@@ -14,9 +14,10 @@ const answerFieldKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'Pa
 // makeControls wires the buttons, the slider and the keys to page, which does what they
 // ask: page.step() and page.lastStep() say where the page is, page.go(k) shows step k,
 // page.actions holds what each step button does, page.stopped() is called when play
-// stops and gives what the live region says then, page.togglePredict() turns Predict on or off, and
-// page.answerPair(key) answers Predict's pending comparison with 'x' or 'k', false when
-// none waits. It keeps the play timer and the speed.
+// stops and gives what the live region says then, page.togglePredict() turns Predict on
+// or off and page.toggleCompare() the four forms of the sort, and page.answerPair(key)
+// answers Predict's pending comparison with 'x' or 'k', false when none waits. It keeps
+// the play timer and the speed.
 export function makeControls($, page) {
   let speed = 1;
   let timer = null;
@@ -99,6 +100,10 @@ export function makeControls($, page) {
       event.preventDefault();
       stop();
       page.togglePredict();
+    } else if (event.key === 'c' || event.key === 'C') {
+      event.preventDefault();
+      stop();
+      page.toggleCompare();
     } else if ('xXkK'.includes(event.key) && page.answerPair(event.key.toLowerCase())) {
       event.preventDefault();
     } else if (event.key === '+' || event.key === '=') {

@@ -3,6 +3,7 @@ import { makeChart } from './chart.js';
 import { makeCodePane } from './code_pane.js';
 import { makeControls } from './controls.js';
 import { makeViewKeeper } from './in_view.js';
+import { makeLanesView } from './lanes.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { grade, newPredictState, scoreOf, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
@@ -19,6 +20,7 @@ const state = {
   step: -1,
   typed: false,   // whether the values were given on the page rather than made with it
   predicting: false,
+  comparing: false,  // the four forms of the sort shown, stepped with this one
   predict: newPredictState(),
   // The furthest step shown since the questions last started afresh: what was seen there
   // is not asked again, should Predict be turned on after it.
@@ -32,7 +34,12 @@ const state = {
 
 const chart = makeChart($);
 const codePane = makeCodePane($);
-const view = makeViewKeeper(document.querySelector('.controls'), [$('code-strip'), $('greater'), chart.element]);
+const lanesView = makeLanesView($);
+
+// The last step: the program's last comparison, or, comparing the forms, the last form's.
+const stepsEnd = () => (state.comparing ? Math.max(lastStep(state.replay), lanesView.steps()) : lastStep(state.replay));
+const view = makeViewKeeper(document.querySelector('.controls'),
+  [$('code-strip'), $('greater'), chart.element, $('lanes')]);
 
 function announce(text) {
   $('announce').textContent = text;
@@ -70,7 +77,7 @@ const addressEvery = 250;
 function writeAddress(k) {
   state.addressWritten = performance.now();
   const fragment = formatAddress({
-    predict: state.predicting, values: state.typed ? state.record.input : null, step: k,
+    predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: k,
   });
   try {
     history.replaceState(null, '', `#${fragment}`);
@@ -83,23 +90,27 @@ function writeAddress(k) {
 function show(k) {
   state.step = k;
   state.furthest = Math.max(state.furthest, k);
-  const frame = frameAt(state.replay, k);
+  // Past the program's last comparison (comparing the forms) its sort stays at its end.
+  const frame = frameAt(state.replay, Math.min(k, lastStep(state.replay)));
   chart.draw(frame);
+  if (state.comparing) {
+    lanesView.draw(k);
+  }
   $('pass').textContent = passWords(state.replay, frame);
   $('bound').textContent = boundWords(frame);
   $('step-text').textContent = stepWords(frame);
   $('pair').textContent = pairWords(frame);
   const { totals } = state.record;
-  $('comparisons').textContent = ofWords(k, totals.comparisons);
+  $('comparisons').textContent = ofWords(frame.step, totals.comparisons);
   $('exchanges').textContent = ofWords(frame.exchanges, totals.exchanges);
   $('inversions').textContent = String(frame.outOfOrderLeft);
   $('why').textContent = whyWords(frame, state.record);
-  $('done').hidden = k !== frame.lastStep;
+  $('done').hidden = frame.step !== frame.lastStep;
   $('done').textContent = sortedWords(state.replay);
   codePane.light(frame);
   $('step').value = String(k);
-  $('step').setAttribute('aria-valuetext', sliderWords(frame));
-  $('step-number').textContent = ofWords(k, frame.lastStep);
+  $('step').setAttribute('aria-valuetext', sliderWords({ step: k, lastStep: stepsEnd() }));
+  $('step-number').textContent = ofWords(k, stepsEnd());
   showPrediction(frame);
   view.keepInView();
   const tooSoon = controls.isPlaying() && performance.now() - state.addressWritten < addressEvery;
@@ -111,7 +122,7 @@ function show(k) {
 
 // go shows step k (kept within the steps there are) and says so in the live region.
 function go(k) {
-  const target = Math.max(0, Math.min(lastStep(state.replay), k));
+  const target = Math.max(0, Math.min(stepsEnd(), k));
   if (target === state.step) {
     return;
   }
@@ -121,7 +132,9 @@ function go(k) {
   // Play may go on by more than one step: the end of a pass it passes is still said.
   const passEnd = nextPassEnd(state.replay, state.step);
   const frame = show(target);
-  if (!controls.isPlaying()) {
+  if (target > lastStep(state.replay)) {
+    announce(lanesView.spoken(target));  // this sort has ended; the other forms go on
+  } else if (!controls.isPlaying()) {
     announce(spokenWords(state.replay, frame, entersPass(state.replay, target)));
   } else if (target === frame.lastStep) {
     announce(sortedWords(state.replay));
@@ -171,6 +184,9 @@ function answer(given) {
 }
 
 function setPredicting(on) {
+  if (on && state.comparing) {
+    setComparing(false);  // one view at a time: the questions are of this sort's steps
+  }
   state.predicting = on;
   state.predict.pending = null;
   if (on && state.furthest > 0) {
@@ -186,9 +202,23 @@ function setPredicting(on) {
   }
 }
 
+// setComparing shows or hides the four forms' lanes, which step on past this sort's end.
+function setComparing(on) {
+  if (on && state.predicting) {
+    setPredicting(false);
+  }
+  state.comparing = on;
+  $('compare-mode').setAttribute('aria-pressed', String(on));
+  $('forms').hidden = !on;
+  document.body.classList.toggle('comparing', on);
+  $('step').max = String(stepsEnd());
+  show(Math.min(state.step, stepsEnd()));
+  announce(on ? 'Comparing the four forms of the sort, a comparison each a step.' : 'The four forms are hidden.');
+}
+
 const controls = makeControls($, {
   step: () => state.step,
-  lastStep: () => lastStep(state.replay),
+  lastStep: () => stepsEnd(),
   go,
   announce,
   stopped: () => {
@@ -198,6 +228,7 @@ const controls = makeControls($, {
     return stoppedWords(state.replay, frameAt(state.replay, state.step));
   },
   togglePredict: () => setPredicting(!state.predicting),
+  toggleCompare: () => setComparing(!state.comparing),
   answerPair: (key) => {
     const { pending } = state.predict;
     if (!state.predicting || pending === null || pending.kind !== 'compare') {
@@ -216,15 +247,16 @@ const controls = makeControls($, {
         predictNext();
       }
     },
-    last: () => go(lastStep(state.replay)),
+    last: () => go(stepsEnd()),
     previous: () => go(state.step - 1),
     next: () => (state.predicting ? predictNext() : go(state.step + 1)),
     'previous-pass': () => go(previousPassEnd(state.replay, state.step)),
-    'next-pass': () => go(nextPassEnd(state.replay, state.step)),
+    'next-pass': () => go(state.step >= lastStep(state.replay) ? stepsEnd() : nextPassEnd(state.replay, state.step)),
   },
 });
 
 $('predict-mode').addEventListener('click', () => setPredicting(!state.predicting));
+$('compare-mode').addEventListener('click', () => setComparing(!state.comparing));
 $('answer-form').addEventListener('submit', (event) => {
   event.preventDefault();
   const value = $('answer-number').value.trim();
@@ -249,9 +281,10 @@ function load(record, typed, k) {
   state.record = record;
   state.replay = makeReplay(record);
   chart.build(record);
-  $('step').max = String(lastStep(state.replay));
+  lanesView.build(record);
+  $('step').max = String(stepsEnd());
   state.step = -1;
-  show(Math.max(0, Math.min(k, lastStep(state.replay))));
+  show(Math.max(0, Math.min(k, stepsEnd())));
   if (state.laidOut) {
     chart.fit();
   }
@@ -311,8 +344,11 @@ function showLinkProblem(problem) {
 }
 
 function takeAddress() {
-  const { predict: asked, values, step: k, problem } = parseAddress(location.hash);
+  const { predict: asked, compare, values, step: k, problem } = parseAddress(location.hash);
   showLinkProblem(problem);
+  if (compare !== state.comparing) {
+    setComparing(compare);
+  }
   if (asked !== state.predicting) {
     setPredicting(asked);
   }
@@ -371,6 +407,10 @@ new ResizeObserver(() => {
 const opened = parseAddress(location.hash);
 state.holdAddress = opened.values !== null;
 state.predicting = opened.predict;
+state.comparing = opened.compare && !opened.predict;
+$('compare-mode').setAttribute('aria-pressed', String(state.comparing));
+$('forms').hidden = !state.comparing;
+document.body.classList.toggle('comparing', state.comparing);
 $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
 load(JSON.parse($('trace').textContent), false, opened.step);
 showLinkProblem(opened.problem);
