@@ -6,8 +6,10 @@ import { countWords } from './words.js';
 // and once it has ended, what the others need; and, for a screen reader, one short table
 // of the four at the step. Each step moves the bars of the one pair each lane compared.
 export function makeLanesView($) {
+  let record = null;
   let lanes = [];
   let shown = [];  // each lane's elements, its array and the step it shows
+  let built = false;  // the lanes are laid out when first shown, not with every record
 
   function bar(value, low, span) {
     const element = document.createElement('span');
@@ -16,8 +18,15 @@ export function makeLanesView($) {
     return element;
   }
 
-  // build makes the lanes of record's forms, at step 0.
-  function build(record) {
+  // build takes the record whose forms the lanes show.
+  function build(next) {
+    record = next;
+    built = false;
+  }
+
+  // layOut makes the lanes of the record's forms, at step 0.
+  function layOut() {
+    built = true;
     lanes = record.forms.map((form) => makeLane(record, form));
     const low = Math.min(0, ...record.input);
     const span = Math.max(1, Math.max(0, ...record.input) - low);
@@ -50,6 +59,9 @@ export function makeLanesView($) {
 
   // draw shows every lane after k comparisons.
   function draw(k) {
+    if (!built) {
+      layOut();
+    }
     lanes.forEach((lane, n) => {
       const view = shown[n];
       view.values = laneValues(lane, view.values, view.step, k);
@@ -89,7 +101,7 @@ export function makeLanesView($) {
   }
 
   // steps is the steps of the lockstep: until the last form has ended.
-  const steps = () => Math.max(0, ...lanes.map((lane) => lane.form.totals.comparisons));
+  const steps = () => Math.max(0, ...record.forms.map((form) => form.totals.comparisons));
 
   // spoken is what the live region says of the four at step k.
   const spoken = (k) => `Step ${k}: ${lanes.map((lane) => laneWords(lane, k)).join('; ')}.`;
