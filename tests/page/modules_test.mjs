@@ -12,7 +12,7 @@ import { after, test } from 'node:test';
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
 import { endedWords, laneAt, laneValues, laneWords, makeLane, savedWords } from '../../trace/page/script/forms.js';
-import { grade, newPredictState, scoreOf, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
+import { grade, newPredictState, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
 import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
@@ -358,4 +358,37 @@ test('the code pane keeps each line of code and joins each comment into paragrap
   assert.deepEqual(words(rows.map((row) => row.text).join(' ')), words(header));
   assert.deepEqual(rows.filter((row) => !row.comment).map((row) => row.text),
     header.split('\n').filter((line) => !/^ *\/\//.test(line)));
+});
+
+// Comparing the forms, Predict asks what each refinement saves, before the first step, and
+// grades it by the records: the forms without it beside the program's.
+test('Predict asks what each refinement saves, graded by the forms', () => {
+  const of = (values) => makeReplay(pageRecord(JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)]))));
+  const worked = of([7, 2, 3, 8, 9, 1]);
+  assert.deepEqual(truth(worked, { kind: 'earlyEndSaves' }), { answer: 0,
+    why: 'the early end saves 0 comparisons: no pass comes after one that exchanges nothing, so it has none to skip.' });
+  assert.deepEqual(truth(worked, { kind: 'shorterPassesSaves' }), { answer: 15,
+    why: 'the shorter passes save 15 comparisons: passes of full length compare again the pairs already settled, k - 1 of them in pass k.' });
+  const sorted = of([1, 2, 3, 4, 5]);
+  assert.equal(truth(sorted, { kind: 'earlyEndSaves' }).answer, 6);
+  assert.match(truth(sorted, { kind: 'earlyEndSaves' }).why, /would make 3 passes more after the one that exchanged nothing/);
+  assert.equal(truth(sorted, { kind: 'shorterPassesSaves' }).answer, 0);
+
+  const state = newPredictState();
+  assert.deepEqual(stepOn(state, worked, 0, true), { ask: { kind: 'earlyEndSaves' } });
+  assert.equal(grade(state, worked, 1).right, false);
+  assert.equal(grade(state, worked, 0).right, true, 'a second try is graded');
+  assert.deepEqual(stepOn(state, worked, 0, true), { ask: { kind: 'shorterPassesSaves' } });
+  assert.equal(grade(state, worked, 15).right, true);
+  assert.deepEqual(stepOn(state, worked, 0, true), { go: 1 });
+  assert.deepEqual(stepOn(state, worked, 7, true), { go: 8 }, 'nothing asked after the first step');
+  assert.equal(scoreWords(scoreOf(state)),
+    'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).');
+  // Stepping on unasked counts them as skipped.
+  const skipped = newPredictState();
+  stepOn(skipped, worked, 0, true);
+  skipSaves(skipped);
+  assert.deepEqual([skipped.pending, scoreOf(skipped).skipped], [null, 2]);
+  assert.equal(scoreWords(scoreOf(skipped)),
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 2 skipped.');
 });

@@ -370,3 +370,33 @@ test('on a phone, the pair asked about is in view and outlined', async () => {
     await page.close();
   }
 });
+
+// Comparing the forms, Predict asks before the first step what each refinement saves on
+// these values, and the lanes step on after.
+test('comparing the forms, Predict asks what each refinement saves', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&compare&step=0');
+  let now = await shown(page);
+  assert.equal(now.question, 'How many comparisons does the early end save on this input? Type a number, then Enter.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  assert.match((await shown(page)).verdict, /^Wrong: the early end saves 0 comparisons: no pass comes after/);
+  await page.keyboard.type('0');
+  await page.keyboard.press('Enter');
+  assert.match((await shown(page)).verdict, /^Right: the early end saves 0 comparisons/);
+  await page.keyboard.press('ArrowRight');
+  now = await shown(page);
+  assert.equal(now.question, 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
+  await page.keyboard.type('15');
+  await page.keyboard.press('Enter');
+  now = await shown(page);
+  assert.match(now.verdict, /^Right: the shorter passes save 15 comparisons: passes of full length compare again/);
+  assert.equal(now.score, 'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  now = await shown(page);
+  assert.deepEqual([now.step, now.question], [2, ''], 'the lanes step on, unasked');
+  assert.equal(await page.textContent('.lane p'), 'textbook: comparisons 2 of 25, pass 1 of 5, exchanges 2 of 7');
+  assert.deepEqual(problems, []);
+  await page.close();
+});

@@ -5,7 +5,7 @@ import { makeControls } from './controls.js';
 import { makeViewKeeper } from './in_view.js';
 import { makeLanesView } from './lanes.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
-import { grade, newPredictState, scoreOf, skipUpTo, stepOn, verdictAt } from './predict.js';
+import { grade, newPredictState, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
 import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
 
@@ -60,7 +60,7 @@ function showPrediction(frame) {
   const kind = pending === null ? null : pending.kind;
   const asked = kind === 'compare' ? comparisonAt(state.replay, pending.number) : null;
   $('question').textContent = pending === null ? '' : questionWords(pending, asked);
-  $('answer-form').hidden = kind !== 'passes' && kind !== 'exchanges';
+  $('answer-form').hidden = kind === null || kind === 'compare';  // every other question is a number
   $('answer-pair').hidden = kind !== 'compare';
   const verdict = verdictAt(state.predict, state.replay, frame.step);
   $('verdict').textContent = verdict ? verdict.text : '';
@@ -126,7 +126,9 @@ function go(k) {
   if (target === state.step) {
     return;
   }
-  if (state.predicting) {
+  if (state.predicting && state.comparing) {
+    skipSaves(state.predict);  // what the refinements save is asked before the first step only
+  } else if (state.predicting) {
     skipUpTo(state.predict, state.replay, state.step, target);
   }
   // Play may go on by more than one step: the end of a pass it passes is still said.
@@ -145,7 +147,7 @@ function go(k) {
 
 // The right arrow in Predict: the next question before the next step, if one waits.
 function predictNext() {
-  const next = stepOn(state.predict, state.replay, state.step);
+  const next = stepOn(state.predict, state.replay, state.step, state.comparing);
   if (next === null) {
     return;
   }
@@ -184,9 +186,6 @@ function answer(given) {
 }
 
 function setPredicting(on) {
-  if (on && state.comparing) {
-    setComparing(false);  // one view at a time: the questions are of this sort's steps
-  }
   state.predicting = on;
   state.predict.pending = null;
   if (on && state.furthest > 0) {
@@ -204,16 +203,17 @@ function setPredicting(on) {
 
 // setComparing shows or hides the four forms' lanes, which step on past this sort's end.
 function setComparing(on) {
-  if (on && state.predicting) {
-    setPredicting(false);
-  }
   state.comparing = on;
+  state.predict.pending = null;
   $('compare-mode').setAttribute('aria-pressed', String(on));
   $('forms').hidden = !on;
   document.body.classList.toggle('comparing', on);
   $('step').max = String(stepsEnd());
   show(Math.min(state.step, stepsEnd()));
   announce(on ? 'Comparing the four forms of the sort, a comparison each a step.' : 'The four forms are hidden.');
+  if (state.predicting && state.step === 0) {
+    predictNext();  // the questions of the view now shown
+  }
 }
 
 const controls = makeControls($, {
@@ -407,7 +407,7 @@ new ResizeObserver(() => {
 const opened = parseAddress(location.hash);
 state.holdAddress = opened.values !== null;
 state.predicting = opened.predict;
-state.comparing = opened.compare && !opened.predict;
+state.comparing = opened.compare;
 $('compare-mode').setAttribute('aria-pressed', String(state.comparing));
 $('forms').hidden = !state.comparing;
 document.body.classList.toggle('comparing', state.comparing);

@@ -1,10 +1,12 @@
 import { comparisonAt, lastStep } from './replay.js';
-import { compareWhyWords, exchangesWhyWords, passesWhyWords, verdictWords } from './words.js';
+import { compareWhyWords, exchangesWhyWords, passesWhyWords, savesWhyWords, verdictWords } from './words.js';
 
 // Predict: the page asks before it shows, and grades each answer by the record alone.
 // A question is { kind: 'passes' } before the first comparison, { kind: 'exchanges',
 // number: p } before the first comparison of pass p from the second pass on (p from 0),
-// or { kind: 'compare', number: k } before comparison k. Each is answered (right or wrong,
+// or { kind: 'compare', number: k } before comparison k; or, comparing the four forms of
+// the sort, { kind: 'earlyEndSaves' } and { kind: 'shorterPassesSaves' } before the first
+// step, and nothing after. Each is answered (right or wrong,
 // once) or skipped by a step past it, and then not asked again until the questions start
 // afresh. Nothing here touches the page: the state is plain data, and each function says
 // what it changes.
@@ -76,6 +78,12 @@ function carried(pass) {
 // exchanges, or 'x' or 'k' for exchanged or kept.
 export function truth(replay, question) {
   const { record } = replay;
+  if (question.kind === 'earlyEndSaves' || question.kind === 'shorterPassesSaves') {
+    // What the form without the refinement makes beyond the program's.
+    const without = record.forms.find((f) => f.form === (question.kind === 'earlyEndSaves' ? 'shorterPasses' : 'earlyEnd'));
+    const both = record.forms.find((f) => f.form === 'both');
+    return { answer: without.totals.comparisons - both.totals.comparisons, why: savesWhyWords(question.kind, record.forms) };
+  }
   if (question.kind === 'passes') {
     return { answer: record.totals.passes, why: passesWhyWords(record) };
   }
@@ -87,14 +95,29 @@ export function truth(replay, question) {
   return { answer: c.exchanged ? 'x' : 'k', why: compareWhyWords(c) };
 }
 
+export const savesQuestions = [{ kind: 'earlyEndSaves' }, { kind: 'shorterPassesSaves' }];
+
+// skipSaves counts as skipped what the refinements save, where not yet answered, and drops
+// the question waiting: the page has stepped on past step 0.
+export function skipSaves(state) {
+  savesQuestions.forEach((question) => note(state, question, { skipped: true }));
+  state.pending = null;
+}
+
 // stepOn is what the right arrow does at step: { ask: question } when a question waits
 // before the next step (it is then the one pending), { go: step + 1 } when none does,
 // or null at the last step. A wrong number, not tried again, is left for the next question.
-export function stepOn(state, replay, step) {
+// comparing, the questions are what the refinements save, at step 0 only.
+export function stepOn(state, replay, step, comparing = false) {
   if (state.pending !== null && answerTo(state, state.pending) !== undefined) {
     state.pending = null;
   } else if (state.pending !== null) {
     return { go: step + 1 };
+  }
+  if (comparing) {
+    const question = step === 0 ? savesQuestions.find((q) => answerTo(state, q) === undefined) : undefined;
+    state.pending = question ?? null;
+    return question === undefined ? { go: step + 1 } : { ask: question };
   }
   // An input with no comparison has one question, its passes, asked at step 0.
   if (lastStep(replay) === 0 && step === 0 && answerTo(state, { kind: 'passes' }) === undefined) {
@@ -152,8 +175,9 @@ export function verdictAt(state, replay, k) {
 export function scoreOf(state) {
   const all = [...state.answers.values()];
   const answered = all.filter((a) => !a.skipped);
-  const byKind = ['passes', 'exchanges', 'compare'].map((kind) => {
-    const these = answered.filter((a) => a.question.kind === kind);
+  const kindOf = (question) => (question.kind.endsWith('Saves') ? 'saves' : question.kind);
+  const byKind = ['passes', 'exchanges', 'compare', 'saves'].map((kind) => {
+    const these = answered.filter((a) => kindOf(a.question) === kind);
     return { kind, right: these.filter((a) => a.right).length, answered: these.length };
   });
   return {

@@ -176,6 +176,12 @@ export function questionWords(question, compared) {
   if (question.kind === 'passes') {
     return 'How many passes will the sort make? Type a number, then Enter.';
   }
+  if (question.kind === 'earlyEndSaves') {
+    return 'How many comparisons does the early end save on this input? Type a number, then Enter.';
+  }
+  if (question.kind === 'shorterPassesSaves') {
+    return 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.';
+  }
   if (question.kind === 'exchanges') {
     return `How many exchanges will pass ${question.number + 1} make? Type a number, then Enter.`;
   }
@@ -201,6 +207,23 @@ export function exchangesWhyWords(p, made, moves) {
   return `pass ${p + 1} makes ${made} ${made === 1 ? 'exchange' : 'exchanges'}: ${carried}.`;
 }
 
+// savesWhyWords says what a refinement saves and why, from the record's forms: the early
+// end, the passes the shorter passes alone make after one that exchanged nothing; the
+// shorter passes, the comparisons of settled pairs that the early end alone makes.
+export function savesWhyWords(kind, forms) {
+  const form = (name) => forms.find((f) => f.form === name);
+  if (kind === 'earlyEndSaves') {
+    const without = form('shorterPasses');
+    const passes = without.passesAfterSorted;
+    return `the early end saves ${countWords(without.comparisonsAfterSorted, 'comparison', 'comparisons')}: ` +
+      (passes === 0 ? 'no pass comes after one that exchanges nothing, so it has none to skip.'
+        : `without it the sort would make ${countWords(passes, 'pass', 'passes')} more after the one that exchanged nothing.`);
+  }
+  const without = form('earlyEnd');
+  return `the shorter passes save ${countWords(without.settledComparisons, 'comparison', 'comparisons')}: ` +
+    'passes of full length compare again the pairs already settled, k - 1 of them in pass k.';
+}
+
 export function compareWhyWords(c) {
   if (c.left > c.right) {
     return `${c.left} > ${c.right}: a pair whose left value is greater is exchanged.`;
@@ -217,11 +240,13 @@ export function answeredWords(verdict, retry, score) {
   return `${verdict}${retry ? ' Try again, or the right arrow to step on.' : ''} ${score}`;
 }
 
-export const kindNames = { passes: 'passes', exchanges: 'exchanges', compare: 'comparisons' };
+export const kindNames = { passes: 'passes', exchanges: 'exchanges', compare: 'comparisons', saves: 'savings' };
 
-// scoreWords is the score of scoreOf (predict.js).
+// scoreWords is the score of scoreOf (predict.js); what the refinements save is named only
+// once asked.
 export function scoreWords(score) {
-  const byKind = score.byKind.map(({ kind, right, answered }) => `${kindNames[kind]} ${right} of ${answered}`);
+  const byKind = score.byKind.filter(({ kind, answered }) => kind !== 'saves' || answered > 0)
+    .map(({ kind, right, answered }) => `${kindNames[kind]} ${right} of ${answered}`);
   return `Score: right ${score.right} of ${score.answered} (${byKind.join(', ')})` +
     `${score.skipped > 0 ? `; ${score.skipped} skipped` : ''}.`;
 }
