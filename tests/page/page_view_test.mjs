@@ -255,7 +255,7 @@ test('axe-core finds no violation of WCAG 2.1 A or AA, at a phone\'s and a proje
       const tree = await compared.page.locator('#forms').ariaSnapshot();
       assert.match(tree, /- table "The four forms at this step":/);
       assert.equal((tree.match(/\brow "/g) || []).length, 5, tree);
-      assert.match(tree, k === 20 ? /rowheader "both, this sort"[\s\S]*ended after 15 comparisons/ : /cell "9 of 25"/, tree);
+      assert.match(tree, k === 20 ? /rowheader "both \(this sort\)"[\s\S]*ended after 15 comparisons/ : /cell "9 of 25"/, tree);
       await compared.page.close();
     }
   }

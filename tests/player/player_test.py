@@ -283,7 +283,7 @@ class PlayerTest(unittest.TestCase):
         """c shows, under the chart, where each form of the sort stands after as many
         comparisons as the step: worked out here from the passes that --json gives."""
         labels = {"textbook": "textbook", "earlyEnd": "early end only",
-                  "shorterPasses": "shorter passes only", "both": "both, this sort"}
+                  "shorterPasses": "shorter passes only", "both": "both (this sort)"}
         def plural(n, one, many):
             return f"{n} {one if n == 1 else many}"
         def expected(form, k):

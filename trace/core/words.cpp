@@ -53,7 +53,7 @@ const char* formLabel(SortForm form)
     case SortForm::both:
         break;
     }
-    return "both, this sort";
+    return "both (this sort)";
 }
 
 }  // namespace

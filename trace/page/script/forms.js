@@ -7,7 +7,7 @@ import { countWords } from './words.js';
 // of it, are the record's.
 
 export const formLabels = {
-  textbook: 'textbook', earlyEnd: 'early end only', shorterPasses: 'shorter passes only', both: 'both, this sort',
+  textbook: 'textbook', earlyEnd: 'early end only', shorterPasses: 'shorter passes only', both: 'both (this sort)',
 };
 
 // makeLane lays out form, one of record.forms, for stepping: for comparison j (from 0) its
