@@ -8,6 +8,7 @@
 
 #include "core/form_record.h"
 #include "core/prediction.h"
+#include "support/every_array.h"
 
 namespace {
 
@@ -111,44 +112,24 @@ testing::AssertionResult formsHold(const std::vector<std::int32_t>& values)
            << (savedAsMarked ? "" : " savings") << (reportAgrees ? "" : " the report's lines");
 }
 
-// Calls check with every array of up to eight values over alphabet.
-template <typename Check>
-std::int64_t forEachArray(const std::vector<std::int32_t>& alphabet, Check check)
-{
-    std::int64_t cases = 0;
-    for (std::size_t length = 0; length <= 8; ++length) {
-        std::vector<std::size_t> letters(length, 0);
-        for (bool more = true; more;) {
-            std::vector<std::int32_t> values(length);
-            std::transform(letters.begin(), letters.end(), values.begin(), [&](std::size_t letter) {
-                return alphabet[letter];
-            });
-            check(values);
-            ++cases;
-            // Count up in base alphabet.size(), the first letter the fastest.
-            more = false;
-            for (std::size_t& letter : letters) {
-                if (++letter < alphabet.size()) {
-                    more = true;
-                    break;
-                }
-                letter = 0;
-            }
-        }
-    }
-    return cases;
-}
-
 TEST(SortForms, EveryArrayOfUpToEightValuesOverThreeOrFourLetters)
 {
     // Four letters make every order of four values and every run of equals among eight.
     for (const std::vector<std::int32_t>& alphabet :
          {std::vector<std::int32_t>{-1, 0, 1}, std::vector<std::int32_t>{0, 1, 2, 3}}) {
         const std::int64_t cases =
-            forEachArray(alphabet, [](const std::vector<std::int32_t>& values) {
-                ASSERT_TRUE(formsHold(values));
+            forEachArray(alphabet, 8, [](const std::vector<std::int32_t>& values) {
+                const testing::AssertionResult held = formsHold(values);
+                EXPECT_TRUE(held);
+                return static_cast<bool>(held);
             });
-        EXPECT_GT(cases, 9840);
+        // The sum of size^n for n from 0 to 8: 9841 for three letters, 87381 for four.
+        const std::int64_t size = static_cast<std::int64_t>(alphabet.size());
+        std::int64_t expected = 0;
+        for (std::int64_t n = 0, power = 1; n <= 8; ++n, power *= size) {
+            expected += power;
+        }
+        EXPECT_EQ(cases, expected);
     }
 }
 

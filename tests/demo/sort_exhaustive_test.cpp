@@ -10,6 +10,7 @@
 #include "array_routines.h"
 #include "core/prediction.h"
 #include "demo/sorted_copies.h"
+#include "support/every_array.h"
 
 namespace {
 
@@ -113,28 +114,12 @@ TEST(SortExhaustively, EveryArrayOverSmallAlphabetsUpToEightValues)
         {std::numeric_limits<std::int32_t>::min(), 0, std::numeric_limits<std::int32_t>::max()},
     };
     for (const std::vector<std::int32_t>& alphabet : alphabets) {
-        std::int64_t cases = 0;
-        for (std::size_t length = 0; length <= longest; ++length) {
-            std::vector<std::size_t> letters(length, 0);
-            bool more = true;
-            while (more) {
-                std::vector<std::int32_t> values(length);
-                for (std::size_t i = 0; i < length; ++i) {
-                    values[i] = alphabet[letters[i]];
-                }
-                ASSERT_TRUE(sortsAsTheClosedFormsSay(values));
-                ++cases;
-                // Count up in base alphabet.size(), the first letter the fastest.
-                more = false;
-                for (std::size_t& letter : letters) {
-                    if (++letter < alphabet.size()) {
-                        more = true;
-                        break;
-                    }
-                    letter = 0;
-                }
-            }
-        }
+        const std::int64_t cases =
+            forEachArray(alphabet, longest, [](const std::vector<std::int32_t>& values) {
+                const testing::AssertionResult sorted = sortsAsTheClosedFormsSay(values);
+                EXPECT_TRUE(sorted);
+                return static_cast<bool>(sorted);
+            });
         EXPECT_EQ(cases, 9841);  // 3^0 + 3^1 + ... + 3^8
     }
 }
