@@ -17,6 +17,9 @@ import { engineNames, startEngine } from '../support/engines.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
 
 const [name, program] = process.argv.slice(2);
+// A test that waits on a browser gone quiet fails on its own, naming itself, well before
+// the whole run's time is up.
+const limit = { timeout: 100000 };
 if (!engineNames.includes(name) || !program) {
   console.error(`usage: node tests/page/page_engines_test.mjs ${engineNames.join('|')} path/to/bubble_trace`);
   process.exit(2);
@@ -78,7 +81,7 @@ function check(now, steps, k, where) {
   }
 }
 
-test(`${name}: the arrows walk every step and back, the pass keys and Home and End land where they say`, async () => {
+test(`${name}: the arrows walk every step and back, the pass keys and Home and End land where they say`, limit, async () => {
   const tab = await open();
   const steps = report(example);
   const last = steps.comparisons.length;
@@ -101,7 +104,7 @@ test(`${name}: the arrows walk every step and back, the pass keys and Home and E
   await tab.close();
 });
 
-test(`${name}: typed values are sorted by the module; a bad one is refused in the program's words`, async () => {
+test(`${name}: typed values are sorted by the module; a bad one is refused in the program's words`, limit, async () => {
   const tab = await open();
   await tab.run(() => { const field = document.getElementById('values-input'); field.value = ''; field.focus(); });
   await tab.type('5 1 4 2 8');
@@ -125,7 +128,7 @@ test(`${name}: typed values are sorted by the module; a bad one is refused in th
   await tab.close();
 });
 
-test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`, async () => {
+test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`, limit, async () => {
   const tab = await open('#predict&step=0');
   await tab.until(() => document.activeElement.id === 'answer-number');
   await tab.type('99');
@@ -148,7 +151,7 @@ test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a compar
   await tab.close();
 });
 
-test(`${name}: a broken link leaves the page working, and says so`, async () => {
+test(`${name}: a broken link leaves the page working, and says so`, limit, async () => {
   const tab = await open('#values=5%,1&step=2');
   assert.match(await tab.run(() => document.getElementById('link-problem').textContent),
     /^Part of this page's link could not be read/);
@@ -166,7 +169,7 @@ test(`${name}: a broken link leaves the page working, and says so`, async () => 
 // 400 % zoom.
 const smallWindows = [[360, 740], [320, 640], [640, 400], [320, 200]];
 
-test(`${name}: in a small window, the compared pair and the focus stay above the controls`, async () => {
+test(`${name}: in a small window, the compared pair and the focus stay above the controls`, limit, async () => {
   const last = report(example).comparisons.length;
   for (const asked of smallWindows) {
     const tab = await open('', asked);

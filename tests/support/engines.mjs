@@ -128,9 +128,11 @@ async function startWebKit() {
   const port = 20000 + Math.floor(Math.random() * 20000);
   const driver = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`], { stdio: 'ignore', detached: true });
   const call = async (method, path, body) => {
+    // A driver that stops answering fails the call that waited on it, not the whole run.
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
       method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-    });
+      signal: AbortSignal.timeout(30000),
+    }).catch((error) => { throw new Error(`WebDriver ${method} ${path}: ${error.message}`); });
     const answer = await response.json();
     if (!response.ok) {
       throw new Error(`WebDriver ${path}: ${answer.value.error}: ${answer.value.message}`);
@@ -183,8 +185,17 @@ async function startWebKit() {
       tab.size = await tab.run(() => [innerWidth, innerHeight]);
       return tab;
     },
+    // The driver, its X server and its browser go as one group; one that lingers is
+    // killed outright, so that nothing is left to keep the test's process alive.
     async close() {
-      process.kill(-driver.pid);
+      driver.unref();
+      process.kill(-driver.pid, 'SIGTERM');
+      await pause(1000);
+      try {
+        process.kill(-driver.pid, 'SIGKILL');
+      } catch {
+        // the group has already gone
+      }
     },
   };
 }
