@@ -192,6 +192,9 @@ test(`${name}: in a small window, the compared pair and the focus stay above the
         `${name}, ${size.join('x')}, step ${k}: the page scrolls sideways`);
     }
     // Tab reaches each control and field in turn, and none is ever under the controls.
+    // The last step's scrolling is let happen first, so that it cannot scroll the field
+    // away again after the first Tab.
+    await tab.run(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
     await tab.run(() => { scrollTo(0, 0); document.activeElement.blur(); });
     const stops = await tab.run(() => [...document.querySelectorAll('button, input, [tabindex="0"]')]
       .filter((element) => element.getClientRects().length > 0).length);

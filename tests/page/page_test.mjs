@@ -430,6 +430,30 @@ test('values typed on the page are sorted by the program\'s own sort, and walked
   await page.close();
 });
 
+test('the field is there from the first paint, and values entered before the module has started are sorted once it has', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  // The same page again, its module held back until the test lets it start.
+  await page.addInitScript(() => {
+    const instantiate = WebAssembly.instantiate;
+    const started = new Promise((done) => { window.startModule = done; });
+    WebAssembly.instantiate = (...args) => started.then(() => instantiate(...args));
+  });
+  await page.reload();
+  const chartTop = () => page.evaluate(() => document.getElementById('chart').getBoundingClientRect().top);
+  const before = await chartTop();
+  assert.equal(await page.isVisible('#values-input'), true);
+  await typeValues(page, '3 1 2');
+  assert.equal(await page.title(), 'Bubble sort of 6 values', 'nothing is sorted before the module starts');
+  await page.evaluate(() => window.startModule());
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  assert.equal(await page.title(), 'Bubble sort of 3 values');
+  assert.equal((await shown(page)).address, '#values=3,1,2&step=0');
+  assert.equal(await chartTop(), before, 'the page moved when its module started');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('bad values, or more than 200, leave the page as it was and say why in the program\'s words', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#step=4');
   assert.equal(await hasModule(page), true);

@@ -28,6 +28,7 @@ const state = {
   // Values in the address wait there for the module, which sorts them once it is ready.
   holdAddress: false,
   sort: null,     // the module's sort, once it has started
+  waiting: null,  // what was asked of the field before the module started
   laidOut: false, // whether the chart has been laid out, and so can be fitted
   addressWritten: -Infinity,  // when the address was last written
 };
@@ -363,24 +364,26 @@ function takeAddress() {
   }
 }
 
-// The module starts the field: typed text goes to it alone, and back to the page as text.
-async function startField(opened) {
-  const text = $('module').textContent.trim();
-  if (text === '') {
-    state.holdAddress = false;
-    $('no-field').hidden = false;
-    document.body.dataset.ready = 'true';
-    return;
+// whenStarted does action now if the module has started, or else once it has: the last
+// action asked for while it starts.
+function whenStarted(action) {
+  if (state.sort !== null) {
+    action();
+  } else {
+    state.waiting = action;
   }
-  state.sort = await startModule(moduleBytes(text));
-  state.holdAddress = false;
+}
+
+// The field and the presets are there from the first paint, where the page has a module;
+// what is asked of them before it has started waits for it.
+function showField() {
   $('values-form').hidden = false;
   $('values-form').addEventListener('submit', (event) => {
     event.preventDefault();
-    sortTyped($('values-input').value, 0);
+    whenStarted(() => sortTyped($('values-input').value, 0));
   });
   for (const [id, make] of Object.entries(presets)) {
-    $(id).addEventListener('click', () => {
+    $(id).addEventListener('click', () => whenStarted(() => {
       const { count, note } = presetCount();
       $('values-input').value = make(count).join(' ');
       sortTyped($('values-input').value, 0);
@@ -388,13 +391,26 @@ async function startField(opened) {
       if (note !== null) {
         announce(`${note} ${$('announce').textContent}`);
       }
-    });
+    }));
   }
-  if (opened.values === null || !sortTyped(opened.values, opened.step)) {
+}
+
+// The module starts the field: typed text goes to it alone, and back to the page as text.
+async function startField(opened, text) {
+  if (text !== '') {
+    state.sort = await startModule(moduleBytes(text));
+  }
+  state.holdAddress = false;
+  if (state.sort !== null && (opened.values === null || !sortTyped(opened.values, opened.step))) {
     show(state.step);
   }
-  // Once, so that the browser has compiled the module's code fully before the first Enter.
-  state.sort(state.record.input.join(' '));
+  if (state.waiting !== null) {
+    state.waiting();
+  }
+  if (state.sort !== null) {
+    // Once, so that the browser has compiled the module's code fully before the first Enter.
+    state.sort(state.record.input.join(' '));
+  }
   document.body.dataset.ready = 'true';
 }
 
@@ -414,6 +430,15 @@ document.body.classList.toggle('comparing', state.comparing);
 $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
 load(JSON.parse($('trace').textContent), false, opened.step);
 showLinkProblem(opened.problem);
-startField(opened).catch((error) => {
-  console.error(`the page's sort did not start: ${error.message}`);
-});
+const moduleText = $('module').textContent.trim();
+if (moduleText === '') {
+  $('no-field').hidden = false;
+} else {
+  showField();
+}
+// The module starts once the page has been drawn, so that its values are shown first.
+requestAnimationFrame(() => setTimeout(() => {
+  startField(opened, moduleText).catch((error) => {
+    console.error(`the page's sort did not start: ${error.message}`);
+  });
+}));
