@@ -42,6 +42,16 @@ const stepsEnd = () => (state.comparing ? Math.max(lastStep(state.replay), lanes
 const view = makeViewKeeper(document.querySelector('.controls'),
   [$('code-strip'), $('greater'), chart.element, $('lanes')]);
 
+// setText writes text into the element of id if it says something else: a text written
+// anew, even the same, costs the browser a layout of what holds it, and a step writes a
+// dozen.
+function setText(id, text) {
+  const element = $(id);
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
 function announce(text) {
   $('announce').textContent = text;
 }
@@ -60,13 +70,13 @@ function showPrediction(frame) {
   const { pending } = state.predict;
   const kind = pending === null ? null : pending.kind;
   const asked = kind === 'compare' ? comparisonAt(state.replay, pending.number) : null;
-  $('question').textContent = pending === null ? '' : questionWords(pending, asked);
+  setText('question', pending === null ? '' : questionWords(pending, asked));
   $('answer-form').hidden = kind === null || kind === 'compare';  // every other question is a number
   $('answer-pair').hidden = kind !== 'compare';
   const verdict = verdictAt(state.predict, state.replay, frame.step);
-  $('verdict').textContent = verdict ? verdict.text : '';
+  setText('verdict', verdict ? verdict.text : '');
   $('verdict').className = `verdict${verdict ? (verdict.right ? ' right' : ' wrong') : ''}`;
-  $('score').textContent = scoreText();
+  setText('score', scoreText());
   chart.markAsked(asked);
 }
 
@@ -97,21 +107,21 @@ function show(k) {
   if (state.comparing) {
     lanesView.draw(k);
   }
-  $('pass').textContent = passWords(state.replay, frame);
-  $('bound').textContent = boundWords(frame);
-  $('step-text').textContent = stepWords(frame);
-  $('pair').textContent = pairWords(frame);
+  setText('pass', passWords(state.replay, frame));
+  setText('bound', boundWords(frame));
+  setText('step-text', stepWords(frame));
+  setText('pair', pairWords(frame));
   const { totals } = state.record;
-  $('comparisons').textContent = ofWords(frame.step, totals.comparisons);
-  $('exchanges').textContent = ofWords(frame.exchanges, totals.exchanges);
-  $('inversions').textContent = String(frame.outOfOrderLeft);
-  $('why').textContent = whyWords(frame, state.record);
+  setText('comparisons', ofWords(frame.step, totals.comparisons));
+  setText('exchanges', ofWords(frame.exchanges, totals.exchanges));
+  setText('inversions', String(frame.outOfOrderLeft));
+  setText('why', whyWords(frame, state.record));
   $('done').hidden = frame.step !== frame.lastStep;
-  $('done').textContent = sortedWords(state.replay);
+  setText('done', sortedWords(state.replay));
   codePane.light(frame);
   $('step').value = String(k);
   $('step').setAttribute('aria-valuetext', sliderWords({ step: k, lastStep: stepsEnd() }));
-  $('step-number').textContent = ofWords(k, stepsEnd());
+  setText('step-number', ofWords(k, stepsEnd()));
   showPrediction(frame);
   view.keepInView();
   const tooSoon = controls.isPlaying() && performance.now() - state.addressWritten < addressEvery;
