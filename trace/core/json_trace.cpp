@@ -126,14 +126,14 @@ std::string formJson(const FormRecord& form, bool withPasses)
     return json + "}";
 }
 
-// The four forms, with their passes when the record holds them and withPasses.
+// The four forms, with their passes when withPasses.
 std::string formsJson(const TraceRecord& record, bool withPasses)
 {
-    const bool passes = withPasses && !record.passes.empty();
     std::string json = R"( "forms": [)"
                        "\n";
     for (std::size_t i = 0; i < record.forms.size(); ++i) {
-        json += formJson(record.forms[i], passes) + (i + 1 < record.forms.size() ? ",\n" : "\n");
+        json +=
+            formJson(record.forms[i], withPasses) + (i + 1 < record.forms.size() ? ",\n" : "\n");
     }
     return json + " ],\n";
 }

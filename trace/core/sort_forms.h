@@ -28,17 +28,13 @@ constexpr bool shortensPasses(SortForm form)
 // formName is the form's name as the JSON and the page give it.
 constexpr const char* formName(SortForm form)
 {
-    switch (form) {
-    case SortForm::textbook:
+    if (form == SortForm::textbook) {
         return "textbook";
-    case SortForm::earlyEnd:
-        return "earlyEnd";
-    case SortForm::shorterPasses:
-        return "shorterPasses";
-    case SortForm::both:
-        break;
     }
-    return "both";
+    if (form == SortForm::earlyEnd) {
+        return "earlyEnd";
+    }
+    return form == SortForm::shorterPasses ? "shorterPasses" : "both";
 }
 
 // sortInForm sorts first[0, count) under less as form does, calling afterPass(bound,

@@ -43,17 +43,13 @@ namespace {
 
 const char* formLabel(SortForm form)
 {
-    switch (form) {
-    case SortForm::textbook:
+    if (form == SortForm::textbook) {
         return "textbook";
-    case SortForm::earlyEnd:
-        return "early end only";
-    case SortForm::shorterPasses:
-        return "shorter passes only";
-    case SortForm::both:
-        break;
     }
-    return "both (this sort)";
+    if (form == SortForm::earlyEnd) {
+        return "early end only";
+    }
+    return form == SortForm::shorterPasses ? "shorter passes only" : "both (this sort)";
 }
 
 }  // namespace
@@ -67,7 +63,10 @@ std::string formWords(const FormRecord& form, std::int64_t step)
                countWords(form.totals.comparisons, "comparison", "comparisons") + ", in " +
                countWords(form.totals.passes, "pass", "passes");
     }
-    const std::string pass = at.pass > 0 ? "pass " + std::to_string(at.pass) : "before pass 1";
+    std::string pass = "before pass 1";
+    if (at.pass > 0) {
+        pass = "pass " + std::to_string(at.pass);
+    }
     return name + ": comparisons " + std::to_string(at.comparisons) + " of " +
            std::to_string(form.totals.comparisons) + ", " + pass + " of " +
            std::to_string(form.totals.passes) + ", exchanges " + std::to_string(at.exchanges) +
