@@ -59,7 +59,7 @@ testing::AssertionResult formsHold(const std::vector<std::int32_t>& values)
     std::array<FormRecord, 4> records;
     for (const SortForm form : sortForms) {
         FormRecord& record = records[static_cast<std::size_t>(form)];
-        record = recordForm(form, values, true);
+        record = recordForm(form, values);
         const FormRecord fromCounts = formFromCounts(
             form, static_cast<std::int32_t>(n), countedDirectly(SortForm::both, values));
         std::int64_t settled = 0;
@@ -143,7 +143,7 @@ TEST(SortForms, InLockstepEachFormHasMadeWhatItsRecordSaysAtEveryStep)
                                                     std::vector<std::int32_t>{3},
                                                     std::vector<std::int32_t>{}}) {
         for (const SortForm form : sortForms) {
-            const FormRecord record = recordForm(form, values, true);
+            const FormRecord record = recordForm(form, values);
             const std::int64_t total = record.totals.comparisons;
             FormAt before;
             for (std::int64_t step = 0; step <= total + 2; ++step) {
@@ -162,7 +162,7 @@ TEST(SortForms, InLockstepEachFormHasMadeWhatItsRecordSaysAtEveryStep)
     }
     // Step 7 of the worked example's textbook form is the second comparison of pass 2,
     // after the three exchanges of pass 1 and none since.
-    const FormAt seventh = formAt(recordForm(SortForm::textbook, {7, 2, 3, 8, 9, 1}, true), 7);
+    const FormAt seventh = formAt(recordForm(SortForm::textbook, {7, 2, 3, 8, 9, 1}), 7);
     EXPECT_EQ(seventh.pass, 2);
     EXPECT_EQ(seventh.exchanges, 3);
 }
@@ -172,13 +172,13 @@ TEST(SortForms, ReversedInputCostsTheFullLengthEarlyEndOnePassMoreThanTheTextboo
     // Reversed, the last value needs count - 1 passes to reach the front, and passes of
     // full length find that out only with one more.
     const std::vector<std::int32_t> reversed = {5, 4, 3, 2, 1};
-    EXPECT_EQ(recordForm(SortForm::textbook, reversed, false).totals.passes, 4);
-    EXPECT_EQ(recordForm(SortForm::earlyEnd, reversed, false).totals.passes, 5);
-    EXPECT_EQ(recordForm(SortForm::both, reversed, false).totals.comparisons,
-              recordForm(SortForm::shorterPasses, reversed, false).totals.comparisons);
+    EXPECT_EQ(recordForm(SortForm::textbook, reversed).totals.passes, 4);
+    EXPECT_EQ(recordForm(SortForm::earlyEnd, reversed).totals.passes, 5);
+    EXPECT_EQ(recordForm(SortForm::both, reversed).totals.comparisons,
+              recordForm(SortForm::shorterPasses, reversed).totals.comparisons);
     // Sorted, the early end stops after one pass; the textbook makes three more over a
     // sorted array.
-    const FormRecord textbook = recordForm(SortForm::textbook, {1, 2, 3, 4, 5}, true);
+    const FormRecord textbook = recordForm(SortForm::textbook, {1, 2, 3, 4, 5});
     EXPECT_EQ(textbook.passesAfterSorted, 3);
     EXPECT_EQ(textbook.comparisonsAfterSorted, 12);
     EXPECT_EQ(textbook.settledComparisons, 0 + 1 + 2 + 3);

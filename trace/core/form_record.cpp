@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, bool keepPasses)
+FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input)
 {
     std::vector<std::int32_t> values = input;
     const auto count = static_cast<std::int32_t>(values.size());
@@ -15,9 +15,7 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, boo
     const auto onComparison =
         [&](std::int32_t position, std::int32_t /*left*/, std::int32_t /*right*/, bool exchanged) {
             pass.settledComparisons += position + 1 >= pass.settledFrom ? 1 : 0;
-            if (keepPasses) {
-                pass.exchanged.push_back(exchanged);
-            }
+            pass.exchanged.push_back(exchanged);
         };
     const auto onPass = [&](std::int32_t bound, std::int64_t comparisons, std::int64_t exchanges) {
         pass.bound = bound;
@@ -28,9 +26,7 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, boo
         record.comparisonsAfterSorted += pass.afterSorted ? comparisons : 0;
         lastExchangedNothing = exchanges == 0;
         const std::int32_t settledNext = pass.settledFrom - 1;  // one more value in place
-        if (keepPasses) {
-            record.passes.push_back(std::move(pass));
-        }
+        record.passes.push_back(std::move(pass));
         pass = FormPass();
         pass.settledFrom = settledNext;
     };

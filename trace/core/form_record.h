@@ -26,7 +26,7 @@ struct FormPass {
 
 struct FormRecord {
     SortForm form = SortForm::both;
-    std::vector<FormPass> passes;  // when they were kept
+    std::vector<FormPass> passes;  // empty when worked out from the counts alone
     SortCounts totals;
     std::int64_t settledComparisons = 0;      // what the shorter passes save
     std::int32_t passesAfterSorted = 0;       // what the early end saves: these passes,
@@ -34,8 +34,8 @@ struct FormRecord {
 };
 
 // recordForm sorts a copy of input, at most INT32_MAX values, as form does, and records
-// it, with keepPasses each pass too. Cost: the form's comparisons, (count - 1)^2 at most.
-FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input, bool keepPasses);
+// it, each pass too. Cost: the form's comparisons, (count - 1)^2 at most.
+FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input);
 
 // What a form has done when the sorts are stepped in lockstep, a comparison each a step.
 struct FormAt {

@@ -68,7 +68,7 @@ TraceRecord traceSort(std::vector<std::int32_t>& values, bool keepPasses, SortOb
     for (const SortForm form : sortForms) {
         record.forms.at(static_cast<std::size_t>(form)) =
             keepPasses
-                ? recordForm(form, record.input, true)
+                ? recordForm(form, record.input)
                 : formFromCounts(form, static_cast<std::int32_t>(values.size()), record.totals);
     }
     if (observer != nullptr) {

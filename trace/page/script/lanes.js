@@ -11,10 +11,14 @@ export function makeLanesView($) {
   let shown = [];  // each lane's elements, its array and the step it shows
   let built = false;  // the lanes are laid out when first shown, not with every record
 
+  // A bar's height in its lane, over the span from the lower of 0 and the least value: a
+  // sliver at its foot, the whole lane at its top.
+  const heightOf = (value, low, span) => `${8 + (92 * (value - low)) / span}%`;
+
   function bar(value, low, span) {
     const element = document.createElement('span');
     element.className = 'lane-bar';
-    element.style.height = `${8 + (92 * (value - low)) / span}%`;
+    element.style.height = heightOf(value, low, span);
     return element;
   }
 
@@ -72,7 +76,7 @@ export function makeLanesView($) {
       const justMade = at.last !== null && k <= lane.form.totals.comparisons;
       for (let i = 0; i < view.bars.length; i += 1) {
         if (view.drawn[i] !== view.values[i]) {
-          view.bars[i].style.height = `${8 + (92 * (view.values[i] - view.low)) / view.span}%`;
+          view.bars[i].style.height = heightOf(view.values[i], view.low, view.span);
           view.drawn[i] = view.values[i];
         }
       }

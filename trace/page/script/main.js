@@ -212,13 +212,18 @@ function setPredicting(on) {
   }
 }
 
-// setComparing shows or hides the four forms' lanes, which step on past this sort's end.
-function setComparing(on) {
+// markComparing notes whether the four forms are shown, on the button and the page.
+function markComparing(on) {
   state.comparing = on;
-  state.predict.pending = null;
   $('compare-mode').setAttribute('aria-pressed', String(on));
   $('forms').hidden = !on;
   document.body.classList.toggle('comparing', on);
+}
+
+// setComparing shows or hides the four forms' lanes, which step on past this sort's end.
+function setComparing(on) {
+  markComparing(on);
+  state.predict.pending = null;
   $('step').max = String(stepsEnd());
   show(Math.min(state.step, stepsEnd()));
   announce(on ? 'Comparing the four forms of the sort, a comparison each a step.' : 'The four forms are hidden.');
@@ -407,20 +412,21 @@ function showField() {
 
 // The module starts the field: typed text goes to it alone, and back to the page as text.
 async function startField(opened, text) {
-  if (text !== '') {
-    state.sort = await startModule(moduleBytes(text));
+  if (text === '') {
+    state.holdAddress = false;
+    document.body.dataset.ready = 'true';
+    return;
   }
+  state.sort = await startModule(moduleBytes(text));
   state.holdAddress = false;
-  if (state.sort !== null && (opened.values === null || !sortTyped(opened.values, opened.step))) {
+  if (opened.values === null || !sortTyped(opened.values, opened.step)) {
     show(state.step);
   }
   if (state.waiting !== null) {
     state.waiting();
   }
-  if (state.sort !== null) {
-    // Once, so that the browser has compiled the module's code fully before the first Enter.
-    state.sort(state.record.input.join(' '));
-  }
+  // Once, so that the browser has compiled the module's code fully before the first Enter.
+  state.sort(state.record.input.join(' '));
   document.body.dataset.ready = 'true';
 }
 
@@ -433,10 +439,7 @@ new ResizeObserver(() => {
 const opened = parseAddress(location.hash);
 state.holdAddress = opened.values !== null;
 state.predicting = opened.predict;
-state.comparing = opened.compare;
-$('compare-mode').setAttribute('aria-pressed', String(state.comparing));
-$('forms').hidden = !state.comparing;
-document.body.classList.toggle('comparing', state.comparing);
+markComparing(opened.compare);
 $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
 load(JSON.parse($('trace').textContent), false, opened.step);
 showLinkProblem(opened.problem);
