@@ -378,6 +378,11 @@ test('comparing the forms, Predict asks what each refinement saves', async () =>
   let now = await shown(page);
   assert.equal(now.question, 'How many comparisons does the early end save on this input? Type a number, then Enter.');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  // The question and its field in view above the controls, the lanes below them or not.
+  await page.waitForFunction(() => ['question', 'answer-number'].every((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= document.querySelector('.controls').getBoundingClientRect().top;
+  }), null, { timeout: 2000 }).catch(() => assert.fail('the question asked is scrolled away for the lanes'));
   await page.keyboard.type('3');
   await page.keyboard.press('Enter');
   assert.match((await shown(page)).verdict, /^Wrong: the early end saves 0 comparisons: no pass comes after/);

@@ -25,7 +25,12 @@ export function makeViewKeeper(controls, targets) {
   // room, in turn.
   function bringIntoView() {
     waiting = false;
-    for (const target of targets) {
+    // The focus last, so that it wins: a field or a verdict in the page is never scrolled
+    // away for the bars, nor Predict's question away from its answer.
+    const focused = document.activeElement;
+    const inPage = focused !== null && focused !== document.body && !controls.contains(focused);
+    const kept = inPage ? [...targets, focused.closest('.predict') ?? focused] : targets;
+    for (const target of kept) {
       if (target.getClientRects().length === 0) {
         continue;
       }
