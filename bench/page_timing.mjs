@@ -1,7 +1,7 @@
 // Times the page of bubble_trace --html for 200 values in a random order, in headless
 // chromium: the file's size (and that of the largest page, 200 values of ten digits), the
-// time to its first render beside that of a plain page of its size with its bars, one
-// step, a jump to the last step, and, where the page has its own sort, Enter on 200 typed
+// time to its first render beside that of a plain page of its size with its bars and that
+// of the page as drawn, saved with no script; one step, a jump to the last step, and, where the page has its own sort, Enter on 200 typed
 // values to the first step of their sort shown. Then the same on a slow laptop, the CPU
 // slowed four times: one step, and Play at the fastest speed, the steps it made of those
 // it should have, and how many of them were drawn (Play goes on to the step due when a
@@ -48,6 +48,24 @@ li{flex:1;margin:0 1px;background:#345}</style></head><body><h1>200 bars</h1><ol
 <script type="text/plain">{{data}}</script></body></html>`;
 writeFileSync(plain, plainPage.replace('{{data}}', 'x'.repeat(Math.max(0, size - plainPage.length))));
 
+// The page as its script has drawn it, saved with the script made inert and no policy (which
+// would refuse the bars' heights written into the markup): what the first paint of this
+// page's content costs with no script at all, the least that any way of drawing it could
+// take.
+const drawn = join(work, 'drawn.html');
+{
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(file).href);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  writeFileSync(drawn, await page.evaluate(() => {
+    const copy = document.documentElement.cloneNode(true);
+    copy.querySelector('meta[http-equiv]').remove();
+    copy.querySelectorAll('script:not([type])').forEach((script) => { script.type = 'text/plain'; });
+    return `<!DOCTYPE html>${copy.outerHTML}`;
+  }));
+  await page.close();
+}
+
 // firstPaint opens url in a new page and gives the time to its first contentful paint.
 async function firstPaint(url) {
   const page = await browser.newPage();
@@ -60,6 +78,7 @@ async function firstPaint(url) {
 
 const renders = [];
 const plainRenders = [];
+const drawnRenders = [];
 const steps = [];
 const jumps = [];
 const sorts = [];
@@ -82,6 +101,7 @@ for (let run = 0; run < 7; run += 1) {
   // The two pages one after the other, so that both meet the machine as it is.
   plainRenders.push(await firstPaint(pathToFileURL(plain).href));
   renders.push(await firstPaint(pathToFileURL(file).href));
+  drawnRenders.push(await firstPaint(pathToFileURL(drawn).href));
   const page = await browser.newPage();
   await page.goto(pathToFileURL(file).href);
   steps.push(await stepTime(page));
@@ -156,6 +176,8 @@ const paint = median(renders);
 const plainPaint = median(plainRenders);
 console.log(`first render: ${paint.toFixed(0)} ms; a plain page of its size and bars: ${plainPaint.toFixed(0)} ms ` +
   `(${(paint / plainPaint).toFixed(2)} times)`);
+const drawnPaint = median(drawnRenders);
+console.log(`the page as drawn, saved with no script: ${drawnPaint.toFixed(0)} ms (${(drawnPaint / plainPaint).toFixed(2)} times)`);
 console.log(`one step:     ${median(steps).toFixed(2)} ms`);
 console.log(`to the last:  ${median(jumps).toFixed(2)} ms`);
 console.log(sorts.length > 0 ? `Enter on 200 typed values to their first step: ${median(sorts).toFixed(1)} ms`
