@@ -4,6 +4,14 @@ import { barWords, titleWords } from './words.js';
 // each record, fitted to the width, and then drawn from a frame, writing only what changed
 // (a step moves two values and a few marks). A bar's height is its value's distance from
 // the zero line; a positive value stands on the line, a negative one hangs from it.
+// setStyle sets element's inline style property to value unless it has it already: a
+// value written again, even the same, has the browser work out the element's style anew.
+function setStyle(element, property, value) {
+  if (element.style.getPropertyValue(property) !== value) {
+    element.style.setProperty(property, value);
+  }
+}
+
 export function makeChart($) {
   const array = $('array');
   const chart = $('chart');
@@ -13,7 +21,6 @@ export function makeChart($) {
   let span = 1;
   let zeroFromBottom = 0;
   let longest = 1;
-  let digitWidth = null;
 
   // build makes a bar and two number cells for each value of record.
   function build(record) {
@@ -55,36 +62,36 @@ export function makeChart($) {
   // narrow, and the numbers under them are shown whole, in smaller type where that is
   // enough, or not at all (the pair compared is then spelled out). Every value is present
   // at every step and the counts under them only fall, so what fits now fits at any step.
+  // It reads all it needs of the layout before it writes anything, and writes only what
+  // changes, so that it costs the browser no layout of its own (it is called once the
+  // chart is laid out) but where the numbers are shown at a new size.
   function fit() {
     if (count === 0) {
       array.classList.remove('spelled');
       return;
     }
-    const slot = chart.clientWidth / count;
+    const width = chart.clientWidth;
+    const slot = width / count;
     const gap = slot >= 12 ? 2 : slot >= 5 ? 1 : 0;
-    array.style.setProperty('--gap', `${gap}px`);
-    array.classList.toggle('thin', slot < 8);
-    const rows = [$('values'), $('greater')];
-    rows.forEach((row) => row.style.removeProperty('font-size'));
-    array.classList.remove('spelled');
-    const full = parseFloat(getComputedStyle(rows[0]).fontSize);
+    const cell = (width - (count - 1) * gap) / count;
+    // The numbers' own type, from a probe of ten digits that no fitting resizes: its size,
+    // and the width of a digit for each pixel of it (the type is monospace).
+    const probe = $('type-probe');
+    const full = parseFloat(getComputedStyle(probe).fontSize);
+    const digitWidth = probe.getBoundingClientRect().width / 10 / full;
     const smallest = Math.max(10, 0.6 * parseFloat(getComputedStyle(document.documentElement).fontSize));
-    const cell = shown[0].valueCell.getBoundingClientRect().width;
-    if (digitWidth === null) {
-      // The width of a digit for each pixel of the type: the numbers' type is monospace.
-      const probe = document.createElement('span');
-      probe.className = 'probe';
-      probe.textContent = '0'.repeat(10);
-      rows[0].append(probe);
-      digitWidth = probe.getBoundingClientRect().width / 10 / full;
-      probe.remove();
-    }
     const size = Math.min(full, Math.floor((cell - 1) / (longest * digitWidth) * 10) / 10);
+    const rows = [$('values'), $('greater')];
+    for (const row of [bars, ...rows]) {
+      setStyle(row, 'gap', `${gap}px`);
+    }
+    array.classList.toggle('thin', slot < 8);
     if (size < smallest) {
       array.classList.add('spelled');
       return;
     }
-    rows.forEach((row) => { row.style.fontSize = `${size}px`; });
+    rows.forEach((row) => setStyle(row, 'font-size', `${size}px`));
+    array.classList.remove('spelled');
     // The longest numbers shown, looked at as laid out: whole, or not at all.
     const cells = shown.flatMap((s) => [s.valueCell, s.greaterCell]);
     const most = Math.max(...cells.map((c) => c.textContent.length));
