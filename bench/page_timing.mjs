@@ -1,11 +1,12 @@
 // Times the page of bubble_trace --html for 200 values in a random order, in headless
 // chromium: the file's size (and that of the largest page, 200 values of ten digits), the
 // time to its first render beside that of a plain page of its size with its bars and that
-// of the page as drawn, saved with no script; one step, a jump to the last step, and, where the page has its own sort, Enter on 200 typed
-// values to the first step of their sort shown. Then the same on a slow laptop, the CPU
-// slowed four times: one step, and Play at the fastest speed, the steps it made of those
-// it should have, and how many of them were drawn (Play goes on to the step due when a
-// frame comes late). Each time is the median of several tries.
+// of the page as drawn, saved with no script; one step, a jump to the last step, and,
+// where the page has its own sort, Enter on 200 typed values to the first step of their
+// sort shown. Then the same on a slow laptop, the CPU slowed four times: one step, and
+// Play at the fastest speed, the steps it made of those it should have, and how many of
+// them were drawn (Play goes on to the step due when a frame comes late). Each time is the
+// median of several tries.
 // Usage: node bench/page_timing.mjs path/to/bubble_trace
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -98,7 +99,7 @@ async function stepTime(page) {
 }
 
 for (let run = 0; run < 7; run += 1) {
-  // The two pages one after the other, so that both meet the machine as it is.
+  // The pages one after the other, so that all meet the machine as it is.
   plainRenders.push(await firstPaint(pathToFileURL(plain).href));
   renders.push(await firstPaint(pathToFileURL(file).href));
   drawnRenders.push(await firstPaint(pathToFileURL(drawn).href));

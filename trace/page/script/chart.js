@@ -4,14 +4,6 @@ import { barWords, titleWords } from './words.js';
 // each record, fitted to the width, and then drawn from a frame, writing only what changed
 // (a step moves two values and a few marks). A bar's height is its value's distance from
 // the zero line; a positive value stands on the line, a negative one hangs from it.
-// setStyle sets element's inline style property to value unless it has it already: a
-// value written again, even the same, has the browser work out the element's style anew.
-function setStyle(element, property, value) {
-  if (element.style.getPropertyValue(property) !== value) {
-    element.style.setProperty(property, value);
-  }
-}
-
 export function makeChart($) {
   const array = $('array');
   const chart = $('chart');
@@ -62,9 +54,9 @@ export function makeChart($) {
   // narrow, and the numbers under them are shown whole, in smaller type where that is
   // enough, or not at all (the pair compared is then spelled out). Every value is present
   // at every step and the counts under them only fall, so what fits now fits at any step.
-  // It reads all it needs of the layout before it writes anything, and writes only what
-  // changes, so that it costs the browser no layout of its own (it is called once the
-  // chart is laid out) but where the numbers are shown at a new size.
+  // It reads all it needs of the layout before it writes anything, so that it costs the
+  // browser no layout of its own (it is called once the chart is laid out) but where the
+  // numbers are shown, to look at them at their new size.
   function fit() {
     if (count === 0) {
       array.classList.remove('spelled');
@@ -83,14 +75,14 @@ export function makeChart($) {
     const size = Math.min(full, Math.floor((cell - 1) / (longest * digitWidth) * 10) / 10);
     const rows = [$('values'), $('greater')];
     for (const row of [bars, ...rows]) {
-      setStyle(row, 'gap', `${gap}px`);
+      row.style.gap = `${gap}px`;
     }
     array.classList.toggle('thin', slot < 8);
     if (size < smallest) {
       array.classList.add('spelled');
       return;
     }
-    rows.forEach((row) => setStyle(row, 'font-size', `${size}px`));
+    rows.forEach((row) => { row.style.fontSize = `${size}px`; });
     array.classList.remove('spelled');
     // The longest numbers shown, looked at as laid out: whole, or not at all.
     const cells = shown.flatMap((s) => [s.valueCell, s.greaterCell]);
