@@ -200,6 +200,25 @@ for (const [name, values] of Object.entries(inputs)) {
   });
 }
 
+// The window changes size under an open page (a phone turned, a laptop put on a projector):
+// the chart is fitted again and the lit line kept in the code pane's view, as on a page
+// opened at that size. Step 0's line lies low in the code, so a pane scrolled as for
+// another size has it out of view.
+test('a page whose window changes size is fitted again, its lit line in view', async () => {
+  const values = inputs['the worked example'];
+  const { page, problems } = await open(values, '', [1280, 800]);
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  for (const [width, height] of [[360, 740], [1920, 1080], [768, 1024], [1280, 800]]) {
+    await page.setViewportSize({ width, height });
+    await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+    const g = await geometry(page);
+    checkGeometry(g, values, `resized to ${width}x${height}`);
+    assert.equal(g.numbersShown, true, `resized to ${width}x${height}: the numbers fit`);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the controls stay in reach at 200 % zoom, and nothing jumps when "sorted" appears', async () => {
   // 1280 by 800 at 200 %: a window of 640 by 400 CSS pixels, each two device pixels.
   const { page } = await open(inputs['the worked example'], '#step=14', [640, 400], { deviceScaleFactor: 2 });

@@ -38,9 +38,11 @@ export function makeCodePane($) {
     lines[i].classList.add('step-line');
   }
   let lit = [];
-  // Where each line lies in the pane, measured each time the pane or its code is laid out
-  // at a new size, and not at each step, so that a step asks the browser for no layout of
-  // its own; and where the pane is scrolled, as its scroll events tell.
+  // Where each line lies in the pane, measured each time the pane is laid out at a new size
+  // (its lines move only then), and not at each step, so that a step asks the browser for
+  // no layout of its own; and where the pane is scrolled, as its scroll events tell. The
+  // pane is watched, not its code: an inline element has no size that a ResizeObserver
+  // sees, so it would tell of the first layout alone.
   let layout = null;
   let scrolled = 0;
   pre.addEventListener('scroll', () => { scrolled = pre.scrollTop; }, { passive: true });
@@ -66,7 +68,7 @@ export function makeCodePane($) {
     };
     scrolled = pre.scrollTop;
     keepLitInView();
-  }).observe(code);
+  }).observe(pre);
 
   // The strip's text for lines: them, without the indent they share.
   function stripText(numbers) {
