@@ -201,14 +201,16 @@ for (const [name, values] of Object.entries(inputs)) {
 }
 
 // The window changes size under an open page (a phone turned, a laptop put on a projector):
-// the chart is fitted again and the lit line kept in the code pane's view, as on a page
-// opened at that size. Step 0's line lies low in the code, so a pane scrolled as for
-// another size has it out of view.
-test('a page whose window changes size is fitted again, its lit line in view', async () => {
+// the chart is fitted again, the step brought back into the window and the lit line kept
+// in the code pane's view, as on a page opened at that size. Each size is left scrolled to
+// the page's foot, as a reader of the code leaves it; step 0's line lies low in the code,
+// so a pane scrolled as for another size has it out of view.
+test('a page whose window changes size is fitted again, its step and lit line in view', async () => {
   const values = inputs['the worked example'];
   const { page, problems } = await open(values, '', [1280, 800]);
   await page.emulateMedia({ reducedMotion: 'reduce' });
-  for (const [width, height] of [[360, 740], [1920, 1080], [768, 1024], [1280, 800]]) {
+  for (const [width, height] of [[360, 740], [1920, 1080], [768, 1024], [1280, 800], [360, 740], [1280, 800]]) {
+    await page.evaluate(() => { window.scrollTo(0, document.documentElement.scrollHeight); });
     await page.setViewportSize({ width, height });
     await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
     const g = await geometry(page);

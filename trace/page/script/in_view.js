@@ -1,8 +1,8 @@
-// Keeping what a step changes in view: the window scrolls, when it must, so that the chart,
-// the rows of numbers under it and the strip of lit code lines are wholly in the part of
-// the window that the sticky controls leave; and the browser is told of that part
-// (scroll-padding), so that a focused control or field is never scrolled under the
-// controls either.
+// Keeping what a step changes in view: the window scrolls, when it must, so that the step's
+// words, the chart, the rows of numbers under it and the strip of lit code lines are wholly
+// in the part of the window that the sticky controls leave, at each step and when the
+// window changes size; and the browser is told of that part (scroll-padding), so that a
+// focused control or field is never scrolled under the controls either.
 
 // makeViewKeeper watches targets (in the order to bring them into view: the last wins when
 // not all fit) under controls, and gives keepInView(). It looks in the next animation
@@ -57,6 +57,11 @@ export function makeViewKeeper(controls, targets) {
     document.documentElement.style.scrollPaddingBottom = `${covered()}px`;
   }
   new ResizeObserver(tellBrowser).observe(controls);
-  window.addEventListener('resize', tellBrowser);
+  // A window of a new size (a tablet turned, a laptop put on a projector) keeps the scroll
+  // of the old one, which may now stand anywhere in the page: the step is brought back.
+  window.addEventListener('resize', () => {
+    tellBrowser();
+    keepInView();
+  });
   return { keepInView };
 }

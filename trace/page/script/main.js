@@ -39,8 +39,10 @@ const lanesView = makeLanesView($);
 
 // The last step: the program's last comparison, or, comparing the forms, the last form's.
 const stepsEnd = () => (state.comparing ? Math.max(lastStep(state.replay), lanesView.steps()) : lastStep(state.replay));
+// What a step changes, to keep in view: the step's words first, so that where not all fits
+// the chart and the lanes win.
 const view = makeViewKeeper(document.querySelector('.controls'),
-  [$('code-strip'), $('greater'), chart.element, $('lanes')]);
+  [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')]);
 
 // setText writes text into the element of id if it says something else: a text written
 // anew, even the same, costs the browser a layout of what holds it, and a step writes a
