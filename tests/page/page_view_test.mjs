@@ -200,7 +200,7 @@ for (const [name, values] of Object.entries(inputs)) {
   });
 }
 
-// The window changes size under an open page (a phone turned, a laptop put on a projector):
+// The window changes width under an open page (a phone turned, a laptop put on a projector):
 // the chart is fitted again, the step brought back into the window and the lit line kept
 // in the code pane's view, as on a page opened at that size. Each size is left scrolled to
 // the page's foot, as a reader of the code leaves it; step 0's line lies low in the code,
@@ -217,6 +217,14 @@ test('a page whose window changes size is fitted again, its step and lit line in
     checkGeometry(g, values, `resized to ${width}x${height}`);
     assert.equal(g.numbersShown, true, `resized to ${width}x${height}: the numbers fit`);
   }
+  // A new height alone (a phone's toolbar folding away as its reader scrolls) leaves the
+  // page where the reader has it.
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.evaluate(() => { window.scrollTo(0, document.documentElement.scrollHeight); });
+  const reading = await page.evaluate(() => scrollY);
+  await page.setViewportSize({ width: 360, height: 680 });
+  await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+  assert.equal(await page.evaluate(() => scrollY), reading, 'a new height alone scrolled the page');
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -57,11 +57,17 @@ export function makeViewKeeper(controls, targets) {
     document.documentElement.style.scrollPaddingBottom = `${covered()}px`;
   }
   new ResizeObserver(tellBrowser).observe(controls);
-  // A window of a new size (a tablet turned, a laptop put on a projector) keeps the scroll
-  // of the old one, which may now stand anywhere in the page: the step is brought back.
+  // A window of a new width (a tablet turned, a laptop put on a projector, a zoom) keeps
+  // the scroll of the old one, which may now stand anywhere in the page: the step is
+  // brought back. A new height alone, as a phone's toolbar folding away as its reader
+  // scrolls, leaves the page where the reader has it.
+  let width = window.innerWidth;
   window.addEventListener('resize', () => {
     tellBrowser();
-    keepInView();
+    if (window.innerWidth !== width) {
+      width = window.innerWidth;
+      keepInView();
+    }
   });
   return { keepInView };
 }
