@@ -209,22 +209,26 @@ test('a page whose window changes size is fitted again, its step and lit line in
   const values = inputs['the worked example'];
   const { page, problems } = await open(values, '', [1280, 800]);
   await page.emulateMedia({ reducedMotion: 'reduce' });
+  // Two frames: the one that looks at the new size, and the one that shows it.
+  const frames = () => page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
   for (const [width, height] of [[360, 740], [1920, 1080], [768, 1024], [1280, 800], [360, 740], [1280, 800]]) {
     await page.evaluate(() => { window.scrollTo(0, document.documentElement.scrollHeight); });
     await page.setViewportSize({ width, height });
-    await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+    await frames();
     const g = await geometry(page);
     checkGeometry(g, values, `resized to ${width}x${height}`);
     assert.equal(g.numbersShown, true, `resized to ${width}x${height}: the numbers fit`);
   }
   // A new height alone (a phone's toolbar folding away as its reader scrolls) leaves the
-  // page where the reader has it.
+  // page where the reader has it: down in the code, the bars far above the window. (The
+  // page's own height may change with the window's, and the scroll a little with it.)
   await page.setViewportSize({ width: 360, height: 740 });
+  await frames();
   await page.evaluate(() => { window.scrollTo(0, document.documentElement.scrollHeight); });
-  const reading = await page.evaluate(() => scrollY);
   await page.setViewportSize({ width: 360, height: 680 });
-  await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
-  assert.equal(await page.evaluate(() => scrollY), reading, 'a new height alone scrolled the page');
+  await frames();
+  const chartBottom = await page.evaluate(() => document.getElementById('chart').getBoundingClientRect().bottom);
+  assert.ok(chartBottom < 0, `a new height alone brought the bars back, to ${chartBottom} px`);
   assert.deepEqual(problems, []);
   await page.close();
 });
