@@ -2,6 +2,7 @@
 // tablet's, a laptop's and a projector's size: no number cut, every bar seen and standing
 // on the zero line, the lit code line in the window beside the bars on a wide screen and
 // as large as the step's words, a strip of the lit lines under the bars on a narrow one,
+// a page that changes size fitted again, the marks the legend names above the bars, and
 // marks that hold their contrast, in forced colours and in print too; and for a screen
 // reader, names in words, one live region, and no violation that axe-core finds of WCAG
 // 2.1 A and AA. The policy is compared whole.
@@ -397,6 +398,30 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
   }
   assert.ok(contrast(forced.lit, forced.line === 'rgba(0, 0, 0, 0)' ? forced.code : forced.line) >= 3 &&
     contrast(forced.litText, forced.lit) >= 4.5, `forced colours: the lit line ${forced.lit}`);
+  await page.close();
+});
+
+// The mark above each bar, as the legend names them: ▼ on a pair compared and kept, ⇄ on a
+// pair exchanged, ? on the pair Predict asks about, and none on any other bar. The marks
+// tell the kinds of step apart without their colours.
+test('the marks above the bars are the legend\'s: ▼ kept, ⇄ exchanged, ? asked', async () => {
+  const { page } = await open(inputs['the worked example'], '#step=8', [1280, 800]);
+  const marks = () => page.evaluate(() => [...document.querySelectorAll('.bar')].map((bar) => {
+    const content = getComputedStyle(bar, '::before').content;
+    return content === 'none' ? '' : JSON.parse(content.split(' / ')[0]);
+  }));
+  const legend = await page.textContent('.legend');
+  assert.match(legend, /compared ▼/);
+  assert.match(legend, /exchanged ⇄/);
+  // Step 8 keeps [2] 7 and [3] 8; in Predict, stepping on asks about step 9's pair, over
+  // those marks; and step 9 exchanges [3] 8 and [4] 1.
+  assert.deepEqual(await marks(), ['', '', '▼', '▼', '', '']);
+  await page.keyboard.press('p');
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual(await marks(), ['', '', '▼', '?', '?', '']);
+  await page.keyboard.press('p');
+  await page.keyboard.press('ArrowRight');
+  assert.deepEqual(await marks(), ['', '', '', '⇄', '⇄', '']);
   await page.close();
 });
 
