@@ -2,6 +2,7 @@
 #define SORT_FORMS_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "array_routines.h"
@@ -28,13 +29,8 @@ constexpr bool shortensPasses(SortForm form)
 // formName is the form's name as the JSON and the page give it.
 constexpr const char* formName(SortForm form)
 {
-    if (form == SortForm::textbook) {
-        return "textbook";
-    }
-    if (form == SortForm::earlyEnd) {
-        return "earlyEnd";
-    }
-    return form == SortForm::shorterPasses ? "shorterPasses" : "both";
+    constexpr std::array<const char*, 4> names = {"textbook", "earlyEnd", "shorterPasses", "both"};
+    return names[static_cast<std::size_t>(form)];
 }
 
 // sortInForm sorts first[0, count) under less as form does, calling afterPass(bound,

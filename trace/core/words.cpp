@@ -1,5 +1,7 @@
 #include "core/words.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 std::string comparedWords(const Comparison& compared)
@@ -43,13 +45,9 @@ namespace {
 
 const char* formLabel(SortForm form)
 {
-    if (form == SortForm::textbook) {
-        return "textbook";
-    }
-    if (form == SortForm::earlyEnd) {
-        return "early end only";
-    }
-    return form == SortForm::shorterPasses ? "shorter passes only" : "both (this sort)";
+    constexpr std::array<const char*, 4> labels = {
+        "textbook", "early end only", "shorter passes only", "both (this sort)"};
+    return labels[static_cast<std::size_t>(form)];
 }
 
 }  // namespace
