@@ -2,7 +2,8 @@
 // WebKit (an iPad's and an iPhone's engine): stepping by the keys against --steps, the pass
 // keys, values typed and sorted by the module, a bad value in the program's words, Predict
 // answered by keyboard alone, a broken link, and in small windows (a phone's, and zoomed to
-// 200 % and 400 %) the compared pair, the lit code lines and the focus above the controls. The rest of the page's tests run in Chromium alone.
+// 200 % and 400 %) the compared pair, the lit code lines and the focus above the controls.
+// The rest of the page's tests run in Chromium alone.
 // Usage: node tests/page/page_engines_test.mjs chromium|firefox|webkit path/to/bubble_trace
 // Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
 import assert from 'node:assert/strict';
