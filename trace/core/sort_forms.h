@@ -30,7 +30,7 @@ constexpr bool shortensPasses(SortForm form)
 constexpr const char* formName(SortForm form)
 {
     constexpr std::array<const char*, 4> names = {"textbook", "earlyEnd", "shorterPasses", "both"};
-    return names[static_cast<std::size_t>(form)];
+    return names.at(static_cast<std::size_t>(form));
 }
 
 // sortInForm sorts first[0, count) under less as form does, calling afterPass(bound,

@@ -47,7 +47,7 @@ const char* formLabel(SortForm form)
 {
     constexpr std::array<const char*, 4> labels = {
         "textbook", "early end only", "shorter passes only", "both (this sort)"};
-    return labels[static_cast<std::size_t>(form)];
+    return labels.at(static_cast<std::size_t>(form));
 }
 
 }  // namespace
