@@ -414,11 +414,6 @@ function showField() {
 
 // The module starts the field: typed text goes to it alone, and back to the page as text.
 async function startField(opened, text) {
-  if (text === '') {
-    state.holdAddress = false;
-    document.body.dataset.ready = 'true';
-    return;
-  }
   state.sort = await startModule(moduleBytes(text));
   state.holdAddress = false;
   if (opened.values === null || !sortTyped(opened.values, opened.step)) {
@@ -447,13 +442,16 @@ load(JSON.parse($('trace').textContent), false, opened.step);
 showLinkProblem(opened.problem);
 const moduleText = $('module').textContent.trim();
 if (moduleText === '') {
+  // A page made without the module shows its own values alone.
+  state.holdAddress = false;
   $('no-field').hidden = false;
+  document.body.dataset.ready = 'true';
 } else {
   showField();
+  // The module starts once the page has been drawn, so that its values are shown first.
+  requestAnimationFrame(() => setTimeout(() => {
+    startField(opened, moduleText).catch((error) => {
+      console.error(`the page's sort did not start: ${error.message}`);
+    });
+  }));
 }
-// The module starts once the page has been drawn, so that its values are shown first.
-requestAnimationFrame(() => setTimeout(() => {
-  startField(opened, moduleText).catch((error) => {
-    console.error(`the page's sort did not start: ${error.message}`);
-  });
-}));
