@@ -5,20 +5,7 @@
 set(trace $<TARGET_FILE:bubble_trace>)
 set(here ${PROJECT_SOURCE_DIR}/tests)
 
-# tool_test(NAME FOUND variable NEEDS "what brings it" COMMAND command...) adds test NAME,
-# which runs COMMAND when variable is true.
-function(tool_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "" "FOUND;NEEDS" "COMMAND")
-  if(${test_FOUND})
-    add_test(NAME ${name} COMMAND ${test_COMMAND})
-  elseif(in_ci)
-    message(FATAL_ERROR "${name} needs ${test_NEEDS}: CI must not pass by skipping it")
-  else()
-    message(STATUS "${name} will be skipped: it needs ${test_NEEDS}")
-    add_test(NAME ${name} COMMAND sh -c "echo '${name} is skipped: it needs ${test_NEEDS}'; exit 77")
-  endif()
-  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
-endfunction()
+include(${PROJECT_SOURCE_DIR}/cmake/tool_test.cmake)
 
 find_program(XMLLINT xmllint)
 find_program(RSVG_CONVERT rsvg-convert)
@@ -122,3 +109,7 @@ add_test(NAME Install.TheInstalledProgramsRun
   COMMAND bash ${here}/cli/install_check ${CMAKE_BINARY_DIR}
           ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_MANDIR}
           ${PROJECT_VERSION})
+
+# The project as a newcomer meets it: the tests that did not run named where the run ends.
+add_test(NAME Project.NamesTheSkippedTestsWhereTheRunEnds
+  COMMAND bash ${here}/project/skips_check ${PROJECT_SOURCE_DIR})
