@@ -113,3 +113,5 @@ add_test(NAME Install.TheInstalledProgramsRun
 # The project as a newcomer meets it: the tests that did not run named where the run ends.
 add_test(NAME Project.NamesTheSkippedTestsWhereTheRunEnds
   COMMAND bash ${here}/project/skips_check ${PROJECT_SOURCE_DIR})
+tool_test(Project.LockedPackagesAskNoMoreOfNodeThanPromised FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} ${here}/project/node_engines_check.mjs ${PROJECT_SOURCE_DIR})
