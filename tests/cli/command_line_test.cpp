@@ -40,6 +40,27 @@ TEST(CommandLine, ReadsOptionsAndValuesInAnyOrder)
     }
 }
 
+// A file name that is missing or empty, after a blank or after "=", is a bad usage that
+// names the option, never a file that cannot be created.
+TEST(CommandLine, AFileOptionNeedsANameThatIsNotEmpty)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--html="}, "argument 1: --html needs a file name"},
+        {{"1", "--svg="}, "argument 2: --svg needs a file name"},
+        {{"--html", ""}, "argument 1: --html needs a file name"},
+        {{"--svg", "", "1"}, "argument 1: --svg needs a file name"},
+        {{"2", "--html"}, "argument 2: --html needs a file name"},
+        {{"--svg=a.svg", "--html="}, "argument 2: --html needs a file name"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
+    }
+}
+
 TEST(CommandLine, HelpAndVersionEndTheReading)
 {
     const CommandLine help = parseCommandLine({"--help", "--stpes", "x"});

@@ -96,14 +96,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 result.error = where + ": " + std::string(name) + " is given twice";
                 return result;
             }
+            std::string_view given;  // stays empty where the file name is missing
             if (argument.size() > name.size()) {
-                *file = std::string(argument.substr(name.size() + 1));
+                given = argument.substr(name.size() + 1);
             } else if (i + 1 < arguments.size()) {
-                *file = std::string(arguments[++i]);
-            } else {
+                given = arguments[++i];
+            }
+            if (given.empty()) {
                 result.error = where + ": " + std::string(name) + " needs a file name";
                 return result;
             }
+            *file = std::string(given);
         } else {
             result.error = where + ": unknown option " + quotedToken(argument) +
                            " (bubble_trace --help lists the options)";
