@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 #include "support/worked_example.h"
 
 namespace {
@@ -99,6 +100,7 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         std::string message;
     };
     const std::string millionDigits(1000000, '1');
+    const ScratchFolder scratch;
     const std::vector<Case> cases = {
         {{"5", "x", "3"}, "", "argument 2: 'x' is not a value"},
         {{"5", "1,2,3x"}, "", "argument 2, column 5: '3x' is not a value"},
@@ -116,14 +118,16 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         {{}, "\xff\xfe", "line 1, column 1 of standard input: '\\xff\\xfe' is not a value"},
         {{}, "\x1b[2J", "line 1, column 1 of standard input: '\\x1b[2J' is not a value"},
         {{}, "7 " + millionDigits, "line 1, column 3 of standard input: '1111111111"},
-        {{"--svg", testing::TempDir() + "never-written.svg"},
+        {{"--svg", scratch.path("never-written.svg")},
          repeated("1\n", 201),
          "--svg shows every pass of at most 200 values, and the input has 201"},
-        {{"--html", testing::TempDir() + "never-written.html"},
+        {{"--html", scratch.path("never-written.html")},
          repeated("1\n", 201),
          "--html shows every pass of at most 200 values, and the input has 201"},
         {{"--json"}, repeated("1\n", 201), "--json shows every pass of at most 200 values"},
         {{"--html"}, "", "argument 1: --html needs a file name"},
+        {{"--html=", "1"}, "", "argument 1: --html needs a file name\n"},
+        {{"1", "--svg", ""}, "", "argument 2: --svg needs a file name\n"},
         {{"--html=a.html", "--html", "b.html"}, "", "argument 2: --html is given twice"},
         {{"--play", "1", "2"}, "", playWithoutATerminal},
         {{"--play"}, "1 2\n", playWithoutATerminal},
@@ -267,7 +271,8 @@ TEST(BubbleTrace, PlayNeedsATerminalToReadTheKeysFrom)
 // With standard output closed, a picture file opened later must not take its place.
 TEST(BubbleTrace, AClosedStandardOutputNeverLandsInThePicture)
 {
-    const std::string file = testing::TempDir() + "bubble_trace_closed_stdout.svg";
+    const ScratchFolder scratch;
+    const std::string file = scratch.path("picture.svg");
     Launch launch{"closed", {"--svg", file, "3", "1", "2"}};
     launch.output = Stdout::closed;
 
@@ -278,7 +283,6 @@ TEST(BubbleTrace, AClosedStandardOutputNeverLandsInThePicture)
     EXPECT_EQ(picture, nullptr);
     if (picture != nullptr) {
         std::fclose(picture);
-        std::remove(file.c_str());
     }
 }
 
@@ -366,14 +370,14 @@ TEST(BubbleTrace, JsonTakesThePlaceOfTheReport)
 // lets nothing else in.
 TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
 {
-    const std::string file = testing::TempDir() + "bubble_trace_page.html";
+    const ScratchFolder scratch;
+    const std::string file = scratch.path("page.html");
     const std::vector<std::string> values = {"7", "2", "3", "8", "9", "1"};
     std::vector<std::string> arguments = {"--html", file};
     arguments.insert(arguments.end(), values.begin(), values.end());
 
     const Outcome outcome = trace(arguments);
     const std::string page = contentsOf(file);
-    std::remove(file.c_str());
 
     EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
     EXPECT_EQ(outcome.output(), workedExample + workedExampleSummary);
@@ -405,7 +409,8 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
 // in a mebibyte.
 TEST(BubbleTrace, APageOfTwoHundredValuesIsAtMostAMebibyte)
 {
-    const std::string file = testing::TempDir() + "bubble_trace_largest_page.html";
+    const ScratchFolder scratch;
+    const std::string file = scratch.path("largest_page.html");
     std::mt19937 random(200);
     std::uniform_int_distribution<std::int32_t> tenDigits(-2147483647, -1000000000);
     std::string text;
@@ -414,7 +419,6 @@ TEST(BubbleTrace, APageOfTwoHundredValuesIsAtMostAMebibyte)
     }
     const Outcome outcome = trace({"--summary", "--html", file}, text);
     const std::string page = contentsOf(file);
-    std::remove(file.c_str());
 
     EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
     EXPECT_LE(page.size(), 1U << 20U);
