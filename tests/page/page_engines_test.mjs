@@ -14,13 +14,13 @@ import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { engineNames, startEngine } from '../support/engines.mjs';
+import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
 
 const [name, program] = process.argv.slice(2);
 // A test that waits on a browser gone quiet fails on its own, naming itself, well before
-// the whole run's time is up.
-const limit = { timeout: 100000 };
+// the whole run's time is up; in WebKit, after the time a session may take to start.
+const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
 if (!engineNames.includes(name) || !program) {
   console.error(`usage: node tests/page/page_engines_test.mjs ${engineNames.join('|')} path/to/bubble_trace`);
   process.exit(2);

@@ -120,6 +120,25 @@ function miniBrowser() {
   return candidates.find((path) => path && existsSync(path)) ?? null;
 }
 
+// A loaded machine can take a minute to start WebKitWebDriver under its X server, or a
+// MiniBrowser for a session, and the driver itself gives up on a browser slow to connect:
+// patiently(what, attempt) tries attempt(msLeft) again until it succeeds or the time is
+// up, and then fails saying that WebKit waited, how long, for what, and the last error.
+export const webKitPatience = 120000;
+async function patiently(what, attempt) {
+  const deadline = Date.now() + webKitPatience;
+  for (;;) {
+    try {
+      return await attempt(deadline - Date.now());
+    } catch (error) {
+      if (Date.now() + 1000 >= deadline) {
+        throw new Error(`WebKit: waited ${webKitPatience / 1000} s for ${what}, in vain: ${error.message}`);
+      }
+      await pause(500);
+    }
+  }
+}
+
 async function startWebKit() {
   const binary = miniBrowser();
   if (onPath('WebKitWebDriver') === null || onPath('xvfb-run') === null || binary === null) {
@@ -127,11 +146,11 @@ async function startWebKit() {
   }
   const port = 20000 + Math.floor(Math.random() * 20000);
   const driver = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`], { stdio: 'ignore', detached: true });
-  const call = async (method, path, body) => {
+  const call = async (method, path, body, waitMs = 30000) => {
     // A driver that stops answering fails the call that waited on it, not the whole run.
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
       method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(30000),
+      signal: AbortSignal.timeout(waitMs),
     }).catch((error) => { throw new Error(`WebDriver ${method} ${path}: ${error.message}`); });
     const answer = await response.json();
     if (!response.ok) {
@@ -139,22 +158,12 @@ async function startWebKit() {
     }
     return answer.value;
   };
-  for (let tries = 0; ; tries += 1) {
-    try {
-      await call('GET', '/status');
-      break;
-    } catch (error) {
-      if (tries === 100) {
-        throw error;
-      }
-      await pause(100);
-    }
-  }
+  await patiently('its driver to answer', () => call('GET', '/status', undefined, 5000));
   return {
     async openTab(url, [width, height]) {
-      const { sessionId } = await call('POST', '/session', {
+      const { sessionId } = await patiently('a session', (waitMs) => call('POST', '/session', {
         capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } },
-      });
+      }, waitMs));
       const session = `/session/${sessionId}`;
       const keys = (actions) => call('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keys', actions }] });
       const tab = {
