@@ -5,10 +5,12 @@ set(PACKAGE_MAINTAINER "The sorting-demo developers <sorting-demo@example.org>"
 # changelog.Debian, as for any package of upstream code.
 set(PACKAGE_REVISION 1)
 
-# The manual pages and the package's changelog, with the version and the maintainer
-# filled in, compressed as Debian wants them (gzip -9n: no name, no time stamp).
-configure_file(${PROJECT_SOURCE_DIR}/man/sorting_demo.1 man/sorting_demo.1 @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/man/bubble_trace.1 man/bubble_trace.1 @ONLY)
+# The manual pages as they are (their footers name the version, so that man -l shows it in
+# the source tree too, and a test holds it to the project's), and the package's changelog
+# with the version and the maintainer filled in, compressed as Debian wants them (gzip -9n:
+# no name, no time stamp).
+configure_file(${PROJECT_SOURCE_DIR}/man/sorting_demo.1 man/sorting_demo.1 COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/man/bubble_trace.1 man/bubble_trace.1 COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog packaging/changelog.Debian @ONLY)
 set(compressed_docs)
 foreach(plain man/sorting_demo.1 man/bubble_trace.1 packaging/changelog.Debian)

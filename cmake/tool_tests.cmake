@@ -118,3 +118,6 @@ add_test(NAME Project.NamesTheSkippedTestsWhereTheRunEnds
   COMMAND bash ${here}/project/skips_check ${PROJECT_SOURCE_DIR})
 tool_test(Project.LockedPackagesAskNoMoreOfNodeThanPromised FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/project/node_engines_check.mjs ${PROJECT_SOURCE_DIR})
+# Every link of the docs resolves, and the manual pages in the tree name the version.
+add_test(NAME Project.DocsLinksResolveAndTheManualsNameTheVersion
+  COMMAND bash ${here}/project/docs_check ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
