@@ -46,7 +46,8 @@ bubble sort that ends after the first pass without an exchange and makes each
 pass one position shorter, and prints them before and after. bubble_trace runs
 the same sort on your own numbers and shows every pass, its comparisons and
 exchanges, and what the input predicted: as text, as an SVG picture, as JSON,
-or as a page that replays the sort step by step in a browser.]])
+as a page that replays the sort step by step in a browser, or step by step in
+the terminal (bubble_trace --play, drawn with ncurses).]])
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PACKAGE_REVISION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
