@@ -118,6 +118,9 @@ add_test(NAME Project.NamesTheSkippedTestsWhereTheRunEnds
   COMMAND bash ${here}/project/skips_check ${PROJECT_SOURCE_DIR})
 tool_test(Project.LockedPackagesAskNoMoreOfNodeThanPromised FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/project/node_engines_check.mjs ${PROJECT_SOURCE_DIR})
+# The docs' commands of the programs write nothing outside build/.
+add_test(NAME Project.DocsCommandsWriteOnlyIntoBuild
+  COMMAND bash ${here}/project/doc_commands_check ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 # Every link of the docs resolves, and the manual pages in the tree name the version.
 add_test(NAME Project.DocsLinksResolveAndTheManualsNameTheVersion
   COMMAND bash ${here}/project/docs_check ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
