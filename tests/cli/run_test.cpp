@@ -30,13 +30,14 @@ struct Ran {
     std::string errors;
 };
 
-Ran ran(const std::vector<std::string_view>& arguments, std::string inputText = "",
+Ran ran(const std::vector<std::string_view>& arguments, const std::string& inputText = "",
         Streams streams = Streams::files, bool colourAllowed = true,
         std::streambuf* outputBuffer = nullptr)
 {
+    std::string bytes = inputText;  // fmemopen's, while the run reads them
     std::FILE* input = nullptr;
     if (streams != Streams::inputClosed) {
-        input = fmemopen(inputText.data(), inputText.size(), "r");
+        input = fmemopen(bytes.data(), bytes.size(), "r");
     }
     std::ostringstream output;
     std::ostream failingOutput(outputBuffer);

@@ -190,7 +190,7 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 // The run of bubble_trace on arguments and input, its streams in memory, its files
 // /dev/null; a run that would start the player is not made.
-void checkRun(const std::vector<std::string_view>& arguments, std::string input, bool terminal)
+void checkRun(const std::vector<std::string_view>& arguments, std::string_view input, bool terminal)
 {
     CommandLine commandLine = parseCommandLine(arguments);
     Options& options = commandLine.options;
@@ -202,7 +202,8 @@ void checkRun(const std::vector<std::string_view>& arguments, std::string input,
             *file = "/dev/null";
         }
     }
-    std::FILE* const stream = fmemopen(input.data(), input.size(), "r");
+    std::string bytes(input);  // fmemopen's, while the run reads them
+    std::FILE* const stream = fmemopen(bytes.data(), bytes.size(), "r");
     require(stream != nullptr);
     std::ostringstream output;
     std::ostringstream errors;
@@ -252,8 +253,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The input stays short, as each run does: a report of its steps is quadratic.
     const std::size_t blank = std::min(text.find("\n\n"), text.size());
     const std::string_view input = text.substr(std::min(blank + 2, text.size()));
-    checkRun(linesOf(text.substr(0, blank)),
-             std::string(input.substr(0, mostInputBytes)),
-             size % 2 == 1);
+    checkRun(linesOf(text.substr(0, blank)), input.substr(0, mostInputBytes), size % 2 == 1);
     return 0;
 }

@@ -116,8 +116,8 @@ std::optional<Failure> writeReport(const Options& options, const Console& consol
 {
     std::ostream& out = *console.output;
     const std::ios::iostate thrownBefore = out.exceptions();
-    out.exceptions(std::ios::badbit);
     try {
+        out.exceptions(std::ios::badbit);
         TextReport report(out, options.detail, console.outputIsTerminal && console.colourAllowed);
         const bool reported = !options.json && !options.play;
         record = traceSort(values, keepsPasses(options), reported ? &report : nullptr);
