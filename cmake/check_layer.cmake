@@ -1,5 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a file of FILES includes a header of a layer that LAYER does not use, and
+# Fails when a file of FILES, the folder LAYER, includes a header of a layer it does not use
+# (not among USES), and
 # touches STAMP otherwise. An include is read as the compiler reads it: "#" or "%:", any
 # blanks and comments around "include" (or include_next, or import), either bracket, lines
 # joined at a backslash; and the header is looked for where the compiler looks, a quoted one
@@ -8,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 # for one found nowhere, the folder its name starts with. A header without a folder is
 # the demonstration's, which every layer may use, and a folder that is none of LAYERS
 # (gtest/, support/) is no layer's.
-# Usage: cmake -DLAYER=core -DUSES="core|..." -DLAYERS="core|text|..." -DROOTS="dir|..."
+# Usage: cmake -DLAYER=trace/core -DUSES="core|..." -DLAYERS="core|text|..." -DROOTS="dir|..."
 #        -DFILES="a.cpp|b.h" -DSTAMP=... -P check_layer.cmake
 foreach(list FILES USES LAYERS ROOTS)
   string(REPLACE "|" ";" ${list} "${${list}}")
@@ -53,7 +54,8 @@ foreach(file IN LISTS FILES)
     string(REGEX MATCH "([<\"])([^>\"\n]*)[>\"]$" name "${line}")
     layer_of("${CMAKE_MATCH_2}" "${CMAKE_MATCH_1}" "${folder}" layer)
     if(NOT layer STREQUAL "" AND layer IN_LIST LAYERS AND NOT layer IN_LIST USES)
-      message(FATAL_ERROR "${file}: ${line}: the ${LAYER} layer does not use ${layer}/")
+      string(REPLACE ";" "/, " used "${USES}")
+      message(FATAL_ERROR "${file}: ${line}: ${LAYER} uses ${used}/ and no ${layer}/")
     endif()
   endforeach()
 endforeach()

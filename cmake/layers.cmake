@@ -1,6 +1,6 @@
-# check_layer_includes(TARGET LAYER name FOLDER folder USES layer... ROOTS folder...) makes
-# TARGET, which fails when a header or source of folder includes a header of a layer that
-# is not among USES, looked for as the compiler looks for it in ROOTS
+# check_layer_includes(TARGET LAYER trace/name FOLDER folder USES layer... ROOTS folder...)
+# makes TARGET, which fails when a header or source of folder includes a header of a layer
+# that is not among USES, looked for as the compiler looks for it in ROOTS
 # (cmake/check_layer.cmake). The layers are the folders of trace/, and demo, the folder
 # of the demonstration's tests.
 function(check_layer_includes target)
@@ -20,7 +20,7 @@ function(check_layer_includes target)
             -DLAYERS=${trace_layer_names_list} -DROOTS=${check_ROOTS_list}
             -DFILES=${files_list} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_layer.cmake
     DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/check_layer.cmake
-    COMMENT "Checking that ${check_FOLDER} includes only the layers ${check_LAYER} uses"
+    COMMENT "Checking that ${check_LAYER} includes only the layers it uses"
     VERBATIM)
   add_custom_target(${target} DEPENDS ${stamp})
 endfunction()
@@ -36,7 +36,8 @@ function(trace_layer name)
   set_property(GLOBAL PROPERTY trace_layer_uses_${name} ${uses})
   # The check is a target of its own, which the program waits for: as a source of the
   # library it would hold the library's compiles back until the layers below were built.
-  check_layer_includes(trace_${name}_includes LAYER ${name} FOLDER ${PROJECT_SOURCE_DIR}/trace/${name}
+  check_layer_includes(trace_${name}_includes LAYER trace/${name}
+    FOLDER ${PROJECT_SOURCE_DIR}/trace/${name}
     USES ${uses} ROOTS ${PROJECT_SOURCE_DIR}/trace ${PROJECT_SOURCE_DIR}/src)
   set_property(GLOBAL APPEND PROPERTY trace_layer_checks trace_${name}_includes)
   list(TRANSFORM layer_USES PREPEND trace_)

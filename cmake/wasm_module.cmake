@@ -46,7 +46,7 @@ if(BROWSER_SORT)
     INSTALL_COMMAND ""
     USES_TERMINAL_BUILD OFF)
   # The entry, like each layer, includes only what it uses: the core.
-  check_layer_includes(trace_wasm_includes LAYER wasm FOLDER ${PROJECT_SOURCE_DIR}/trace/wasm
+  check_layer_includes(trace_wasm_includes LAYER trace/wasm FOLDER ${PROJECT_SOURCE_DIR}/trace/wasm
     USES wasm core ROOTS ${PROJECT_SOURCE_DIR}/trace ${PROJECT_SOURCE_DIR}/src)
   add_dependencies(trace_module trace_wasm_includes)
 elseif(REQUIRE_BROWSER_SORT)
