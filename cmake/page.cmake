@@ -22,7 +22,8 @@ add_custom_command(
           -DOUTPUT=${page_assets} -DMODULE=${page_module}
           -P ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake
   DEPENDS ${page_files} ${PROJECT_SOURCE_DIR}/src/array_routines.h
-          ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake ${page_module}
+          ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/check_modules.cmake ${page_module}
   COMMENT "Building the page's files into bubble_trace"
   VERBATIM)
 trace_layer(page SOURCES page/html_page.cpp ${page_assets} USES core)

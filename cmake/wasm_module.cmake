@@ -46,14 +46,8 @@ if(BROWSER_SORT)
     INSTALL_COMMAND ""
     USES_TERMINAL_BUILD OFF)
   # The entry, like each layer, includes only what it uses: the core.
-  set(wasm_checked ${CMAKE_CURRENT_BINARY_DIR}/wasm_layer.checked)
-  add_custom_command(OUTPUT ${wasm_checked}
-    COMMAND ${CMAKE_COMMAND} -DLAYER=wasm -DUSES=wasm|core
-            -DFILES=${PROJECT_SOURCE_DIR}/trace/wasm/trace_module.cpp -DSTAMP=${wasm_checked}
-            -P ${PROJECT_SOURCE_DIR}/cmake/check_layer.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/trace/wasm/trace_module.cpp
-    VERBATIM)
-  add_custom_target(trace_wasm_includes DEPENDS ${wasm_checked})
+  check_layer_includes(trace_wasm_includes LAYER trace/wasm FOLDER ${PROJECT_SOURCE_DIR}/trace/wasm
+    USES wasm core ROOTS ${PROJECT_SOURCE_DIR}/trace ${PROJECT_SOURCE_DIR}/src)
   add_dependencies(trace_module trace_wasm_includes)
 elseif(REQUIRE_BROWSER_SORT)
   message(FATAL_ERROR "The page's in-browser sort needs clang for wasm32-wasi: install the Debian packages ${module_packages}")

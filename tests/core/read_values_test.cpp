@@ -115,4 +115,28 @@ TEST(Describe, NamesTheTokenSafelyAndBriefly)
               "'" + std::string(40, '7') + "'... (1000000 bytes)");
 }
 
+// A token of up to 40 bytes is quoted whole, however many characters its bytes are shown
+// as; from 41 on, its first 40 and its length.
+TEST(Describe, QuotesATokenOfFortyBytesWhole)
+{
+    const std::string escaped40 = "\\x1b";
+    std::string shown40;
+    for (int i = 0; i < 40; ++i) {
+        shown40 += escaped40;
+    }
+    const struct {
+        std::string token;
+        std::string quoted;
+    } cases[] = {
+        {std::string(39, '9'), "'" + std::string(39, '9') + "'"},
+        {std::string(40, '9'), "'" + std::string(40, '9') + "'"},
+        {std::string(41, '9'), "'" + std::string(40, '9') + "'... (41 bytes)"},
+        {std::string(40, '\x1b'), "'" + shown40 + "'"},
+        {std::string(41, '\x1b'), "'" + shown40 + "'... (41 bytes)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quotedToken(c.token), c.quoted) << c.token.size();
+    }
+}
+
 }  // namespace

@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"ProgramData", {7, 2, 3, 8, 9, 1}, 6, 15, 7}),
     [](const testing::TestParamInfo<SortCase>& testCase) { return testCase.param.name; });
 
-// Each pass, as observedSort reports it and as the array stands when it is reported, and
+// Each pass, as watchedSort reports it and as the array stands when it is reported, and
 // each comparison, in the order made.
-TEST(ObservedSort, TheProgramDataGoesThroughTheWorkedExample)
+TEST(WatchedSort, TheProgramDataGoesThroughTheWorkedExample)
 {
     struct Pass {
         std::int32_t bound;
@@ -88,7 +88,7 @@ TEST(ObservedSort, TheProgramDataGoesThroughTheWorkedExample)
     std::vector<Pass> passes;
     std::vector<std::string> comparisons;
 
-    const SortCounts counts = observedSort(
+    const SortCounts counts = watchedSort(
         items.data(),
         sizeOf(items),
         byValue,

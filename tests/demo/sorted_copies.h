@@ -9,7 +9,7 @@
 #include "array_routines.h"
 #include "core/observed_sort.h"
 
-// What the sort tests need beside observedSort: elements that remember where they started,
+// What the sort tests need beside watchedSort: elements that remember where they started,
 // and copies of an array sorted by sortValues and by std::sort, to hold side by side.
 
 // A value and the position it started from, so that the order of equal values shows.

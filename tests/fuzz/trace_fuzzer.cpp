@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/run.h"
 #include "core/json_trace.h"
 #include "core/prediction.h"
 #include "core/read_values.h"
@@ -17,8 +20,10 @@
 #include "text/text_report.h"
 
 // Arbitrary bytes, read as standard input would be and, split at newlines, as the
-// arguments. Every input that is accepted must come out sorted, with the totals that it
-// predicts; every input that is refused must be described in one short line.
+// arguments; and run as the command line, its arguments the lines before the first empty
+// one and its standard input what follows. Every input that is accepted must come out
+// sorted, with the totals that it predicts; every input that is refused must be described
+// in one short line, with nothing on standard output.
 
 namespace {
 
@@ -138,6 +143,7 @@ void checkJson(const std::string& json)
 
 // Each run stays short: the sort is quadratic.
 constexpr std::size_t mostValues = 2000;
+constexpr std::size_t mostInputBytes = 2000;
 
 void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
 {
@@ -171,6 +177,58 @@ void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
     }
 }
 
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The run of bubble_trace on arguments and input, its streams in memory, its files
+// /dev/null; a run that would start the player is not made.
+void checkRun(const std::vector<std::string_view>& arguments, std::string_view input, bool terminal)
+{
+    CommandLine commandLine = parseCommandLine(arguments);
+    Options& options = commandLine.options;
+    if (!commandLine.error.empty() || options.play || options.values.size() > mostValues) {
+        return;
+    }
+    for (std::optional<std::string>* const file : {&options.svgFile, &options.htmlFile}) {
+        if (*file) {
+            *file = "/dev/null";
+        }
+    }
+    std::string bytes(input);  // fmemopen's, while the run reads them
+    std::FILE* const stream = fmemopen(bytes.data(), bytes.size(), "r");
+    require(stream != nullptr);
+    std::ostringstream output;
+    std::ostringstream errors;
+    Console console;
+    console.input = stream;
+    console.output = &output;
+    console.outputIsTerminal = terminal;
+    console.errors = &errors;
+    const std::optional<Failure> failure = run(options, console);
+    std::fclose(stream);
+
+    require(errors.str().empty());
+    if (failure) {
+        require(failure->status == exitBadUsage && output.str().empty());
+        checkRefusal(failure->message);
+    } else if (options.help) {
+        require(output.str() == usage);
+    } else if (options.json) {
+        checkJson(output.str());
+    } else if (!options.version) {
+        const std::string end = "exchanges: ";
+        require(output.str().rfind(end) != std::string::npos && output.str().back() == '\n');
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -185,17 +243,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkTrace(values, detail, size % 2 == 0);
     }
 
-    std::vector<std::string_view> arguments;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        arguments.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    const CommandLine commandLine = parseCommandLine(arguments);
+    const CommandLine commandLine = parseCommandLine(linesOf(text));
     if (!commandLine.error.empty()) {
         checkRefusal(commandLine.error);
     } else if (!commandLine.options.values.empty()) {
         checkTrace(commandLine.options.values, commandLine.options.detail, false);
     }
+
+    // The input stays short, as each run does: a report of its steps is quadratic.
+    const std::size_t blank = std::min(text.find("\n\n"), text.size());
+    const std::string_view input = text.substr(std::min(blank + 2, text.size()));
+    checkRun(linesOf(text.substr(0, blank)), input.substr(0, mostInputBytes), size % 2 == 1);
     return 0;
 }

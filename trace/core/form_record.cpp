@@ -30,7 +30,7 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input)
         pass = FormPass();
         pass.settledFrom = settledNext;
     };
-    record.totals = observeSort(
+    record.totals = watchedSort(
         values.data(),
         count,
         std::less<std::int32_t>(),

@@ -14,15 +14,29 @@ struct SortCounts {
     std::int64_t exchanges = 0;
 };
 
-// observeSort runs sort(first, count, less', afterPass') with a less' that counts and tells
-// what the passes ask of it: onComparison(position, left, right, exchanged) for each
-// comparison of first[position] (left) with first[position + 1] (right), in the order
-// made, and onPass(bound, comparisons, exchanges) after each pass, when first[0, count)
-// holds what that pass left. sort must be a loop over bubblePass that calls afterPass'
-// after each pass, as bubbleSort does, and return its passes. It returns the totals.
-template <typename T, typename Less, typename OnComparison, typename OnPass, typename Sort>
-SortCounts observeSort(T* first, std::int32_t count, Less less, OnComparison onComparison,
-                       OnPass onPass, Sort sort)
+// BubbleSortLoop is the passes of sortValues, bubbleSort, as a sort that watchedSort may be
+// given: a loop over bubblePass that calls afterPass(bound, exchanged) after each pass and
+// returns its passes.
+struct BubbleSortLoop {
+    template <typename T, typename Less, typename AfterPass>
+    std::int32_t operator()(T* first, std::int32_t count, const Less& less,
+                            const AfterPass& afterPass) const
+    {
+        return bubbleSort(first, count, less, afterPass);
+    }
+};
+
+// watchedSort sorts first[0, count) under less with sort, by default the passes of
+// sortValues, and tells what the passes ask of less as they go: onComparison(position,
+// left, right, exchanged) for each comparison of first[position] (left) with
+// first[position + 1] (right), in the order made, and onPass(bound, comparisons,
+// exchanges) after each pass, when first[0, count) holds what that pass left. sort must be
+// a loop over bubblePass as BubbleSortLoop is. It returns the totals. With the passes of
+// sortValues, a count of 1 or less makes one pass with no comparison and touches no element.
+template <typename T, typename Less, typename OnComparison, typename OnPass,
+          typename Sort = BubbleSortLoop>
+SortCounts watchedSort(T* first, std::int32_t count, Less less, OnComparison onComparison,
+                       OnPass onPass, Sort sort = Sort())
 {
     SortCounts counts;
     std::int32_t position = 0;  // of the next comparison within the pass
@@ -48,23 +62,6 @@ SortCounts observeSort(T* first, std::int32_t count, Less less, OnComparison onC
     return counts;
 }
 
-// observedSort sorts first[0, count) under less with the passes of sortValues, and tells
-// what it does as observeSort says. A count of 1 or less makes one pass with no
-// comparison and touches no element.
-template <typename T, typename Less, typename OnComparison, typename OnPass>
-SortCounts observedSort(T* first, std::int32_t count, Less less, OnComparison onComparison,
-                        OnPass onPass)
-{
-    return observeSort(first,
-                       count,
-                       less,
-                       onComparison,
-                       onPass,
-                       [](T* values, std::int32_t n, const auto& lessOf, const auto& afterPass) {
-                           return bubbleSort(values, n, lessOf, afterPass);
-                       });
-}
-
 // settledFrom is the first position known to hold its final value after a pass that
 // compared bound pairs and made exchanges: the values from the bound on are the largest,
 // in their final places, and once a pass exchanges nothing so are all the others.
@@ -73,11 +70,12 @@ inline std::int32_t settledFrom(std::int32_t bound, std::int64_t exchanges)
     return exchanges == 0 ? 0 : bound;
 }
 
-// countedSort is observedSort that only counts.
+// countedSort sorts first[0, count) under less with the passes of sortValues, as
+// watchedSort does, and only counts: it tells nothing as it goes.
 template <typename T, typename Less>
 SortCounts countedSort(T* first, std::int32_t count, Less less)
 {
-    return observedSort(
+    return watchedSort(
         first,
         count,
         less,

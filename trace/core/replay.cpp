@@ -5,7 +5,8 @@
 
 namespace {
 
-std::size_t at(std::int64_t i)
+// toSize is i, which is never negative, as a std::size_t: an index or a length.
+std::size_t toSize(std::int64_t i)
 {
     return static_cast<std::size_t>(i);
 }
@@ -14,7 +15,7 @@ std::size_t at(std::int64_t i)
 // smaller value one place left, past one greater value; the greater keeps its count.
 void exchange(std::vector<std::int32_t>& values, std::vector<std::int32_t>& greater, std::int32_t i)
 {
-    const std::size_t left = at(i);
+    const std::size_t left = toSize(i);
     std::swap(values[left], values[left + 1]);
     const std::int32_t smaller = greater[left + 1] - 1;
     greater[left + 1] = greater[left];
@@ -24,7 +25,7 @@ void exchange(std::vector<std::int32_t>& values, std::vector<std::int32_t>& grea
 // Whether step k, 0 < k < lastStep(replay), is the last of its pass.
 bool endsPass(const Replay& replay, std::int64_t k)
 {
-    return replay.passIndexOf[at(k)] != replay.passIndexOf[at(k + 1)];
+    return replay.passIndexOf[toSize(k)] != replay.passIndexOf[toSize(k + 1)];
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ Frame frameAt(const Replay& replay, std::int64_t k)
     frame.step = k;
     frame.lastStep = lastStep(replay);
     const auto count = static_cast<std::int32_t>(record.input.size());
-    frame.exchanges = replay.exchangesUpTo[at(k)];
+    frame.exchanges = replay.exchangesUpTo[toSize(k)];
     frame.outOfOrderLeft = record.totals.exchanges - frame.exchanges;
     frame.passNumber = 1;
     if (k == 0) {
@@ -76,24 +77,24 @@ Frame frameAt(const Replay& replay, std::int64_t k)
         frame.settledFrom = k == frame.lastStep ? 0 : count;
         return frame;
     }
-    const std::int32_t p = replay.passIndexOf[at(k)];
-    const PassRecord& pass = record.passes[at(p)];
-    frame.values = replay.valuesAtPass[at(p)];
-    frame.greater = replay.greaterAtPass[at(p)];
-    for (std::int32_t j = 0; j <= replay.indexOf[at(k)]; ++j) {
-        if (pass.comparisons[at(j)].exchanged) {
-            exchange(frame.values, frame.greater, pass.comparisons[at(j)].position);
+    const std::int32_t p = replay.passIndexOf[toSize(k)];
+    const PassRecord& pass = record.passes[toSize(p)];
+    frame.values = replay.valuesAtPass[toSize(p)];
+    frame.greater = replay.greaterAtPass[toSize(p)];
+    for (std::int32_t j = 0; j <= replay.indexOf[toSize(k)]; ++j) {
+        if (pass.comparisons[toSize(j)].exchanged) {
+            exchange(frame.values, frame.greater, pass.comparisons[toSize(j)].position);
         }
     }
     frame.passNumber = p + 1;
     frame.bound = pass.bound;
-    frame.compared = &pass.comparisons[at(replay.indexOf[at(k)])];
+    frame.compared = &pass.comparisons[toSize(replay.indexOf[toSize(k)])];
     if (k == frame.lastStep) {
         frame.settledFrom = 0;
     } else if (endsPass(replay, k)) {
         frame.settledFrom = pass.settledFrom;
     } else {
-        frame.settledFrom = p == 0 ? count : record.passes[at(p - 1)].settledFrom;
+        frame.settledFrom = p == 0 ? count : record.passes[toSize(p - 1)].settledFrom;
     }
     return frame;
 }

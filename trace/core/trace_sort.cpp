@@ -43,11 +43,11 @@ SortCounts watched(std::vector<std::int32_t>& values, bool keepPasses, SortObser
                 pass = PassRecord();
             }
         };  // GCOVR_EXCL_BR_LINE: its other branches unwind a push_back that threw
-    return observedSort(values.data(),
-                        static_cast<std::int32_t>(values.size()),
-                        std::less<std::int32_t>(),
-                        onComparison,
-                        onPass);
+    return watchedSort(values.data(),
+                       static_cast<std::int32_t>(values.size()),
+                       std::less<std::int32_t>(),
+                       onComparison,
+                       onPass);
 }
 
 }  // namespace

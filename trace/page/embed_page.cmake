@@ -24,8 +24,11 @@ foreach(field IN LISTS fields)
   endif()
 endforeach()
 
-# The script: each module's lines but its imports, and its exports as plain declarations.
+# The script: each module's lines but its imports, and its exports as plain declarations,
+# once the modules are known to fit together as one script.
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_modules.cmake")
+check_script_modules(${scripts})
 set(script "'use strict';\n\n(function () {\n")
 foreach(module IN LISTS scripts)
   file(READ "${module}" text)

@@ -7,7 +7,8 @@
 
 namespace {
 
-std::size_t at(std::int64_t i)
+// toSize is i, which is never negative, as a std::size_t: an index or a length.
+std::size_t toSize(std::int64_t i)
 {
     return static_cast<std::size_t>(i);
 }
@@ -46,7 +47,7 @@ std::vector<std::string> wrap(const std::string& text, int width)
 
 std::vector<Cell> textRow(const std::string& text, int columns, std::uint8_t style)
 {
-    std::vector<Cell> row(at(columns));
+    std::vector<Cell> row(toSize(columns));
     std::size_t column = 0;
     for (std::size_t i = 0; i < text.size() && column < row.size(); ++column) {
         std::size_t length = 1;
@@ -78,13 +79,13 @@ std::string of(std::int64_t made, std::int64_t total)
 std::vector<Cell> numbersRow(const std::vector<std::int32_t>& numbers, int columns, int left,
                              int slot, int barWidth)
 {
-    std::vector<Cell> row(at(columns));
+    std::vector<Cell> row(toSize(columns));
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string text = std::to_string(numbers[i]);
         const int from = left + static_cast<int>(i) * slot;
         const int start = std::max(from, from + (barWidth - static_cast<int>(text.size()) + 1) / 2);
         for (std::size_t k = 0; k < text.size(); ++k) {
-            row[at(start + static_cast<int>(k))].glyph = text[k];
+            row[toSize(start + static_cast<int>(k))].glyph = text[k];
         }
     }
     return row;
@@ -169,8 +170,9 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
     std::vector<std::string> below;
     if (!layout.numbersFit && frame.compared != nullptr) {
         for (const std::int32_t i : {frame.compared->position, frame.compared->position + 1}) {
-            below.push_back("[" + std::to_string(i) + "] " + std::to_string(frame.values[at(i)]) +
-                            ": " + std::to_string(frame.greater[at(i)]) + " greater before it");
+            below.push_back("[" + std::to_string(i) + "] " +
+                            std::to_string(frame.values[toSize(i)]) + ": " +
+                            std::to_string(frame.greater[toSize(i)]) + " greater before it");
         }
     }
     std::int32_t most = 0;
@@ -212,14 +214,14 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
     const int rowsAbove = rowsAboveZero(chartRows, low, high);
     const int rowsBelow = chartRows - rowsAbove;
     const double eighthsPerUnit = 8.0 * chartRows / static_cast<double>(span);
-    std::vector<std::vector<Cell>> chart(at(chartRows + 1), std::vector<Cell>(at(columns)));
+    std::vector<std::vector<Cell>> chart(toSize(chartRows + 1), std::vector<Cell>(toSize(columns)));
     const char* const zeroLine = unicode ? "─" : "-";
     for (int column = 0; column < columns; ++column) {
-        chart[at(rowsAbove)][at(column)].glyph = zeroLine;
+        chart[toSize(rowsAbove)][toSize(column)].glyph = zeroLine;
     }
     const auto count = static_cast<std::int32_t>(frame.values.size());
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t v = frame.values[at(i)];
+        const std::int32_t v = frame.values[toSize(i)];
         const std::uint8_t paint = !isCompared(frame, i)       ? stylePlain
                                    : frame.compared->exchanged ? styleExchanged
                                                                : styleCompared;
@@ -234,7 +236,7 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
             const int out = static_cast<int>(r);
             const int chartRow = v > 0 ? rowsAbove - 1 - out : rowsAbove + 1 + out;
             for (int column = 0; column < layout.barWidth; ++column) {
-                chart[at(chartRow)][at(layout.left + i * layout.slot + column)] = cells[r];
+                chart[toSize(chartRow)][toSize(layout.left + i * layout.slot + column)] = cells[r];
             }
         }
     }
@@ -246,13 +248,13 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
 void addMarkRows(std::vector<std::vector<Cell>>& rows, const Frame& frame, const Layout& layout,
                  int columns)
 {
-    std::vector<Cell> marks(at(columns));
-    std::vector<Cell> band(at(columns));
+    std::vector<Cell> marks(toSize(columns));
+    std::vector<Cell> band(toSize(columns));
     const auto count = static_cast<std::int32_t>(frame.values.size());
     for (std::int32_t i = 0; i < count; ++i) {
         const bool bound = i == frame.bound && frame.step < frame.lastStep;
         for (int column = 0; column < layout.barWidth; ++column) {
-            const std::size_t x = at(layout.left + i * layout.slot + column);
+            const std::size_t x = toSize(layout.left + i * layout.slot + column);
             if (isCompared(frame, i)) {
                 const bool exchanged = frame.compared->exchanged;
                 marks[x] = {exchanged ? "x" : "^", exchanged ? styleExchanged : styleCompared};
@@ -336,7 +338,7 @@ PlayerScreen messageScreen(const std::string& message, int columns, int rows)
     PlayerScreen screen;
     screen.fits = false;
     addText(screen.rows, wrap(message, columns), columns);
-    screen.rows.resize(std::min(screen.rows.size(), at(rows)));
+    screen.rows.resize(std::min(screen.rows.size(), toSize(rows)));
     return screen;
 }
 
@@ -443,7 +445,7 @@ PlayerScreen drawHelp(int columns, int rows, bool unicode)
     for (const char* const line : keys) {
         addText(screen.rows, wrap(line, columns), columns);
     }
-    screen.rows.resize(std::min(screen.rows.size(), at(rows)));
+    screen.rows.resize(std::min(screen.rows.size(), toSize(rows)));
     return screen;
 }
 

@@ -1,0 +1,50 @@
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST), in a script that may run without a version
+# check_script_modules(module...) stops the build when the page's script modules, listed in
+# the order trace/page/embed_page.cmake joins them, do not fit that join: a module may
+# import only modules before it in the list (the layers below it), by the names they
+# export, and no name may be declared at the top level of two modules, since the joined
+# script is one scope, where the later would silently take the earlier's place.
+function(check_script_modules)
+  set(joined "")
+  foreach(module IN LISTS ARGN)
+    get_filename_component(name "${module}" NAME)
+    file(STRINGS "${module}" imports REGEX "^import ")
+    foreach(line IN LISTS imports)
+      if(NOT line MATCHES "^import {([^}]*)} from ['\"]\\./([^'\"]*)['\"];? *$")
+        message(FATAL_ERROR "${module}: ${line}: an import the join cannot read; it names "
+                            "what it takes, in braces, from './module.js'")
+      endif()
+      set(taken "${CMAKE_MATCH_1}")
+      set(from "${CMAKE_MATCH_2}")
+      if(NOT from IN_LIST joined)
+        message(FATAL_ERROR "${module}: imports ${from}, which is not a module joined before "
+                            "${name} (the page's script joins them in the order cmake/page.cmake lists)")
+      endif()
+      if(taken MATCHES "[ ,]as ")
+        message(FATAL_ERROR "${module}: ${line}: renames a name, which the join cannot")
+      endif()
+    endforeach()
+    # The names declared at the top level: each declaration there starts its line.
+    file(STRINGS "${module}" declarations
+      REGEX "^(export )?((async )?function\\*?|class|const|let|var) ")
+    foreach(line IN LISTS declarations)
+      set(names "")
+      if(line MATCHES "^(export )?(const|let|var) [{[]([^]}=]*)[]}] *=")
+        # Destructured: every name between the braces, after any "key:".
+        string(REGEX REPLACE "[A-Za-z0-9_$]+ *: *" "" list "${CMAKE_MATCH_3}")
+        string(REGEX MATCHALL "[A-Za-z_$][A-Za-z0-9_$]*" names "${list}")
+      elseif(line MATCHES "^(export )?((async )?function\\*?|class|const|let|var) +([A-Za-z_$][A-Za-z0-9_$]*)")
+        set(names "${CMAKE_MATCH_4}")
+      endif()
+      foreach(declared IN LISTS names)
+        get_property(first GLOBAL PROPERTY "script_name_${declared}")
+        if(first)
+          message(FATAL_ERROR "${module}: declares ${declared} at its top level, as ${first} "
+                              "does: joined into one script, one would take the other's place")
+        endif()
+        set_property(GLOBAL PROPERTY "script_name_${declared}" "${name}")
+      endforeach()
+    endforeach()
+    list(APPEND joined "${name}")
+  endforeach()
+endfunction()

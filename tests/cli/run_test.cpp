@@ -1,0 +1,288 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "cli/command_line.h"
+#include "cli/run.h"
+
+// The run of bubble_trace on a console of the test's own: standard input from memory,
+// standard output and error into strings, terminals and NO_COLOR as each case says.
+
+namespace {
+
+// What a console is, for one run: its input, and which of its streams is closed or a
+// terminal.
+enum class Streams { files, inputClosed, outputClosed, inputTerminal, outputTerminal };
+
+struct Ran {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+Ran ran(const std::vector<std::string_view>& arguments, const std::string& inputText = "",
+        Streams streams = Streams::files, bool colourAllowed = true,
+        std::streambuf* outputBuffer = nullptr)
+{
+    std::string bytes = inputText;  // fmemopen's, while the run reads them
+    std::FILE* input = nullptr;
+    if (streams != Streams::inputClosed) {
+        input = fmemopen(bytes.data(), bytes.size(), "r");
+    }
+    std::ostringstream output;
+    std::ostream failingOutput(outputBuffer);
+    std::ostringstream errors;
+    Console console;
+    console.input = input;
+    console.inputIsTerminal = streams == Streams::inputTerminal;
+    console.output = streams == Streams::outputClosed ? nullptr
+                     : outputBuffer != nullptr        ? &failingOutput
+                                                      : &output;
+    console.outputIsTerminal = streams == Streams::outputTerminal;
+    console.errors = &errors;
+    console.colourAllowed = colourAllowed;
+    Ran result;
+    result.status = runCommandLine(arguments, console);
+    if (input != nullptr) {
+        std::fclose(input);
+    }
+    result.output = output.str();
+    result.errors = errors.str();
+    return result;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+const std::string totals = "passes: 2\ncomparisons: 3\nexchanges: 2\n";
+
+// Where the values come from, and what a closed stream or a wrong argument ends with:
+// the report on standard output alone, or one line on standard error and nothing else.
+TEST(Run, ReadsTheValuesFromTheArgumentsOrElseTheInput)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        std::string input;
+        Streams streams;
+        int status;
+        std::string outputEnd;  // empty: no output at all
+        std::string errors;
+    };
+    const std::string prompt =
+        "bubble_trace: type the values, then Ctrl-D on a line of its own to sort them\n";
+    const std::string badDescriptor = "Bad file descriptor\n";
+    const std::vector<Case> cases = {
+        {"the arguments' values", {"3", "1", "2"}, "9 9 9 9", Streams::files, 0, totals, ""},
+        {"the input's values", {}, "3 1\n2\n", Streams::files, 0, totals, ""},
+        {"a closed input, unread", {"3", "1", "2"}, "", Streams::inputClosed, 0, totals, ""},
+        {"a terminal's values", {}, "3 1 2\n", Streams::inputTerminal, 0, totals, prompt},
+        {"an empty input", {}, "", Streams::files, 0, "comparisons: 0\nexchanges: 0\n", ""},
+        {"a closed input",
+         {},
+         "",
+         Streams::inputClosed,
+         1,
+         "",
+         "bubble_trace: cannot read standard input: " + badDescriptor},
+        {"a closed output",
+         {"3", "1", "2"},
+         "",
+         Streams::outputClosed,
+         1,
+         "",
+         "bubble_trace: cannot write standard output: " + badDescriptor},
+        {"help to a closed output",
+         {"--help"},
+         "",
+         Streams::outputClosed,
+         1,
+         "",
+         "bubble_trace: cannot write standard output: " + badDescriptor},
+        {"a bad token",
+         {},
+         "1 2\n 3 x",
+         Streams::files,
+         2,
+         "",
+         "bubble_trace: line 2, column 4 of standard input: 'x' is not a value (a value is an "
+         "optional sign and digits)\n"},
+        {"a bad argument",
+         {"5", "x"},
+         "",
+         Streams::files,
+         2,
+         "",
+         "bubble_trace: argument 2: 'x' is not a value (a value is an optional sign and "
+         "digits)\n"},
+        {"every pass of too many",
+         {"--json"},
+         repeated("1\n", 201),
+         Streams::files,
+         2,
+         "",
+         "bubble_trace: --json shows every pass of at most 200 values, and the input has 201 "
+         "(--json --summary has no limit)\n"},
+        {"the totals of as many",
+         {"--json", "--summary"},
+         repeated("1\n", 201),
+         Streams::files,
+         0,
+         "}\n",
+         ""},
+        {"help", {"--help"}, "", Streams::files, 0, usage, ""},
+        {"the version",
+         {"--version", "1"},
+         "",
+         Streams::files,
+         0,
+         "bubble_trace " TRACE_VERSION "\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        const Ran result = ran(c.arguments, c.input, c.streams);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        if (c.outputEnd.empty()) {
+            EXPECT_EQ(result.output, "") << c.name;
+        } else {
+            EXPECT_TRUE(endsWith(result.output, c.outputEnd)) << c.name << ": " << result.output;
+        }
+        EXPECT_EQ(result.errors, c.errors) << c.name;
+    }
+}
+
+// Colour only for a terminal, and only when NO_COLOR asks for none.
+TEST(Run, ColoursTheReportOnlyOnATerminalWithoutNoColor)
+{
+    for (const Streams streams : {Streams::files, Streams::outputTerminal}) {
+        for (const bool allowed : {false, true}) {
+            const Ran result = ran({"3", "1", "2"}, "", streams, allowed);
+            const bool coloured = result.output.find('\x1b') != std::string::npos;
+            EXPECT_EQ(coloured, streams == Streams::outputTerminal && allowed)
+                << "allowed: " << allowed;
+        }
+    }
+}
+
+// An output whose every write fails, as a full disk's does.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type /*c*/) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+TEST(Run, OutputThatCannotBeWrittenIsOneLineAndStatusOne)
+{
+    for (const std::vector<std::string_view>& arguments :
+         std::vector<std::vector<std::string_view>>{{"3", "1", "2"}, {"--json", "1"}, {"--help"}}) {
+        FullDisk full;
+        const Ran result = ran(arguments, "", Streams::files, true, &full);
+        EXPECT_EQ(result.status, 1) << arguments[0];
+        EXPECT_EQ(result.errors,
+                  "bubble_trace: cannot write standard output: No space left on "
+                  "device\n");
+    }
+}
+
+// A folder of the test's own, removed with what it holds.
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = testing::TempDir() + "run_test.XXXXXX";
+        path = mkdtemp(pattern.data()) != nullptr ? pattern + "/" : "";
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    Folder(Folder&&) = delete;
+    Folder& operator=(Folder&&) = delete;
+    ~Folder()
+    {
+        for (const char* name : {"picture.svg", "page.html"}) {
+            std::remove((path + name).c_str());
+        }
+        rmdir(path.c_str());
+    }
+
+    std::string path;
+};
+
+std::string contentOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The picture and the page are made after the report, and no report goes out for a file
+// that cannot be made, nor a file for a report that is refused.
+TEST(Run, WritesThePictureAndThePageOnlyForARunThatGoesOut)
+{
+    const Folder folder;
+    ASSERT_NE(folder.path, "");
+    const std::string svg = folder.path + "picture.svg";
+    const std::string html = folder.path + "page.html";
+
+    const Ran made = ran({"--svg", svg, "--html=" + html, "3", "1", "2"});
+    EXPECT_EQ(made.status, 0);
+    EXPECT_TRUE(endsWith(made.output, totals));
+    EXPECT_TRUE(endsWith(contentOf(svg), "</svg>\n"));
+    EXPECT_NE(contentOf(html).find("</html>"), std::string::npos);
+    std::remove(svg.c_str());
+    std::remove(html.c_str());
+
+    const std::string missing = folder.path + "missing/picture.svg";
+    const Ran notMade = ran({"--svg", missing, "3", "1", "2"});
+    EXPECT_EQ(notMade.status, 1);
+    EXPECT_EQ(notMade.output, "");
+    EXPECT_EQ(notMade.errors,
+              "bubble_trace: cannot create '" + missing + "': No such file or directory\n");
+
+    const Ran refused = ran({"--svg", svg}, repeated("1\n", 201));
+    EXPECT_EQ(refused.status, 2);
+    std::ifstream never(svg);
+    EXPECT_FALSE(never.is_open());
+}
+
+// Standard input is read to its end, however its reads fall against the buffer's size.
+TEST(ReadAll, ReadsAStreamToItsEnd)
+{
+    for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 200000UL}) {
+        std::string bytes(size, '7');
+        for (std::size_t i = 0; i < size; i += 7) {
+            bytes[i] = static_cast<char>('a' + i % 26);
+        }
+        std::FILE* const stream = fmemopen(bytes.data(), bytes.size(), "r");
+        ASSERT_NE(stream, nullptr);
+        std::string text = "kept ";
+        EXPECT_TRUE(readAll(stream, text));
+        EXPECT_EQ(text, "kept " + bytes) << size;
+        std::fclose(stream);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "cli/run.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "core/json_trace.h"
+#include "core/read_values.h"
+#include "core/trace_sort.h"
+#include "page/html_page.h"
+#include "picture/svg_picture.h"
+#include "player/player.h"
+#include "text/text_report.h"
+
+namespace {
+
+std::string reason(int error)
+{
+    // GCOVR_EXCL_BR_START: a failed call always sets errno; 0 has a text only to be safe
+    return error != 0 ? std::strerror(error) : "Input/output error";
+    // GCOVR_EXCL_BR_STOP
+}
+
+Failure cannotWriteOutput(int error)
+{
+    return {exitInputOutputFailed, "cannot write standard output: " + reason(error)};
+}
+
+// readStandardInput reads the values of the console's input, all of it, when the
+// arguments held none.
+std::optional<Failure> readStandardInput(const Console& console, std::vector<std::int32_t>& values)
+{
+    std::string text;
+    if (console.inputIsTerminal) {
+        *console.errors << "bubble_trace: type the values, then Ctrl-D on a line of its own to "
+                           "sort them\n";
+    }
+    if (console.input == nullptr || !readAll(console.input, text)) {
+        return Failure{exitInputOutputFailed,
+                       "cannot read standard input: " +
+                           reason(console.input == nullptr ? EBADF : errno)};
+    }
+    if (const auto bad = readValues(text, values)) {
+        return Failure{exitBadUsage,
+                       "line " + std::to_string(bad->line) + ", column " +
+                           std::to_string(bad->column) + " of standard input: " + describe(*bad)};
+    }
+    return std::nullopt;
+}
+
+// Whether the run needs every pass of the sort kept, for a view that shows them all.
+bool keepsPasses(const Options& options)
+{
+    return options.svgFile || options.htmlFile || options.play ||
+           (options.json && options.detail != Detail::summary);
+}
+
+// refuseTooMany refuses a view of every pass of more values than a record holds.
+std::optional<Failure> refuseTooMany(const Options& options, std::size_t count)
+{
+    if (!keepsPasses(options) || count <= static_cast<std::size_t>(recordLimit)) {
+        return std::nullopt;
+    }
+    const std::string option = options.play       ? "--play"
+                               : options.svgFile  ? "--svg"
+                               : options.htmlFile ? "--html"
+                                                  : "--json";
+    return Failure{exitBadUsage,
+                   option + " shows every pass of at most " + std::to_string(recordLimit) +
+                       " values, and the input has " + std::to_string(count) +
+                       (option == "--json" ? " (--json --summary has no limit)" : "")};
+}
+
+// The picture and the page, each opened before anything is written, so that no report
+// goes out for a file that cannot be made.
+struct OutputFiles {
+    std::ofstream svg;
+    std::ofstream html;
+};
+
+std::optional<Failure> createFiles(const Options& options, OutputFiles& files)
+{
+    for (const auto& [path, file] :
+         {std::pair{&options.svgFile, &files.svg}, std::pair{&options.htmlFile, &files.html}}) {
+        if (!*path) {
+            continue;
+        }
+        file->open(**path, std::ios::binary | std::ios::trunc);
+        if (!file->is_open()) {
+            return Failure{exitInputOutputFailed,
+                           "cannot create " + quotedToken(**path) + ": " + reason(errno)};
+        }
+    }
+    return std::nullopt;
+}
+
+// finish writes text to the file at path, opened by createFiles, and closes it.
+std::optional<Failure> finish(std::ofstream& file, const std::string& path, const std::string& text)
+{
+    file << text;
+    file.close();
+    if (file.fail()) {
+        return Failure{exitInputOutputFailed,
+                       "cannot write " + quotedToken(path) + ": " + reason(errno)};
+    }
+    return std::nullopt;
+}
+
+// writeReport sorts values and writes to the console's output what the options ask: the
+// report, or the JSON, or nothing for the player.
+std::optional<Failure> writeReport(const Options& options, const Console& console,
+                                   std::vector<std::int32_t>& values, TraceRecord& record)
+{
+    std::ostream& out = *console.output;
+    const std::ios::iostate thrownBefore = out.exceptions();
+    try {
+        out.exceptions(std::ios::badbit);
+        TextReport report(out, options.detail, console.outputIsTerminal && console.colourAllowed);
+        const bool reported = !options.json && !options.play;
+        record = traceSort(values, keepsPasses(options), reported ? &report : nullptr);
+        if (options.json) {
+            out << traceJson(record, options.detail == Detail::summary);
+        }
+        out.flush();
+    } catch (const std::ios::failure&) {  // GCOVR_EXCL_BR_LINE: nothing else is thrown
+        const int error = errno;
+        out.exceptions(thrownBefore);
+        return cannotWriteOutput(error);
+    }
+    out.exceptions(thrownBefore);
+    return std::nullopt;
+}
+
+std::optional<Failure> writeFiles(const Options& options, const TraceRecord& record,
+                                  OutputFiles& files)
+{
+    if (options.svgFile) {
+        if (auto failure = finish(files.svg, *options.svgFile, svgPicture(record))) {
+            return failure;
+        }
+    }
+    if (options.htmlFile) {
+        return finish(files.html, *options.htmlFile, htmlPage(record));
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> play(const TraceRecord& record, std::FILE* keys, bool colour)
+{
+    std::string message;
+    const int status = playSort(record, keys, colour, message);
+    std::fclose(keys);
+    if (status != 0) {
+        return Failure{status, message};
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> helpOrVersion(const Options& options, std::ostream& out)
+{
+    out << (options.help ? usage : "bubble_trace " BUBBLE_TRACE_VERSION "\n") << std::flush;
+    if (!out) {
+        return cannotWriteOutput(errno);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool readAll(std::FILE* stream, std::string& text)
+{
+    std::array<char, 65536> buffer{};
+    std::size_t n = 0;
+    do {
+        n = std::fread(buffer.data(), 1, buffer.size(), stream);
+        text.append(buffer.data(), n);
+    } while (n == buffer.size());
+    return std::ferror(stream) == 0;
+}
+
+std::optional<Failure> run(Options& options, const Console& console)
+{
+    if (console.output == nullptr) {
+        return cannotWriteOutput(EBADF);
+    }
+    if (options.help || options.version) {
+        return helpOrVersion(options, *console.output);
+    }
+    std::FILE* keys = nullptr;
+    if (options.play) {
+        std::string message;
+        if ((keys = openPlayerKeys(message)) == nullptr) {
+            return Failure{exitBadUsage, message};
+        }
+    }
+    std::vector<std::int32_t>& values = options.values;
+    if (values.empty()) {
+        if (auto failure = readStandardInput(console, values)) {
+            return failure;
+        }
+    }
+    if (auto failure = refuseTooMany(options, values.size())) {
+        return failure;
+    }
+    OutputFiles files;
+    if (auto failure = createFiles(options, files)) {
+        return failure;
+    }
+    TraceRecord record;
+    if (auto failure = writeReport(options, console, values, record)) {
+        return failure;
+    }
+    if (auto failure = writeFiles(options, record, files)) {
+        return failure;
+    }
+    return keys != nullptr ? play(record, keys, console.colourAllowed) : std::nullopt;
+}
+
+int runCommandLine(const std::vector<std::string_view>& arguments, const Console& console)
+{
+    CommandLine commandLine = parseCommandLine(arguments);
+    std::optional<Failure> failure;
+    if (!commandLine.error.empty()) {
+        failure = Failure{exitBadUsage, commandLine.error};
+    } else {
+        failure = run(commandLine.options, console);
+    }
+    if (!failure) {
+        return 0;
+    }
+    *console.errors << "bubble_trace: " << failure->message << '\n';
+    return failure->status;
+}
