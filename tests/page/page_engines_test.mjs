@@ -140,7 +140,7 @@ test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a compar
   await tab.type('6');
   await tab.press('Enter');
   now = await shown(tab);
-  assert.match(now.verdict, /^Right: 6 passes/, 'the retry replaces the wrong number');
+  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/, 'the retry replaces the wrong number');
   assert.equal(now.focused, 'verdict');
   await tab.press('ArrowRight');
   assert.match((await shown(tab)).question, /^\[0\] 7 and \[1\] 2 are compared next/);

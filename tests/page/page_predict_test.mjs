@@ -165,11 +165,12 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   await page.keyboard.type('5');
   await page.keyboard.press('Enter');
   assert.match((await shown(page)).verdict, /^Wrong: 6 passes/);
-  // A second try is graded but counts as the first did.
+  // A second try is graded but counts as the first did, and its verdict says so.
   await page.fill('#answer-number', '6');
   await page.keyboard.press('Enter');
   now = await shown(page);
-  assert.match(now.verdict, /^Right: 6 passes/);
+  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
+  assert.match(now.said, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
   assert.equal(now.score, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).');
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowRight');
@@ -274,7 +275,7 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   await page.keyboard.type('6');
   await page.keyboard.press('Enter');
   let now = await shown(page);
-  assert.match(now.verdict, /^Right: 6 passes/, 'the retry is 6, not 996');
+  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/, 'the retry is 6, not 996');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
@@ -388,7 +389,7 @@ test('comparing the forms, Predict asks what each refinement saves', async () =>
   assert.match((await shown(page)).verdict, /^Wrong: the early end saves 0 comparisons: no pass comes after/);
   await page.keyboard.type('0');
   await page.keyboard.press('Enter');
-  assert.match((await shown(page)).verdict, /^Right: the early end saves 0 comparisons/);
+  assert.match((await shown(page)).verdict, /^Right, but only the first try is scored, and it was wrong: the early end saves 0 comparisons/);
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
   assert.equal(now.question, 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
