@@ -488,6 +488,7 @@ test('every question passed is counted once, in either view, and Home and the ad
   assert.deepEqual([(await shown(page)).step, (await shown(page)).question], [5, ''], 'steps seen in the forms are not asked');
   await page.keyboard.press('ArrowRight');
   assert.match((await shown(page)).question, /^\[1\] 4 and \[2\] 2 are compared next/, 'the first step not seen is');
+  assert.deepEqual(problems, []);
   await page.close();
 
   // The forms' end is past the sort's: what is skipped is at most every question there is.
@@ -496,6 +497,16 @@ test('every question passed is counted once, in either view, and Home and the ad
   now = await shown(page);
   assert.equal(now.step, 16);
   assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.');
+  assert.deepEqual(problems, []);
+  await page.close();
+
+  // The forms seen past step 0 with Predict off: their savings are not asked after, and the
+  // forms shown again at step 0 stay there.
+  ({ page, problems } = await open(values, '#compare&step=0'));
+  await keys(page, ['ArrowRight', 'c', 'ArrowLeft', 'p', 'c']);
+  now = await shown(page);
+  assert.deepEqual([now.step, now.question, now.score],
+    [0, '', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
   // Home asks afresh, the savings first, with the lanes' totals withheld.
   await page.keyboard.press('Home');
   now = await shown(page);

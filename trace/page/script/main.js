@@ -172,8 +172,7 @@ function go(k) {
   }
   if (state.predicting && state.comparing) {
     skipSaves(state.predict);  // what the refinements save is asked before the first step only
-  }
-  if (state.predicting) {
+  } else if (state.predicting) {
     skipUpTo(state.predict, state.replay, state.step, target);
   }
   // Play may go on by more than one step: the end of a pass it passes is still said.
@@ -190,14 +189,17 @@ function go(k) {
   }
 }
 
-// The right arrow in Predict: the next question before the next step, if one waits.
-function predictNext() {
+// The right arrow in Predict: the next question before the next step, if one waits; or,
+// askOnly, the question alone, the step kept where none waits.
+function predictNext(askOnly = false) {
   const next = stepOn(state.predict, state.replay, state.step, state.comparing);
   if (next === null) {
     return;
   }
   if (next.go !== undefined) {
-    go(next.go);
+    if (!askOnly) {
+      go(next.go);
+    }
     return;
   }
   show(state.step);
@@ -278,7 +280,7 @@ function setComparing(on) {
   show(Math.min(state.step, stepsEnd()));
   announce(on ? 'Comparing the four forms of the sort, a comparison each a step.' : 'The four forms are hidden.');
   if (state.predicting && state.step === 0) {
-    predictNext();  // the questions of the view now shown
+    predictNext(true);  // the questions of the view now shown
   }
 }
 
