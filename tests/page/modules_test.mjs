@@ -416,10 +416,21 @@ function questionsOf(replay) {
 test('Predict withholds every part of the page that gives the answer of the question open', () => {
   const total = (replay, form) => replay.record.forms.find((f) => f.form === form).totals.comparisons;
   const stepsOf = (replay) => Math.max(...replay.record.forms.map((f) => f.totals.comparisons));
+  // The passes that compare, of count - 1, count - 2... comparisons, whose sum is total: the
+  // passes, but where the last of them may have exchanged (then one more compares nothing).
+  const passesSumming = (count, total) => {
+    let passes = 0;
+    for (let sum = 0; sum < total; passes += 1) {
+      sum += count - 1 - passes;
+    }
+    return passes < count - 1 ? passes : undefined;
+  };
   const tells = [
     // part, kind, what the part says of the answer (undefined for nothing)
     ['passTotal', 'passes', (r, f) => Number(/of (\d+)/.exec(passWords(r, f))[1])],
     ['why', 'passes', (r, f) => Number(/so (\d+) pass/.exec(whyWords(f, r.record))[1])],
+    ['comparisonsTotal', 'passes', (r) => passesSumming(r.record.count, r.record.totals.comparisons)],
+    ['stepTotal', 'passes', (r) => passesSumming(r.record.count, lastStep(r))],
     ['done', 'passes', (r, f) => (f.step === f.lastStep ? Number(/^Sorted: (\d+) pass/.exec(sortedWords(r))[1]) : undefined)],
     // The last pass that exchanges anything makes every exchange left.
     ['outOfOrderLeft', 'exchanges', (r, f) => f.outOfOrderLeft],
@@ -456,7 +467,7 @@ test('Predict withholds every part of the page that gives the answer of the ques
   const state = newPredictState();
   assert.deepEqual(withheld(state), new Set());
   stepOn(state, replay, 0);
-  assert.deepEqual(withheld(state), new Set(['passTotal', 'why', 'done']));
+  assert.deepEqual(withheld(state), new Set(['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal']));
   grade(state, replay, 5);
   assert.deepEqual([state.pending, openQuestion(state), withheld(state)], [{ kind: 'passes' }, null, new Set()]);
 });

@@ -10,15 +10,17 @@ import { openQuestion } from './predict.js';
 //   exchangesTotal    the exchanges' total: less those made, what the passes left make
 //   outOfOrderLeft    the out-of-order pairs left: what the passes left exchange, all of
 //                     it in the last pass that exchanges anything
-//   comparisonsTotal  this sort's comparisons, which a form's total less is what it saves
-//   stepTotal         the steps of the lockstep: the comparisons of the form that makes most
+//   comparisonsTotal  this sort's comparisons: count - 1, count - 2 and so on, a pass each,
+//                     add up to them; and a form's total less them is what it saves
+//   stepTotal         the last step: this sort's comparisons, or comparing, the form's that
+//                     makes most
 //   lanes             each form's line (its comparisons, passes and exchanges) and the table
 //                     of the four
 // A comparison asked (exchanged or kept?) is about a pair whose values the question names:
 // nothing else on the page says more of it.
 const savings = ['passTotal', 'why', 'comparisonsTotal', 'stepTotal', 'lanes'];
 const giveaways = {
-  passes: ['passTotal', 'why', 'done'],
+  passes: ['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal'],
   exchanges: ['exchangesTotal', 'outOfOrderLeft', 'why'],
   compare: [],
   earlyEndSaves: savings,
