@@ -438,6 +438,9 @@ const leaks = [
   // Pass 5 is the last that exchanges: its answer, 1, is every out-of-order pair left.
   { name: 'the last pass\'s exchanges', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=14', keys: ['ArrowRight'],
     hidden: ['out-of-order pairs left', '6 of 7', 'most greater values'], answer: '1' },
+  // A comparison's question names its pair; the step it asks about is not shown before.
+  { name: 'a comparison', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=0', keys: ['Digit6', 'Enter', 'ArrowRight'],
+    hidden: ['compares [0] 7 > [1] 2: exchanged', 'comparisons 1 of'], answer: 'x' },
   { name: 'what the early end saves', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&compare&step=0', keys: [],
     hidden: ['of 25', 'of 30', 'of 15', 'pass 1 of 6', 'textbook: comparisons'], answer: '0' },
   { name: 'what the shorter passes save', values: [5, 1, 4, 2, 8], fragment: '#predict&compare&step=0',
@@ -451,13 +454,18 @@ for (const leak of leaks) {
       for (const key of leak.keys) {
         await page.keyboard.press(key);
       }
-      await page.waitForFunction(() => document.getElementById('answer-number').checkVisibility());
+      await page.waitForFunction(() => document.getElementById('question').checkVisibility() &&
+        document.getElementById('question').textContent !== '' && document.getElementById('verdict').textContent === '');
       const size = `${viewport.width}x${viewport.height}`;
-      assert.match((await shown(page)).question, /^How many/, size);
+      assert.notEqual((await shown(page)).question, '', size);
       assert.deepEqual(await findable(page, leak.hidden), [], `${size}: found while asked`);
       assert.deepEqual(await inTree(page, leak.hidden), [], `${size}: read while asked`);
-      await page.keyboard.type(leak.answer);
-      await page.keyboard.press('Enter');
+      if (leak.answer === 'x') {
+        await page.keyboard.press('x');
+      } else {
+        await page.keyboard.type(leak.answer);
+        await page.keyboard.press('Enter');
+      }
       assert.match((await shown(page)).verdict, /^Right: /, size);
       assert.deepEqual(await findable(page, leak.hidden), leak.hidden,
         `${size}: back once answered`);
