@@ -419,10 +419,12 @@ function findable(page, texts) {
   }, texts);
 }
 
+// The slider's own total, its maximum, is read out as its value's range.
 async function inTree(page, texts) {
   const tree = await page.locator('body').ariaSnapshot();
-  const valueText = await page.getAttribute('#step', 'aria-valuetext');
-  return texts.filter((text) => tree.includes(text) || valueText.includes(text));
+  const [valueText, max] = await page.evaluate(() => [document.getElementById('step').getAttribute('aria-valuetext'),
+    document.getElementById('step').max]);
+  return texts.filter((text) => tree.includes(text) || valueText.includes(text) || text === `of ${max}`);
 }
 
 // Predict's leaks, one row for each kind of question in the view that asks it: what would
@@ -430,9 +432,9 @@ async function inTree(page, texts) {
 // and is back once it is answered.
 const leaks = [
   { name: 'the passes', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=0', keys: [],
-    hidden: ['before pass 1 of 6', '6 passes', '0 of 15'], answer: '6' },
+    hidden: ['before pass 1 of 6', '6 passes', '0 of 15', 'of 15'], answer: '6' },
   { name: 'the passes of values from the address', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&values=5,1,4,2,8&step=0',
-    keys: [], hidden: ['before pass 1 of 3', '3 passes', '0 of 9'], answer: '3' },
+    keys: [], hidden: ['before pass 1 of 3', '3 passes', '0 of 9', 'of 9'], answer: '3' },
   { name: 'the passes of one value', values: [5], fragment: '#predict&step=0', keys: [],
     hidden: ['pass 1 of 1', 'Sorted:', '1 pass,'], answer: '1' },
   // Pass 5 is the last that exchanges: its answer, 1, is every out-of-order pair left.
