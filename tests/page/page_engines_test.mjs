@@ -132,6 +132,9 @@ test(`${name}: typed values are sorted by the module; a bad one is refused in th
 test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`, limit, async () => {
   const tab = await open('#predict&step=0');
   await tab.until(() => document.activeElement.id === 'answer-number');
+  // While it is asked, the page as laid out says nothing of the passes.
+  assert.deepEqual(await tab.run(() => ['pass 1 of 6', '6 passes', '0 of 15']
+    .filter((text) => document.querySelector('main').innerText.includes(text))), []);
   await tab.type('99');
   await tab.press('Enter');
   let now = await shown(tab);
