@@ -12,9 +12,10 @@ import { after, test } from 'node:test';
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
 import { endedWords, laneAt, laneValues, laneWords, makeLane, savedWords } from '../../trace/page/script/forms.js';
-import { grade, newPredictState, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
+import { formsLeft, grade, newPredictState, openQuestion, passUpTo, questionsBefore, savesQuestions, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
-import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sortedWords, stepWords, titleWords } from '../../trace/page/script/words.js';
+import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
+import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
@@ -391,4 +392,161 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   assert.deepEqual([skipped.pending, scoreOf(skipped).skipped], [null, 2]);
   assert.equal(scoreWords(scoreOf(skipped)),
     'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 2 skipped.');
+});
+
+// Every question the page asks of replay, with the step at which it is asked and the view
+// that asks it: the passes before the first comparison, a pass's exchanges before its
+// first, each comparison; comparing the forms, what each refinement saves, at step 0.
+function questionsOf(replay) {
+  const asked = [];
+  for (let k = 1; k <= lastStep(replay); k += 1) {
+    questionsBefore(replay, k).forEach((question) => asked.push({ question, step: k - 1, comparing: false }));
+  }
+  if (lastStep(replay) === 0) {
+    asked.push({ question: { kind: 'passes' }, step: 0, comparing: false });
+  }
+  savesQuestions.forEach((question) => asked.push({ question, step: 0, comparing: true }));
+  return asked;
+}
+
+// Predict's leaks as a table: each way a part of the page says the answer of a kind of
+// question at the step it is asked, stated or by one subtraction of numbers it shows, in
+// the view that asks it. Each must be withheld while the question is open: walked over
+// many inputs, and each way met at least once.
+test('Predict withholds every part of the page that gives the answer of the question open', () => {
+  const total = (replay, form) => replay.record.forms.find((f) => f.form === form).totals.comparisons;
+  const stepsOf = (replay) => Math.max(...replay.record.forms.map((f) => f.totals.comparisons));
+  // The passes that compare, of count - 1, count - 2... comparisons, whose sum is total: the
+  // passes, but where the last of them may have exchanged (then one more compares nothing).
+  const passesSumming = (count, total) => {
+    let passes = 0;
+    for (let sum = 0; sum < total; passes += 1) {
+      sum += count - 1 - passes;
+    }
+    return passes < count - 1 ? passes : undefined;
+  };
+  const tells = [
+    // part, kind, what the part says of the answer (undefined for nothing)
+    ['passTotal', 'passes', (r, f) => Number(/of (\d+)/.exec(passWords(r, f))[1])],
+    ['why', 'passes', (r, f) => Number(/so (\d+) pass/.exec(whyWords(f, r.record))[1])],
+    ['comparisonsTotal', 'passes', (r) => passesSumming(r.record.count, r.record.totals.comparisons)],
+    ['stepTotal', 'passes', (r) => passesSumming(r.record.count, lastStep(r))],
+    ['done', 'passes', (r, f) => (f.step === f.lastStep ? Number(/^Sorted: (\d+) pass/.exec(sortedWords(r))[1]) : undefined)],
+    // The last pass that exchanges anything makes every exchange left.
+    ['outOfOrderLeft', 'exchanges', (r, f) => f.outOfOrderLeft],
+    ['exchangesTotal', 'exchanges', (r, f) => r.record.totals.exchanges - f.exchanges],
+    ['why', 'exchanges', (r, f) => (/: 0 now/.test(whyWords(f, r.record)) ? 0 : undefined)],
+    // Comparing, a form's total less this sort's is what the refinement it lacks saves; the
+    // steps are the comparisons of the form that makes most.
+    ['lanes', 'earlyEndSaves', (r) => total(r, 'shorterPasses') - total(r, 'both')],
+    ['lanes', 'shorterPassesSaves', (r) => total(r, 'earlyEnd') - total(r, 'both')],
+    ['comparisonsTotal', 'shorterPassesSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
+    ['stepTotal', 'shorterPassesSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
+    ['comparisonsTotal', 'earlyEndSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
+    ['stepTotal', 'earlyEndSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
+  ];
+  const met = new Set();
+  for (const values of [...inputs(), [1, 2, 3, 4, 5], [5, 4, 3, 2, 1], [2, 1, 3]]) {
+    const replay = replayOf(values);
+    for (const { question, step } of questionsOf(replay)) {
+      const frame = frameAt(replay, step);
+      const { answer } = truth(replay, question);
+      tells.forEach(([part, kind, says], row) => {
+        if (kind === question.kind && says(replay, frame) === answer) {
+          met.add(row);
+          assert.ok(withheldBy(question).has(part), `${values}: ${part} gives ${kind} ${answer} at step ${step}`);
+        }
+      });
+    }
+  }
+  assert.deepEqual([...met].sort((a, b) => a - b), tells.map((_, row) => row), 'each way of giving an answer met');
+  // A comparison asked names its pair: nothing else gives it; nothing is withheld without
+  // a question open, nor once it is answered, though it waits for another try.
+  assert.deepEqual(withheldBy({ kind: 'compare', number: 1 }), new Set());
+  const replay = replayOf([7, 2, 3, 8, 9, 1]);
+  const state = newPredictState();
+  assert.deepEqual(withheld(state), new Set());
+  stepOn(state, replay, 0);
+  assert.deepEqual(withheld(state), new Set(['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal']));
+  grade(state, replay, 5);
+  assert.deepEqual([state.pending, openQuestion(state), withheld(state)], [{ kind: 'passes' }, null, new Set()]);
+});
+
+test('the words left without what a question asks', () => {
+  const replay = replayOf([7, 2, 3, 8, 9, 1]);
+  assert.deepEqual([passWords(replay, frameAt(replay, 0), false), passWords(replay, frameAt(replay, 9), false)],
+    ['before pass 1', 'pass 2']);
+  assert.equal(passWords(replayOf([5]), frameAt(replayOf([5]), 0), false), 'before pass 1');
+  assert.deepEqual([sliderWords({ step: 3, lastStep: 30 }), sliderWords({ step: 3, lastStep: 30 }, false)],
+    ['step 3 of 30', 'step 3']);
+});
+
+// What the page has shown is not asked after, in any view: the steps up to the furthest
+// shown, and comparing, past step 0, what the refinements save. Right, wrong and skipped
+// add up to the questions passed, and never to more than the sort has, however far the
+// forms step on past its end.
+test('Predict counts as skipped what the page has shown, and never more than there is', () => {
+  const replay = replayOf([5, 1, 4, 2, 8]);  // passes end at steps 4, 7 and 9: 12 questions, 2 savings
+  const plain = questionsOf(replay).filter((q) => !q.comparing).length;
+  assert.equal(plain, 12);
+  const rows = [
+    // what the page did, the questions answered or skipped after it
+    [(s) => passUpTo(s, replay, 0, false), 0],
+    [(s) => passUpTo(s, replay, 1, false), 2],
+    [(s) => passUpTo(s, replay, 5, false), 7],  // comparisons 1 to 5, and pass 2's exchanges
+    [(s) => passUpTo(s, replay, 3, false), 7],  // back: nothing more
+    [(s) => passUpTo(s, replay, 16, false), plain],  // the textbook form's end
+    [(s) => passUpTo(s, replay, 16, true), plain + 2],
+  ];
+  const state = newPredictState();
+  rows.forEach(([act, counted], i) => {
+    act(state);
+    assert.equal(scoreOf(state).skipped, counted, `row ${i}`);
+  });
+  // The question waiting is kept: it is at the step shown.
+  const asked = newPredictState();
+  stepOn(asked, replay, 0);
+  passUpTo(asked, replay, 0, false);
+  assert.deepEqual(openQuestion(asked), { kind: 'passes' });
+  // Stepping past the sort's end, as the forms do, skips its questions only.
+  const far = newPredictState();
+  skipUpTo(far, replay, 0, 16);
+  assert.equal(scoreOf(far).skipped, plain);
+  // Leaving the forms once a question there is answered: the passes, said there, are
+  // passed; before that, nothing is.
+  const left = newPredictState();
+  formsLeft(left);
+  assert.equal(scoreOf(left).skipped, 0);
+  stepOn(left, replay, 0, true);
+  grade(left, replay, 3);
+  formsLeft(left);
+  assert.deepEqual([scoreOf(left).answered, scoreOf(left).skipped, stepOn(left, replay, 0).ask], [1, 1, { kind: 'compare', number: 1 }]);
+});
+
+// Past their first clause: the count said is the one graded, and each noun agrees with it.
+test('Predict\'s verdicts say the very answer graded, to the last clause', () => {
+  assert.equal(truth(replayOf([2, 1]), { kind: 'passes' }).why,
+    '2 passes: 1 + 1, the most greater values before any one value; 1 at [1] has 1 greater value before it, and each pass moves it one place left.');
+  assert.deepEqual(truth(replayOf([1, 2, 3, 4, 5]), { kind: 'earlyEndSaves' }), { answer: 6,
+    why: 'the early end saves 6 comparisons: without it the sort would make 3 passes more after the one that exchanged nothing.' });
+  assert.deepEqual(truth(replayOf([1, 2, 3]), { kind: 'earlyEndSaves' }), { answer: 1,
+    why: 'the early end saves 1 comparison: without it the sort would make 1 pass more after the one that exchanged nothing.' });
+  for (const values of inputs()) {
+    const replay = replayOf(values);
+    for (const question of savesQuestions) {
+      const { answer, why } = truth(replay, question);
+      assert.equal(Number(/saves? (\d+) comparisons?:/.exec(why)[1]), answer, `${values}: ${question.kind}`);
+    }
+  }
+  // A right try after a wrong one says that the first is the one scored.
+  const replay = replayOf([7, 2, 3, 8, 9, 1]);
+  const state = newPredictState();
+  stepOn(state, replay, 0);
+  grade(state, replay, 5);
+  state.verdictAt = { step: 0, question: { kind: 'passes' }, right: false };
+  assert.match(verdictAt(state, replay, 0).text, /^Wrong: 6 passes/);
+  grade(state, replay, 6);
+  state.verdictAt = { step: 0, question: { kind: 'passes' }, right: true };
+  assert.match(verdictAt(state, replay, 0).text, /^Right, but only the first try is scored, and it was wrong: 6 passes: 1 \+ 5/);
+  assert.equal(scoreOf(state).right, 0);
 });

@@ -132,6 +132,9 @@ test(`${name}: typed values are sorted by the module; a bad one is refused in th
 test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`, limit, async () => {
   const tab = await open('#predict&step=0');
   await tab.until(() => document.activeElement.id === 'answer-number');
+  // While it is asked, the page as laid out says nothing of the passes.
+  assert.deepEqual(await tab.run(() => ['pass 1 of 6', '6 passes', '0 of 15']
+    .filter((text) => document.querySelector('main').innerText.includes(text))), []);
   await tab.type('99');
   await tab.press('Enter');
   let now = await shown(tab);
@@ -140,7 +143,7 @@ test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a compar
   await tab.type('6');
   await tab.press('Enter');
   now = await shown(tab);
-  assert.match(now.verdict, /^Right: 6 passes/, 'the retry replaces the wrong number');
+  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/, 'the retry replaces the wrong number');
   assert.equal(now.focused, 'verdict');
   await tab.press('ArrowRight');
   assert.match((await shown(tab)).question, /^\[0\] 7 and \[1\] 2 are compared next/);

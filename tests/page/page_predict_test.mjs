@@ -165,11 +165,12 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   await page.keyboard.type('5');
   await page.keyboard.press('Enter');
   assert.match((await shown(page)).verdict, /^Wrong: 6 passes/);
-  // A second try is graded but counts as the first did.
+  // A second try is graded but counts as the first did, and its verdict says so.
   await page.fill('#answer-number', '6');
   await page.keyboard.press('Enter');
   now = await shown(page);
-  assert.match(now.verdict, /^Right: 6 passes/);
+  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
+  assert.match(now.said, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
   assert.equal(now.score, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).');
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowRight');
@@ -274,7 +275,7 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   await page.keyboard.type('6');
   await page.keyboard.press('Enter');
   let now = await shown(page);
-  assert.match(now.verdict, /^Right: 6 passes/, 'the retry is 6, not 996');
+  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/, 'the retry is 6, not 996');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
@@ -388,7 +389,7 @@ test('comparing the forms, Predict asks what each refinement saves', async () =>
   assert.match((await shown(page)).verdict, /^Wrong: the early end saves 0 comparisons: no pass comes after/);
   await page.keyboard.type('0');
   await page.keyboard.press('Enter');
-  assert.match((await shown(page)).verdict, /^Right: the early end saves 0 comparisons/);
+  assert.match((await shown(page)).verdict, /^Right, but only the first try is scored, and it was wrong: the early end saves 0 comparisons/);
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
   assert.equal(now.question, 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
@@ -402,6 +403,163 @@ test('comparing the forms, Predict asks what each refinement saves', async () =>
   now = await shown(page);
   assert.deepEqual([now.step, now.question], [2, ''], 'the lanes step on, unasked');
   assert.equal(await page.textContent('.lane p'), 'textbook: comparisons 2 of 25, pass 1 of 5, exchanges 2 of 7');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// What the eye, a screen reader and find-in-page find on the page: its text as laid out
+// (none of what is hidden), its accessibility tree, and window.find, the browser's own
+// search.
+function findable(page, texts) {
+  return page.evaluate(async (wanted) => {
+    const main = document.querySelector('main').innerText;
+    const found = wanted.filter((text) => main.includes(text) || window.find(text, true, false, true));
+    getSelection().removeAllRanges();
+    return found;
+  }, texts);
+}
+
+// The slider's own total, its maximum, is read out as its value's range.
+async function inTree(page, texts) {
+  const tree = await page.locator('body').ariaSnapshot();
+  const [valueText, max] = await page.evaluate(() => [document.getElementById('step').getAttribute('aria-valuetext'),
+    document.getElementById('step').max]);
+  return texts.filter((text) => tree.includes(text) || valueText.includes(text) || text === `of ${max}`);
+}
+
+// Predict's leaks, one row for each kind of question in the view that asks it: what would
+// give its answer (here, as the page words it) is nowhere to be found while it is open,
+// and is back once it is answered.
+const leaks = [
+  { name: 'the passes', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=0', keys: [],
+    hidden: ['before pass 1 of 6', '6 passes', '0 of 15', 'of 15'], answer: '6' },
+  { name: 'the passes of values from the address', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&values=5,1,4,2,8&step=0',
+    keys: [], hidden: ['before pass 1 of 3', '3 passes', '0 of 9', 'of 9'], answer: '3' },
+  { name: 'the passes of one value', values: [5], fragment: '#predict&step=0', keys: [],
+    hidden: ['pass 1 of 1', 'Sorted:', '1 pass,'], answer: '1' },
+  // Pass 5 is the last that exchanges: its answer, 1, is every out-of-order pair left.
+  { name: 'the last pass\'s exchanges', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=14', keys: ['ArrowRight'],
+    hidden: ['out-of-order pairs left', '6 of 7', 'most greater values'], answer: '1' },
+  // A comparison's question names its pair; the step it asks about is not shown before.
+  { name: 'a comparison', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=0', keys: ['Digit6', 'Enter', 'ArrowRight'],
+    hidden: ['compares [0] 7 > [1] 2: exchanged', 'comparisons 1 of'], answer: 'x' },
+  { name: 'what the early end saves', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&compare&step=0', keys: [],
+    hidden: ['of 25', 'of 30', 'of 15', 'pass 1 of 6', 'textbook: comparisons'], answer: '0' },
+  { name: 'what the shorter passes save', values: [5, 1, 4, 2, 8], fragment: '#predict&compare&step=0',
+    keys: ['Digit0', 'Enter', 'ArrowRight'], hidden: ['of 16', 'of 12', 'of 10', 'of 9', 'pass 1 of 3', 'both (this sort): comparisons'], answer: '3' },
+];
+
+for (const leak of leaks) {
+  test(`while Predict asks ${leak.name}, nothing on the page gives the answer`, async () => {
+    for (const viewport of [{ width: 360, height: 740 }, { width: 1920, height: 1080 }]) {
+      const { page, problems } = await open(leak.values, leak.fragment, { viewport });
+      for (const key of leak.keys) {
+        await page.keyboard.press(key);
+      }
+      await page.waitForFunction(() => document.getElementById('question').checkVisibility() &&
+        document.getElementById('question').textContent !== '' && document.getElementById('verdict').textContent === '');
+      const size = `${viewport.width}x${viewport.height}`;
+      assert.notEqual((await shown(page)).question, '', size);
+      assert.deepEqual(await findable(page, leak.hidden), [], `${size}: found while asked`);
+      assert.deepEqual(await inTree(page, leak.hidden), [], `${size}: read while asked`);
+      if (leak.answer === 'x') {
+        await page.keyboard.press('x');
+      } else {
+        await page.keyboard.type(leak.answer);
+        await page.keyboard.press('Enter');
+      }
+      assert.match((await shown(page)).verdict, /^Right: /, size);
+      assert.deepEqual(await findable(page, leak.hidden), leak.hidden,
+        `${size}: back once answered`);
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+  });
+}
+
+// The accounting after a walk: right, wrong and skipped add up to the questions passed, in
+// either view; a step seen in one view is not asked in the other; Home and a new address
+// ask afresh, as a load does.
+test('every question passed is counted once, in either view, and Home and the address start afresh', async () => {
+  const values = [5, 1, 4, 2, 8];  // 12 questions of the sort's own, and 2 of what the refinements save
+  const keys = async (page, list) => {
+    for (const key of list) {
+      await page.keyboard.press(key);
+    }
+  };
+  let { page, problems } = await open(values, '#predict&step=0');
+  // The passes answered; in the forms, their first question left and five steps taken: the
+  // savings, comparisons 1 to 5 and pass 2's exchanges passed, unanswered.
+  await keys(page, ['Digit3', 'Enter', 'c', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'c']);
+  let now = await shown(page);
+  assert.equal(now.step, 5);
+  assert.equal(now.score, 'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.');
+  await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight']);
+  assert.deepEqual([(await shown(page)).step, (await shown(page)).question], [5, ''], 'steps seen in the forms are not asked');
+  await page.keyboard.press('ArrowRight');
+  assert.match((await shown(page)).question, /^\[1\] 4 and \[2\] 2 are compared next/, 'the first step not seen is');
+  assert.deepEqual(problems, []);
+  await page.close();
+
+  // The forms' end is past the sort's: what is skipped is at most every question there is.
+  ({ page, problems } = await open(values, '#compare&step=0'));
+  await keys(page, ['End', 'p']);
+  now = await shown(page);
+  assert.equal(now.step, 16);
+  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.');
+  assert.deepEqual(problems, []);
+  await page.close();
+
+  // The forms seen past step 0 with Predict off: their savings are not asked after, and the
+  // forms shown again at step 0 stay there.
+  ({ page, problems } = await open(values, '#compare&step=0'));
+  await keys(page, ['ArrowRight', 'c', 'ArrowLeft', 'p', 'c']);
+  now = await shown(page);
+  assert.deepEqual([now.step, now.question, now.score],
+    [0, '', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
+  // Home asks afresh, the savings first, with the lanes' totals withheld.
+  await page.keyboard.press('Home');
+  now = await shown(page);
+  assert.equal(now.step, 0);
+  assert.equal(now.question, 'How many comparisons does the early end save on this input? Type a number, then Enter.');
+  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.deepEqual(await findable(page, ['of 16', 'of 9']), []);
+  // Answered, the lanes say this sort's passes: back in the sort's own view they are not
+  // asked, but the first comparison is.
+  await keys(page, ['Digit1', 'Enter', 'ArrowRight', 'Digit3', 'Enter', 'c']);
+  now = await shown(page);
+  assert.equal(now.score, 'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.');
+  assert.match((await shown(page)).question, /^\[0\] 5 and \[1\] 1 are compared next/);
+
+  await page.keyboard.press('x');
+  // A new address asks as a load does: afresh, what is before its step skipped.
+  await page.evaluate(() => { location.hash = '#predict&step=0'; });
+  await page.waitForFunction(() => document.getElementById('question').textContent.startsWith('How many passes'));
+  assert.equal((await shown(page)).score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  await page.evaluate(() => { location.hash = '#predict&step=3'; });
+  await page.waitForFunction(() => document.getElementById('step').value === '3');
+  now = await shown(page);
+  assert.deepEqual([now.question, now.score], ['', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
+  await keys(page, ['ArrowLeft', 'ArrowRight']);
+  assert.equal((await shown(page)).question, '', 'a step the address showed is not asked');
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// In the number field the keys that step keep their meaning: Page Up and Page Down move a
+// pass, leaving the question unanswered.
+test('Page Up and Page Down move a pass from the number field', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&step=5');
+  await page.keyboard.press('ArrowRight');
+  assert.match((await shown(page)).question, /^How many exchanges will pass 2 make/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  await page.keyboard.press('PageDown');
+  assert.deepEqual([(await shown(page)).step, (await shown(page)).question], [9, '']);
+  await page.keyboard.press('ArrowRight');
+  assert.match((await shown(page)).question, /^How many exchanges will pass 3 make/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  await page.keyboard.press('PageUp');
+  assert.equal((await shown(page)).step, 5);
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -346,6 +346,59 @@ test('Play keeps to its speed when its ticks come late', async () => {
   await page.close();
 });
 
+// Play says that the array is sorted as it reaches the last step, before it stops there;
+// a step key pressed while it plays stops it, and takes its step.
+test('Play says "Sorted" at the end, and a step key stops it', async () => {
+  const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
+  const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
+  const { page, problems } = await open(values, '#step=34');
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.keyboard.press('Space');  // two steps a second
+  await page.clock.runFor(1000);
+  let now = await shown(page);
+  assert.deepEqual([now.step, await page.textContent('#play-word')], [36, 'Pause']);
+  assert.equal(now.announced, expected(report, 36).done);
+  await page.clock.runFor(500);
+  assert.equal((await shown(page)).announced, `${expected(report, 36).done} Stopped at step 36 of 36.`);
+  for (const [key, step] of [['ArrowLeft', 2], ['ArrowRight', 4], ['PageDown', 8], ['End', 36]]) {
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Space');
+    await page.clock.runFor(1500);  // at step 3
+    await page.keyboard.press(key);
+    now = await shown(page);
+    assert.deepEqual([now.step, await page.textContent('#play-word')], [step, 'Play'], key);
+    await page.clock.runFor(2000);
+    assert.equal((await shown(page)).step, step, `${key}: no step after it`);
+  }
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
+// A key pressed with Ctrl (or Alt, or Meta) is the browser's: Ctrl-P prints, Ctrl-C copies,
+// Ctrl and an arrow moves in the page; none of them steps, predicts or compares.
+test('a key pressed with Ctrl is left to the browser', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#step=5');
+  await page.evaluate(() => {
+    window.leftAlone = [];
+    window.addEventListener('keydown', (event) => window.leftAlone.push(!event.defaultPrevented));
+    window.print = () => {};  // a print dialog would stop the test
+  });
+  const keys = ['Control+p', 'Control+c', 'Control+ArrowRight', 'Control+ArrowLeft', 'Control+End', 'Control+Home',
+    'Control+PageDown', 'Alt+ArrowRight', 'Meta+p', 'Control+x', 'Control+Equal', 'Control+Minus'];
+  for (const key of keys) {
+    await page.keyboard.press(key);
+  }
+  const now = await shown(page);
+  assert.deepEqual([now.step, await page.getAttribute('#predict-mode', 'aria-pressed'),
+    await page.getAttribute('#compare-mode', 'aria-pressed'), await page.textContent('#speed')], [5, 'false', 'false', '2 steps/s']);
+  // Each key and its modifiers, pressed and left to the browser.
+  const left = await page.evaluate(() => window.leftAlone);
+  assert.ok(left.every(Boolean), `${left}`);
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('the keys step wherever the focus is; a focused button takes Space and Enter', async () => {
   const values = [9, 8, 7, 6, 5, 4, 3, 2, 1];
   const { page, problems } = await open(values, '#step=5');

@@ -5,8 +5,9 @@ import { makeControls } from './controls.js';
 import { makeViewKeeper } from './in_view.js';
 import { makeLanesView } from './lanes.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
-import { grade, newPredictState, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
+import { formsLeft, grade, newPredictState, openQuestion, passUpTo, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
+import { withheld } from './withheld.js';
 import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
@@ -25,6 +26,7 @@ const state = {
   // The furthest step shown since the questions last started afresh: what was seen there
   // is not asked again, should Predict be turned on after it.
   furthest: 0,
+  comparedFurthest: 0,  // and the furthest with the forms shown, whose totals give the savings
   // Values in the address wait there for the module, which sorts them once it is ready.
   holdAddress: false,
   sort: null,     // the module's sort, once it has started
@@ -99,31 +101,60 @@ function writeAddress(k) {
   }
 }
 
+// passTo notes, with Predict on, that the page has shown step k: no question before it is
+// asked after.
+function passTo(k) {
+  state.furthest = Math.max(state.furthest, k);
+  if (state.comparing) {
+    state.comparedFurthest = Math.max(state.comparedFurthest, k);
+  }
+  if (state.predicting) {
+    passUpTo(state.predict, state.replay, k, state.comparing && k > 0);
+  }
+}
+
+// withhold hides the parts of the page that give away the answer of the question open
+// (withheld.js), from the eye, the reader and find-in-page, until it is answered or
+// skipped; show leaves the totals out of its words itself.
+function withhold(hidden, k) {
+  $('why').classList.toggle('withheld', hidden.has('why'));
+  $('inversions').parentElement.classList.toggle('withheld', hidden.has('outOfOrderLeft'));
+  $('lanes').classList.toggle('lines-withheld', hidden.has('lanes'));
+  $('forms-table').classList.toggle('withheld', hidden.has('lanes'));
+  const most = String(hidden.has('stepTotal') ? k : stepsEnd());  // the slider's own total
+  if ($('step').max !== most) {
+    $('step').max = most;
+  }
+}
+
 // show draws step k and returns its frame.
 function show(k) {
   state.step = k;
-  state.furthest = Math.max(state.furthest, k);
+  passTo(k);
+  const hidden = state.predicting ? withheld(state.predict) : new Set();
   // Past the program's last comparison (comparing the forms) its sort stays at its end.
   const frame = frameAt(state.replay, Math.min(k, lastStep(state.replay)));
   chart.draw(frame);
   if (state.comparing) {
     lanesView.draw(k);
   }
-  setText('pass', passWords(state.replay, frame));
+  setText('pass', passWords(state.replay, frame, !hidden.has('passTotal')));
   setText('bound', boundWords(frame));
   setText('step-text', stepWords(frame));
   setText('pair', pairWords(frame));
   const { totals } = state.record;
-  setText('comparisons', ofWords(frame.step, totals.comparisons));
-  setText('exchanges', ofWords(frame.exchanges, totals.exchanges));
+  const counted = (made, total, part) => (hidden.has(part) ? String(made) : ofWords(made, total));
+  setText('comparisons', counted(frame.step, totals.comparisons, 'comparisonsTotal'));
+  setText('exchanges', counted(frame.exchanges, totals.exchanges, 'exchangesTotal'));
   setText('inversions', String(frame.outOfOrderLeft));
   setText('why', whyWords(frame, state.record));
-  $('done').hidden = frame.step !== frame.lastStep;
+  $('done').hidden = frame.step !== frame.lastStep || hidden.has('done');
   setText('done', sortedWords(state.replay));
   codePane.light(frame);
   $('step').value = String(k);
-  $('step').setAttribute('aria-valuetext', sliderWords({ step: k, lastStep: stepsEnd() }));
-  setText('step-number', ofWords(k, stepsEnd()));
+  $('step').setAttribute('aria-valuetext', sliderWords({ step: k, lastStep: stepsEnd() }, !hidden.has('stepTotal')));
+  setText('step-number', counted(k, stepsEnd(), 'stepTotal'));
+  withhold(hidden, k);
   showPrediction(frame);
   view.keepInView();
   const tooSoon = controls.isPlaying() && performance.now() - state.addressWritten < addressEvery;
@@ -158,14 +189,17 @@ function go(k) {
   }
 }
 
-// The right arrow in Predict: the next question before the next step, if one waits.
-function predictNext() {
+// The right arrow in Predict: the next question before the next step, if one waits; or,
+// askOnly, the question alone, the step kept where none waits.
+function predictNext(askOnly = false) {
   const next = stepOn(state.predict, state.replay, state.step, state.comparing);
   if (next === null) {
     return;
   }
   if (next.go !== undefined) {
-    go(next.go);
+    if (!askOnly) {
+      go(next.go);
+    }
     return;
   }
   show(state.step);
@@ -195,15 +229,28 @@ function answer(given) {
   } else {
     $('verdict').focus();  // the field or the pair is hidden now; the arrows go on from here
   }
-  announce(answeredWords(`${graded.right ? 'Right' : 'Wrong'}: ${graded.why}`, retry, scoreText()));
+  announce(answeredWords(verdictAt(state.predict, state.replay, state.step).text, retry, scoreText()));
+}
+
+// askAfresh shows step k with the questions started afresh, as a load does: those before
+// k count as skipped, and at step 0 the first of the view is asked.
+function askAfresh(k) {
+  go(k);
+  state.predict = newPredictState();
+  state.furthest = 0;
+  state.comparedFurthest = 0;
+  show(state.step);
+  if (state.predicting && state.step === 0) {
+    predictNext();
+  }
 }
 
 function setPredicting(on) {
   state.predicting = on;
   state.predict.pending = null;
-  if (on && state.furthest > 0) {
+  if (on) {
     // What was shown while Predict was off counts as skipped: none of it is asked for credit.
-    skipUpTo(state.predict, state.replay, 0, state.furthest);
+    passUpTo(state.predict, state.replay, state.furthest, state.comparedFurthest > 0);
   }
   $('predict-mode').setAttribute('aria-pressed', String(on));
   show(state.step);
@@ -224,13 +271,16 @@ function markComparing(on) {
 
 // setComparing shows or hides the four forms' lanes, which step on past this sort's end.
 function setComparing(on) {
+  if (state.predicting && !on) {
+    formsLeft(state.predict);
+  }
   markComparing(on);
   state.predict.pending = null;
   $('step').max = String(stepsEnd());
   show(Math.min(state.step, stepsEnd()));
   announce(on ? 'Comparing the four forms of the sort, a comparison each a step.' : 'The four forms are hidden.');
   if (state.predicting && state.step === 0) {
-    predictNext();  // the questions of the view now shown
+    predictNext(true);  // the questions of the view now shown
   }
 }
 
@@ -256,15 +306,7 @@ const controls = makeControls($, {
     return true;
   },
   actions: {
-    first: () => {
-      state.predict = newPredictState();
-      go(0);
-      state.furthest = 0;
-      showPrediction(frameAt(state.replay, 0));
-      if (state.predicting) {
-        predictNext();
-      }
-    },
+    first: () => askAfresh(0),
     last: () => go(stepsEnd()),
     previous: () => go(state.step - 1),
     next: () => (state.predicting ? predictNext() : go(state.step + 1)),
@@ -295,6 +337,7 @@ function load(record, typed, k) {
   controls.stop();
   state.predict = newPredictState();
   state.furthest = 0;
+  state.comparedFurthest = 0;
   state.typed = typed;
   state.record = record;
   state.replay = makeReplay(record);
@@ -328,7 +371,9 @@ function sortTyped(text, k) {
   $('values-error').textContent = '';
   field.removeAttribute('aria-invalid');
   load(result.record, true, k);
-  announce(valuesSortedWords(state.record, frameAt(state.replay, state.step)));
+  if (openQuestion(state.predict) === null) {
+    announce(valuesSortedWords(state.record, frameAt(state.replay, state.step)));  // it says the passes
+  }
   return true;
 }
 
@@ -363,6 +408,8 @@ function showLinkProblem(problem) {
 
 function takeAddress() {
   const { predict: asked, compare, values, step: k, problem } = parseAddress(location.hash);
+  // An address that names what is shown (one the page wrote) changes nothing.
+  const moved = k !== state.step || asked !== state.predicting || compare !== state.comparing;
   showLinkProblem(problem);
   if (compare !== state.comparing) {
     setComparing(compare);
@@ -372,7 +419,10 @@ function takeAddress() {
   }
   // Values that cannot be sorted leave the values shown, at the step the link names.
   const typed = values !== null && state.sort !== null && (!state.typed || values !== state.record.input.join(','));
-  if (!typed || !sortTyped(values, k)) {
+  const loaded = typed && sortTyped(values, k);  // a load asks afresh
+  if (!loaded && moved && state.predicting) {
+    askAfresh(k);  // and so does an address that moves the page in Predict
+  } else if (!loaded) {
     go(k);
   }
   // What could not be read leaves the address: it says what the page shows.

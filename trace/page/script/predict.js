@@ -21,9 +21,9 @@ export function sameQuestion(a, b) {
 }
 
 // newPredictState is the state of Predict before any question: no question waiting, no
-// answer given, no verdict to show.
+// answer given, no verdict to show, no step passed.
 export function newPredictState() {
-  return { pending: null, answers: new Map(), verdictAt: null };
+  return { pending: null, answers: new Map(), verdictAt: null, passed: 0 };
 }
 
 export function answerTo(state, question) {
@@ -49,9 +49,10 @@ export function questionsBefore(replay, k) {
 
 // skipUpTo counts as skipped every question not yet answered before the steps after from
 // up to target (and, for an input with no comparison, the passes at step 0), and drops the
-// question waiting.
+// question waiting. Comparing the forms, the steps go on past this sort's last one, which
+// asks nothing more.
 export function skipUpTo(state, replay, from, target) {
-  for (let k = from + 1; k <= target; k += 1) {
+  for (let k = from + 1; k <= Math.min(target, lastStep(replay)); k += 1) {
     questionsBefore(replay, k).forEach((question) => note(state, question, { skipped: true }));
   }
   if (target === 0 && lastStep(replay) === 0) {
@@ -102,6 +103,36 @@ export const savesQuestions = [{ kind: 'earlyEndSaves' }, { kind: 'shorterPasses
 export function skipSaves(state) {
   savesQuestions.forEach((question) => note(state, question, { skipped: true }));
   state.pending = null;
+}
+
+// passUpTo counts as skipped, where not yet answered, every question whose answer the page
+// has shown, in any view: those before the steps up to k; and, where formsPast (the
+// forms' lanes shown after step 0), what the refinements save, which their totals give. It
+// goes on from the last step it was given, so that a step costs the questions of one step,
+// and keeps the question waiting.
+export function passUpTo(state, replay, k, formsPast) {
+  for (let j = state.passed + 1; j <= Math.min(k, lastStep(replay)); j += 1) {
+    questionsBefore(replay, j).forEach((question) => note(state, question, { skipped: true }));
+  }
+  state.passed = Math.max(state.passed, k);
+  if (formsPast) {
+    savesQuestions.forEach((question) => note(state, question, { skipped: true }));
+  }
+}
+
+// openQuestion is the question waiting and not yet answered, or null: once answered, even
+// wrong and waiting for another try, its verdict says the answer.
+export function openQuestion(state) {
+  return state.pending !== null && answerTo(state, state.pending) === undefined ? state.pending : null;
+}
+
+// formsLeft notes as skipped the sort's passes, where not yet answered, as the page leaves
+// the forms once it has answered a question there: the lanes and the pass line have said
+// this sort's passes since, and the passes are not asked after.
+export function formsLeft(state) {
+  if (savesQuestions.some((question) => answerTo(state, question) !== undefined)) {
+    note(state, { kind: 'passes' }, { skipped: true });
+  }
 }
 
 // stepOn is what the right arrow does at step: { ask: question } when a question waits
@@ -155,10 +186,11 @@ export function grade(state, replay, given) {
 // verdictAt is the verdict to show at step k: that of the answer just given there, or
 // that of the step's own question once answered; null for none.
 export function verdictAt(state, replay, k) {
+  // A try after a wrong first one says that the first is the one scored.
   const shown = (question, right) => {
     const given = answerTo(state, question);
     return given === undefined || given.skipped ? null
-      : { right, text: verdictWords(right, truth(replay, question).why) };
+      : { right, text: verdictWords(right, truth(replay, question).why, given.right) };
   };
   const just = state.verdictAt;
   if (just !== null && just.step === k && (state.pending === null || sameQuestion(state.pending, just.question))) {

@@ -20,8 +20,12 @@ export function stepWords(frame) {
 // 1 of 6". The last step is the last comparison, of the last pass that compares anything:
 // how the sort ended is sortedWords'. Only an input with no comparison at all is at its end
 // at step 0.
-export function passWords(replay, frame) {
+// Without counted, the count of passes is left out: "before pass 1", while Predict asks it.
+export function passWords(replay, frame, counted = true) {
   const passes = replay.passes.length;
+  if (!counted) {
+    return frame.step === 0 ? 'before pass 1' : `pass ${frame.passNumber}`;
+  }
   if (frame.lastStep === 0) {
     return `pass 1 of ${passes}, which compares nothing, so the sort ends`;
   }
@@ -60,8 +64,9 @@ export function ofWords(made, total) {
   return `${made} of ${total}`;
 }
 
-export function sliderWords(frame) {
-  return `step ${frame.step} of ${frame.lastStep}`;
+// Without counted, the last step is left out, while Predict asks what it would give away.
+export function sliderWords(frame, counted = true) {
+  return counted ? `step ${frame.step} of ${frame.lastStep}` : `step ${frame.step}`;
 }
 
 // pairWords is what the pair compared holds, under the bars.
@@ -232,8 +237,11 @@ export function compareWhyWords(c) {
     : `${c.left} < ${c.right}: a pair in order is kept.`;
 }
 
-export function verdictWords(right, why) {
-  return `${right ? 'Right' : 'Wrong'}: ${why}`;
+// verdictWords is the verdict of a try: after a wrong first one, a right one says that the
+// first try is the one scored.
+export function verdictWords(right, why, firstRight = right) {
+  const verdict = right && !firstRight ? 'Right, but only the first try is scored, and it was wrong' : right ? 'Right' : 'Wrong';
+  return `${verdict}: ${why}`;
 }
 
 export function answeredWords(verdict, retry, score) {
