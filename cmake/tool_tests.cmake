@@ -121,6 +121,9 @@ tool_test(Project.LockedPackagesAskNoMoreOfNodeThanPromised FOUND have_node NEED
 # The docs' commands of the programs write nothing outside build/.
 add_test(NAME Project.DocsCommandsWriteOnlyIntoBuild
   COMMAND bash ${here}/project/doc_commands_check ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+# docs/json.md's examples are the program's output, and its table names the keys it writes.
+tool_test(Project.JsonDocShowsWhatTheProgramWrites FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} ${here}/project/json_doc_check.mjs ${trace} ${PROJECT_SOURCE_DIR})
 # Every link of the docs resolves, and the manual pages in the tree name the version.
 add_test(NAME Project.DocsLinksResolveAndTheManualsNameTheVersion
   COMMAND bash ${here}/project/docs_check ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
