@@ -2,6 +2,7 @@
 // character for character; every key that --json writes, over inputs that reach every
 // part of the document, is named in the table, and every key the table names is written;
 // and the count from which a reader of doubles misreads a figure is the one it names.
+// And bubble_trace(1)'s entry of --json says what --json and --json --summary hold.
 // Usage: node tests/project/json_doc_check.mjs path/to/bubble_trace SOURCE_DIR
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -110,4 +111,25 @@ test('docs/json.md names the first count of which a reader of doubles misreads a
   assert.match(prose, new RegExp(`from ${figure} values`), `docs/json.md does not name ${figure} values`);
   const square = ((count - 1n) ** 2n).toLocaleString('en-US');
   assert.ok(prose.includes(`(${(count - 1n).toLocaleString('en-US')}² = ${square})`), `nor ${square}`);
+});
+
+test("bubble_trace(1)'s --json says what each of the two documents holds", () => {
+  const page = readFileSync(join(source, 'man', 'bubble_trace.1'), 'utf8');
+  const entry = page.match(/^\.B \\-\\-json\n(.*?)\n\.TP/ms)[1].replace(/\\-/g, '-').replace(/\s+/g, ' ');
+  const [whole, summary] = entry.split('--summary');
+  assert.notEqual(summary, undefined, 'the entry of --json has no part on --summary');
+  // The words that say each key the documents begin with; format, the reader's version, is
+  // the one a user of the manual need not be told.
+  const words = { count: 'the count', input: 'the input', passes: 'every pass', predicted: 'the predictions',
+    forms: 'the four forms', totals: 'the totals' };
+  for (const [part, options] of [[whole, ['--json', '5', '1', '4']], [summary, ['--json', '--summary', '5', '1', '4']]]) {
+    const keys = Object.keys(JSON.parse(runTrace(program, options))).filter((key) => key !== 'format');
+    for (const key of keys) {
+      assert.ok(key in words, `${options.join(' ')} writes ${key}, which this test has no words for`);
+      assert.ok(part.includes(words[key]), `bubble_trace(1) does not say ${options.join(' ')} holds ${words[key]}`);
+    }
+    for (const key of Object.keys(words).filter((k) => !keys.includes(k))) {
+      assert.ok(!part.includes(words[key]), `bubble_trace(1) says ${options.join(' ')} holds ${words[key]}`);
+    }
+  }
 });
