@@ -121,6 +121,13 @@ tool_test(Project.LockedPackagesAskNoMoreOfNodeThanPromised FOUND have_node NEED
 # The docs' commands of the programs write nothing outside build/.
 add_test(NAME Project.DocsCommandsWriteOnlyIntoBuild
   COMMAND bash ${here}/project/doc_commands_check ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+# docs/json.md's examples are the program's output, and its table names the keys it writes;
+# bubble_trace(1) says what each document holds.
+tool_test(Project.JsonDocShowsWhatTheProgramWrites FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} ${here}/project/json_doc_check.mjs ${trace} ${PROJECT_SOURCE_DIR})
+# bubble_trace(1)'s EXIT STATUS says each way the program ends, with the status it gives.
+add_test(NAME Project.ManualSaysHowEachWayOfEndingExits
+  COMMAND bash ${here}/project/manual_exit_check ${PROJECT_SOURCE_DIR} ${trace})
 # Every link of the docs resolves, and the manual pages in the tree name the version.
 add_test(NAME Project.DocsLinksResolveAndTheManualsNameTheVersion
   COMMAND bash ${here}/project/docs_check ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
