@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -163,7 +164,8 @@ std::string keysLine(const PlayerState& state, bool unicode)
 // The text below the bars: the pair compared where the numbers do not show it, why the
 // sort makes its passes, the marks' legend and the keys.
 std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
-                                   const PlayerState& state, const Layout& layout, bool unicode)
+                                   const PlayerState& state, const Layout& layout, bool unicode,
+                                   const std::string& note)
 {
     const TraceRecord& record = *replay.record;
     std::vector<std::string> below;
@@ -191,13 +193,14 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
         }
     }
     below.emplace_back("^ compared  x exchanged  = settled  | the pass's last");
-    below.push_back(keysLine(state, unicode));
+    below.push_back(note.empty() ? keysLine(state, unicode) : note);
     return below;
 }
 
 // The chart: chartRows rows and the zero line, the rows above it for positive values and
-// those below for negative ones, in proportion to the largest and the smallest; a value
-// fills its column by eighths of a row, and any value but 0 at least one eighth.
+// those below for negative ones, split so that the values' common scale is the largest; a
+// value fills its column by eighths of a row at that scale, any value but 0 at least one
+// eighth, and a 0 is marked on the zero line.
 std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& frame,
                                        const Layout& layout, int columns, int chartRows,
                                        bool unicode)
@@ -208,14 +211,11 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
         low = std::min<std::int64_t>(low, v);
         high = std::max<std::int64_t>(high, v);
     }
-    const std::int64_t span = std::max<std::int64_t>(high - low, 1);
     const int rowsAbove = rowsAboveZero(chartRows, low, high);
-    const int rowsBelow = chartRows - rowsAbove;
-    const double eighthsPerUnit = 8.0 * chartRows / static_cast<double>(span);
+    const double scale = eighthsPerUnit(chartRows, rowsAbove, low, high);
     std::vector<std::vector<Cell>> chart(at(chartRows + 1), std::vector<Cell>(at(columns)));
-    const char* const zeroLine = unicode ? "─" : "-";
     for (int column = 0; column < columns; ++column) {
-        chart[at(rowsAbove)][at(column)].glyph = zeroLine;
+        chart[at(rowsAbove)][at(column)].glyph = unicode ? "─" : "-";
     }
     const auto count = static_cast<std::int32_t>(frame.values.size());
     for (std::int32_t i = 0; i < count; ++i) {
@@ -223,18 +223,21 @@ std::vector<std::vector<Cell>> barRows(const TraceRecord& record, const Frame& f
         const std::uint8_t paint = !isCompared(frame, i)       ? stylePlain
                                    : frame.compared->exchanged ? styleExchanged
                                                                : styleCompared;
-        const int limit = 8 * (v < 0 ? rowsBelow : rowsAbove);
+        const auto column = [&](int k) { return at(layout.left + i * layout.slot + k); };
+        if (v == 0) {
+            for (int k = 0; k < layout.barWidth; ++k) {
+                chart[at(rowsAbove)][column(k)] = {unicode ? "━" : "o", paint};
+            }
+            continue;
+        }
         const auto magnitude = static_cast<double>(std::llabs(static_cast<std::int64_t>(v)));
-        const int eighths =
-            v == 0
-                ? 0
-                : std::clamp(static_cast<int>(std::lround(magnitude * eighthsPerUnit)), 1, limit);
+        const int eighths = std::max(1, static_cast<int>(std::lround(magnitude * scale)));
         const std::vector<Cell> cells = barCells(v, eighths, paint, unicode);
         for (std::size_t r = 0; r < cells.size(); ++r) {
             const int out = static_cast<int>(r);
             const int chartRow = v > 0 ? rowsAbove - 1 - out : rowsAbove + 1 + out;
-            for (int column = 0; column < layout.barWidth; ++column) {
-                chart[at(chartRow)][at(layout.left + i * layout.slot + column)] = cells[r];
+            for (int k = 0; k < layout.barWidth; ++k) {
+                chart[at(chartRow)][column(k)] = cells[r];
             }
         }
     }
@@ -289,7 +292,7 @@ struct Text {
 };
 
 Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state, int columns,
-             bool unicode)
+             bool unicode, const std::string& note = "")
 {
     Text text;
     text.layout = layOut(*replay.record, columns);
@@ -317,9 +320,10 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
     if (anyStep.compared == nullptr && !replay.record->passes.front().comparisons.empty()) {
         anyStep.compared = &replay.record->passes.front().comparisons.front();
     }
-    const std::vector<std::string> below = textBelow(replay, frame, state, text.layout, unicode);
+    const std::vector<std::string> below =
+        textBelow(replay, frame, state, text.layout, unicode, note);
     const std::size_t spelled =
-        textBelow(replay, anyStep, state, text.layout, unicode).size() - below.size();
+        textBelow(replay, anyStep, state, text.layout, unicode, note).size() - below.size();
     text.below = wrapped(below, columns, rows);
     const std::vector<std::string> blankRow(1);
     text.below.insert(text.below.begin(), spelled, blankRow);
@@ -330,6 +334,36 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
 }
 
 constexpr int leastBarRows = 3;
+
+// The values listed, for values too wide for their columns: "[i] v" each in a cell as wide
+// as the widest position and value make it, as many cells to a row as the width takes, the
+// pair compared in its marks' style. Every step takes as many rows, its values being the
+// input's in another order.
+std::vector<std::vector<Cell>> valueList(const TraceRecord& record, const Frame& frame, int columns)
+{
+    const std::size_t count = frame.values.size();
+    std::size_t longest = 0;
+    for (const std::int32_t v : record.input) {
+        longest = std::max(longest, std::to_string(v).size());
+    }
+    const std::size_t cell = std::to_string(count).size() + 3 + longest + 2;  // "[i] v" and blanks
+    const std::size_t perRow = std::max<std::size_t>(1, (at(columns) + 2) / cell);
+    std::vector<std::vector<Cell>> rows;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i % perRow == 0) {
+            rows.emplace_back(at(columns));
+        }
+        const auto position = static_cast<std::int32_t>(i);
+        const std::uint8_t style = !isCompared(frame, position) ? stylePlain
+                                   : frame.compared->exchanged  ? styleExchanged
+                                                                : styleCompared;
+        const std::string text = "[" + std::to_string(i) + "] " + std::to_string(frame.values[i]);
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            rows.back()[i % perRow * cell + k] = {std::string(1, text[k]), style};
+        }
+    }
+    return rows;
+}
 
 PlayerScreen messageScreen(const std::string& message, int columns, int rows)
 {
@@ -342,17 +376,35 @@ PlayerScreen messageScreen(const std::string& message, int columns, int rows)
 
 }  // namespace
 
+double eighthsPerUnit(int chartRows, int rowsAbove, std::int64_t low, std::int64_t high)
+{
+    // A side without values sets no limit.
+    const double up = high > 0 ? 8.0 * rowsAbove / static_cast<double>(high) : 0.0;
+    const double down = low < 0 ? 8.0 * (chartRows - rowsAbove) / static_cast<double>(-low) : 0.0;
+    if (high > 0 && low < 0) {
+        return std::min(up, down);
+    }
+    return high > 0 ? up : low < 0 ? down : 8.0;
+}
+
 int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high)
 {
-    const std::int64_t span = std::max<std::int64_t>(high - low, 1);
-    int rowsAbove = static_cast<int>((chartRows * high + span / 2) / span);
-    if (low < 0 && rowsAbove == chartRows) {
-        --rowsAbove;
+    if (low == 0 || high == 0) {
+        return high > 0 ? chartRows : 0;
     }
-    if (high > 0 && rowsAbove == 0) {
-        rowsAbove = 1;
+    const std::int64_t span = high - low;
+    const int share = static_cast<int>((chartRows * high + span / 2) / span);
+    // Every split that leaves each side a row, the nearest to the share first.
+    int best = std::clamp(share, 1, std::max(chartRows - 1, 1));
+    for (int above = 1; above < chartRows; ++above) {
+        const double scale = eighthsPerUnit(chartRows, above, low, high);
+        const double bestScale = eighthsPerUnit(chartRows, best, low, high);
+        if (scale > bestScale ||
+            (scale == bestScale && std::abs(above - share) < std::abs(best - share))) {
+            best = above;
+        }
     }
-    return rowsAbove;
+    return best;
 }
 
 std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, bool unicode)
@@ -376,31 +428,53 @@ std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, 
     return cells;
 }
 
-PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
-                        int columns, int rows, bool unicode)
+namespace {
+
+// The size of window that would show frame: columns if it is wide enough, and the rows
+// that it needs.
+std::pair<int, int> neededSize(const Replay& replay, const Frame& frame, const PlayerState& state,
+                               int columns, bool unicode)
+{
+    const auto count = static_cast<std::int32_t>(frame.values.size());
+    const int width = std::max({columns, count, playerMinimumColumns});
+    return {width, textFor(replay, frame, state, width, unicode).rowsBesideBars + leastBarRows};
+}
+
+std::string sizeWords(int columns, int rows)
+{
+    return std::to_string(columns) + "x" + std::to_string(rows);
+}
+
+// drawPlayer with note, where it is not empty, in place of the keys line.
+PlayerScreen drawFrame(const Replay& replay, const Frame& frame, const PlayerState& state,
+                       int columns, int rows, bool unicode, const std::string& note)
 {
     const TraceRecord& record = *replay.record;
     const auto count = static_cast<std::int32_t>(frame.values.size());
-    const int neededColumns = std::max(count, playerMinimumColumns);
-    const Text text = textFor(replay, frame, state, columns, unicode);
-    const int chartRows = rows - text.rowsBesideBars;
-    if (columns < neededColumns || chartRows < leastBarRows) {
-        // What would do: this width if it is wide enough, and the rows that it needs.
-        const int width = std::max(columns, neededColumns);
-        const int neededRows =
-            textFor(replay, frame, state, width, unicode).rowsBesideBars + leastBarRows;
-        return messageScreen("The window is " + std::to_string(columns) + "x" +
-                                 std::to_string(rows) + "; this needs " + std::to_string(width) +
-                                 "x" + std::to_string(neededRows) + ". Make it larger, or press q.",
+    const Text text = textFor(replay, frame, state, columns, unicode, note);
+    int chartRows = rows - text.rowsBesideBars;
+    if (columns < std::max(count, playerMinimumColumns) || chartRows < leastBarRows) {
+        const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
+        return messageScreen("The window is " + sizeWords(columns, rows) + "; this needs " +
+                                 sizeWords(width, height) + ". Make it larger, or press q.",
                              columns,
                              rows);
+    }
+    const Layout& layout = text.layout;
+    // Values too wide for their columns are listed, where the list leaves the bars room.
+    std::vector<std::vector<Cell>> list;
+    if (!layout.numbersFit) {
+        list = valueList(record, frame, columns);
+        if (chartRows - static_cast<int>(list.size()) < leastBarRows) {
+            list.clear();
+        }
+        chartRows -= static_cast<int>(list.size());
     }
 
     PlayerScreen screen;
     for (std::size_t i = 0; i < text.above.size(); ++i) {
         addText(screen.rows, text.above[i], columns, i == 1 ? styleBold : stylePlain);
     }
-    const Layout& layout = text.layout;
     const auto chart = barRows(record, frame, layout, columns, chartRows, unicode);
     screen.rows.insert(screen.rows.end(), chart.begin(), chart.end());
     if (layout.numbersFit) {
@@ -412,10 +486,35 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
             numbersRow(frame.greater, columns, layout.left, layout.slot, layout.barWidth));
     }
     addMarkRows(screen.rows, frame, layout, columns);
+    screen.rows.insert(screen.rows.end(), list.begin(), list.end());
     for (const std::vector<std::string>& lines : text.below) {
         addText(screen.rows, lines, columns);
     }
     return screen;
+}
+
+}  // namespace
+
+PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
+                        int columns, int rows, bool unicode)
+{
+    PlayerScreen screen = drawFrame(replay, frame, state, columns, rows, unicode, "");
+    if (screen.fits || !state.showsForms) {
+        return screen;
+    }
+    // The four forms do not fit: the chart stays, and says so where the keys were.
+    PlayerState chartOnly = state;
+    chartOnly.showsForms = false;
+    const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
+    const PlayerScreen chart = drawFrame(replay,
+                                         frame,
+                                         chartOnly,
+                                         columns,
+                                         rows,
+                                         unicode,
+                                         "No room for the four forms (" + sizeWords(width, height) +
+                                             "); c again goes back");
+    return chart.fits ? chart : drawFrame(replay, frame, chartOnly, columns, rows, unicode, "");
 }
 
 PlayerScreen drawHelp(int columns, int rows, bool unicode)
@@ -431,13 +530,14 @@ PlayerScreen drawHelp(int columns, int rows, bool unicode)
                 : "Up k p PgUp  the end of the pass before",
         "Home g      the first step, the input",
         "End G       the last step",
-        ":           go to a step: type its number, then Enter",
+        ":           go to a step: type its number (Backspace takes a digit back), then Enter",
         "Space       play or pause",
         "+ -         faster or slower",
         "c           the four forms of the sort, stepped with this one",
         "Ctrl-L      draw the screen again",
         "? F1        this help; any key leaves it",
-        "q Esc       quit",
+        "Esc         close this help, or give up the step being typed",
+        "q Ctrl-D    quit (Ctrl-C too)",
     };
     PlayerScreen screen;
     for (const char* const line : keys) {

@@ -42,9 +42,6 @@ struct PlayerScreen {
     std::vector<std::vector<Cell>> rows;
 };
 
-// The speeds that + and - move between, in steps a second.
-constexpr std::int32_t playerSpeeds[] = {1, 2, 5, 10, 30};
-
 // The narrowest window that shows count values: a column a value, and 20 at least. Its
 // text wraps to the width; below three rows of bars the window is too small (six values
 // need 18 rows at 80 columns, 19 at 60).
@@ -60,10 +57,17 @@ constexpr int playerMinimumColumns = 20;
 PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
                         int columns, int rows, bool unicode);
 
-// rowsAboveZero is how many of chartRows rows stand above the zero line for values from
-// low <= 0 to high >= 0: their share of the rows, rounded to the nearest, and at least one
-// for each side that has values.
+// rowsAboveZero is how many of chartRows rows (at least 2 where both signs have values)
+// stand above the zero line for values from low <= 0 to high >= 0: all of them or none
+// where the values have one sign; else the split, a row at least on each side, that draws
+// them at the largest common scale (so that the largest of each side is as tall as the
+// whole rows allow it at that scale), of two such the nearer to each side's share.
 int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high);
+
+// eighthsPerUnit is the scale of the bars, in eighths of a row for 1, with rowsAbove of
+// chartRows rows above the zero line: the largest at which the values from low to high
+// fit their sides; 8 where there are none but 0.
+double eighthsPerUnit(int chartRows, int rowsAbove, std::int64_t low, std::int64_t high);
 
 // barCells is the cells of a bar of value that fills eighths eighths of rows, from the
 // zero line out, painted with style: whole cells, and the last one filled in part. A
