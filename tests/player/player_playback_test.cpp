@@ -1,7 +1,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,6 +223,30 @@ TEST(PlayerPlayback, WaitsUntilTheNextStepOrAtMostAsLongAsAsked)
     EXPECT_EQ(untilNextStep(playback, now, most), milliseconds(30));
     EXPECT_EQ(untilNextStep(playback, now + milliseconds(50), most), milliseconds(0));
     EXPECT_EQ(untilNextStep(playback, now - milliseconds(500), most), most);
+}
+
+// The speeds that the manual and the classroom's guide give are the player's.
+TEST(PlayerPlayback, TheManualAndTheGuideGiveThePlayersSpeeds)
+{
+    const auto read = [](const char* path) {
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    std::string listed;
+    for (std::size_t i = 0; i < std::size(playerSpeeds); ++i) {
+        listed += (i == 0                             ? ""
+                   : i + 1 == std::size(playerSpeeds) ? " or "
+                                                      : ", ") +
+                  std::to_string(playerSpeeds[i]);
+    }
+    const std::string range = "(" + std::to_string(playerSpeeds[0]) + " to " +
+                              std::to_string(playerSpeeds[std::size(playerSpeeds) - 1]) +
+                              " steps a second)";
+    EXPECT_NE(read(MANUAL_PATH).find(range), std::string::npos) << range;
+    EXPECT_NE(read(CLASSROOM_PATH).find("(" + listed + " steps a second)"), std::string::npos)
+        << listed;
 }
 
 }  // namespace
