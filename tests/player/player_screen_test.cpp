@@ -312,6 +312,7 @@ TEST(PlayerScreen, HelpListsEveryKey)
                                   "Ctrl-L",
                                   "? F1",
                                   "Esc         close this help",
+                                  "Backspace",
                                   "q Ctrl-D"}) {
         EXPECT_NE(help.find(key), std::string::npos) << key << " in\n" << help;
     }

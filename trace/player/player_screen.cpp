@@ -530,13 +530,14 @@ PlayerScreen drawHelp(int columns, int rows, bool unicode)
                 : "Up k p PgUp  the end of the pass before",
         "Home g      the first step, the input",
         "End G       the last step",
-        ":           go to a step: type its number (Backspace takes a digit back), then Enter",
+        ":           go to a step: type its number, then Enter",
+        "Backspace   take back a digit of the step being typed",
         "Space       play or pause",
         "+ -         faster or slower",
         "c           the four forms of the sort, stepped with this one",
         "Ctrl-L      draw the screen again",
         "? F1        this help; any key leaves it",
-        "Esc         close this help, or give up the step being typed",
+        "Esc         close this help, or give up a step typed",
         "q Ctrl-D    quit (Ctrl-C too)",
     };
     PlayerScreen screen;
