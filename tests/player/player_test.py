@@ -156,15 +156,22 @@ class Terminal:
             self.read(quiet=0.08)
         self.read()
 
-    def send(self, data, apart=0.0):
-        """Writes the bytes of a key at once, or each apart seconds after the one before."""
+    def tap(self, name):
+        """Presses a key and reads what has come at once; for a walk whose checks wait for
+        the step they expect."""
+        os.write(self.master, KEYS[name])
+        self.read(quiet=0.01, limit=0.2)
+
+    def send(self, data, apart=0.0, quiet=0.1):
+        """Writes the bytes of a key at once, or each apart seconds after the one before,
+        then reads until nothing has come for quiet seconds."""
         if apart == 0:
             os.write(self.master, data)
         else:
             for byte in data:
                 os.write(self.master, bytes([byte]))
                 time.sleep(apart)
-        self.read(quiet=0.1)
+        self.read(quiet=quiet)
 
     def type(self, text):
         os.write(self.master, text.encode())
@@ -276,7 +283,7 @@ class PlayerTest(unittest.TestCase):
                 ("pagedown", 9), ("pageup", 5), ("end", 15), ("left", 14), ("home", 0),
                 ("left", 0), ("end", 15), ("right", 15)]
         for key, k in walk:
-            terminal.press(key)
+            terminal.tap(key)
             self.check_step(terminal, values, k)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -314,7 +321,7 @@ class PlayerTest(unittest.TestCase):
                 while shown() != wanted and time.monotonic() < end:
                     terminal.read(quiet=0.1, limit=0.5)
                 self.assertEqual(shown(), wanted, f"{values}, step {k}")
-                terminal.press("right")
+                terminal.tap("right")
             terminal.press("c")
             self.assertFalse([line for line in terminal.lines() if line.startswith("textbook:")], "c hides them")
             terminal.press("q")
@@ -327,7 +334,7 @@ class PlayerTest(unittest.TestCase):
         comparisons, _ = steps_report(values)
         for k in range(len(comparisons) + 1):
             self.check_step(terminal, values, k)
-            terminal.press("right")
+            terminal.tap("right")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -338,7 +345,7 @@ class PlayerTest(unittest.TestCase):
         for k in range(len(comparisons) + 1):
             self.check_step(terminal, values, k)
             self.assertNotIn("214748364 ", terminal.text())
-            terminal.press("right")
+            terminal.tap("right")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -472,20 +479,22 @@ class PlayerTest(unittest.TestCase):
             ("Alt-x", [b"\x1bx", b"\x1b\x1b[C"], 0), ("Delete", [b"\x1b[3~"], 0), ("F5", [b"\x1b[15~"], 0),
         ]
         for term in ("xterm-256color", "screen", "tmux-256color", "linux", "vt100"):
-            for apart in (0.0, 0.06):
+            # Split, a sequence is the player's to read whatever the terminal (ncurses gives
+            # up on it after 25 ms): split under one.
+            for apart in (0.0, 0.06) if term == "xterm-256color" else (0.0,):
                 with self.subTest(term=term, apart=apart):
                     terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24,
                                           environment={"TERM": term})
                     for name, sequences, k in walk:
                         for sequence in sequences:
                             if k in (0, 15) or sequence == sequences[0]:
-                                terminal.send(sequence, apart)
+                                terminal.send(sequence, apart, quiet=0.02)
                                 self.assertIsNone(terminal.process.poll(), f"{name} {sequence!r} quit it")
                                 self.wait_for_step(terminal, k, f"{name} {sequence!r}")
                     for f1 in (b"\x1bOP", b"\x1b[[A", b"\x1b[11~"):
-                        terminal.send(f1, apart)
+                        terminal.send(f1, apart, quiet=0.02)
                         terminal.wait_for("The keys of the player")
-                        terminal.send(b"x")
+                        terminal.send(b"x", quiet=0.02)
                         terminal.wait_for("q quit")
                     terminal.press("q")
                     self.assertEqual(terminal.finish(), 0)
@@ -536,7 +545,7 @@ class PlayerTest(unittest.TestCase):
         terminal = self.start(values, columns=60, rows=20)
         for k in range(16):
             self.check_step(terminal, values, k)
-            terminal.press("right")
+            terminal.tap("right")
         self.assertTrue(all(len(line) <= 60 for line in terminal.lines()))
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -692,7 +701,7 @@ class PlayerTest(unittest.TestCase):
             # The 0 is marked on the zero line, under the bar's place.
             zero_line = next(line for line in terminal.lines() if line.startswith("─" * 10))
             self.assertIn("━━━━━━━", zero_line, f"step {k}")
-            terminal.press("right")
+            terminal.tap("right")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -739,20 +748,19 @@ class PlayerTest(unittest.TestCase):
 
     def test_a_mouse_report_is_passed_over(self):
         """A report of a click, which a terminal may send unasked, is neither Space (play)
-        nor digits: in either form, under terminals whose terminfo knows one or the other."""
+        nor digits: in either form, under terminals whose terminfo knows one or the other.
+        At 30 steps a second, a play started would be seen at once."""
         for term in ("xterm-256color", "screen"):
-            for report in (b"\x1b[M !!", b"\x1b[M#!!", b"\x1b[<0;10;5M", b"\x1b[<0;10;5m"):
-                with self.subTest(term=term, report=report):
-                    terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
-                    terminal.send(b":")
-                    terminal.send(report)
-                    terminal.send(b"\r")
-                    terminal.send(report)
-                    terminal.read(quiet=0.7)
-                    self.assertIn("Space play", terminal.text())
-                    self.assertEqual(self.step_shown(terminal), 0)
-                    terminal.press("q")
-                    self.assertEqual(terminal.finish(), 0)
+            with self.subTest(term=term):
+                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal.press("plus", "plus", "plus")
+                terminal.wait_for("30/s")
+                for report in (b"\x1b[M !!", b"\x1b[M#!!", b"\x1b[<0;10;5M", b"\x1b[<0;10;5m"):
+                    terminal.send(b":" + report + b"\r" + report, quiet=0.3)
+                    self.assertIn("Space play", terminal.text(), report)
+                    self.assertEqual(self.step_shown(terminal), 0, report)
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
 
     def test_a_frame_is_sent_in_one_write(self):
         """Each key's frame reaches the terminal in at most three writes (one packet over
