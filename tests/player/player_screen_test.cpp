@@ -14,6 +14,8 @@
 
 #include "core/replay.h"
 #include "core/trace_sort.h"
+#include "player/player_bars.h"
+#include "player/player_help.h"
 #include "player/player_screen.h"
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "core/replay.h"
 #include "core/words.h"
+#include "player/player_help.h"
 #include "player/player_keys.h"
 #include "player/player_playback.h"
 #include "player/player_screen.h"

@@ -57,28 +57,6 @@ constexpr int playerMinimumColumns = 20;
 PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
                         int columns, int rows, bool unicode);
 
-// rowsAboveZero is how many of chartRows rows (at least 2 where both signs have values)
-// stand above the zero line for values from low <= 0 to high >= 0: all of them or none
-// where the values have one sign; else the split, a row at least on each side, that draws
-// them at the largest common scale (so that the largest of each side is as tall as the
-// whole rows allow it at that scale), of two such the nearer to each side's share.
-int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high);
-
-// eighthsPerUnit is the scale of the bars, in eighths of a row for 1, with rowsAbove of
-// chartRows rows above the zero line: the largest at which the values from low to high
-// fit their sides; 8 where there are none but 0.
-double eighthsPerUnit(int chartRows, int rowsAbove, std::int64_t low, std::int64_t high);
-
-// barCells is the cells of a bar of value that fills eighths eighths of rows, from the
-// zero line out, painted with style: whole cells, and the last one filled in part. A
-// negative bar hangs from the line, so its part is the top of its cell, drawn as the
-// bottom part's glyph with the colours swapped. Without unicode a cell at least half full
-// is '#', one less full '.'.
-std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, bool unicode);
-
-// drawHelp lists every key of the player in a window of columns by rows.
-PlayerScreen drawHelp(int columns, int rows, bool unicode);
-
 // The text of the screen, a line a row with its trailing blanks dropped: for tests.
 std::string screenText(const PlayerScreen& screen);
 
