@@ -98,11 +98,11 @@ TEST(PlayerKeys, ASequenceGoesOnToItsFinalByte)
 // back by a slow link, still start it; any other byte is a key of its own.
 TEST(PlayerKeys, TheRestOfASequenceMayComeAfterAnEscAlone)
 {
-    for (const int character : {'[', 'O'}) {
-        EXPECT_TRUE(sequenceAfterEscape(character)) << character;
+    for (const char character : std::string_view("[O")) {
+        EXPECT_TRUE(sequenceAfterEscape(static_cast<unsigned char>(character))) << character;
     }
-    for (const int character : {int{'q'}, int{'l'}, int{' '}, int{'C'}, 27, 0}) {
-        EXPECT_FALSE(sequenceAfterEscape(character)) << character;
+    for (const char character : std::string_view("ql C\x1b")) {
+        EXPECT_FALSE(sequenceAfterEscape(static_cast<unsigned char>(character))) << character;
     }
 }
 

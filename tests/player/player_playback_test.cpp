@@ -22,11 +22,12 @@ using std::chrono::milliseconds;
 // What a case says of the playback: where it stands, its speed (in playerSpeeds), what it
 // shows and the digits typed after ':'.
 struct Stand {
-    Stand(std::int64_t step_, std::size_t speed_ = 1, bool playing_ = false, bool help_ = false,
-          std::optional<std::string> goTo_ = std::nullopt, bool showsForms_ = false,
-          bool pasting_ = false)
-        : step(step_), speed(speed_), playing(playing_), help(help_), goTo(std::move(goTo_)),
-          showsForms(showsForms_), pasting(pasting_)
+    // cppcheck-suppress noExplicitConstructor ; the cases name a state by its step alone: {3}
+    Stand(std::int64_t at, std::size_t speedIndex = 1, bool isPlaying = false,
+          bool showsHelp = false, std::optional<std::string> typing = std::nullopt,
+          bool forms = false, bool inPaste = false)
+        : step(at), speed(speedIndex), playing(isPlaying), help(showsHelp), goTo(std::move(typing)),
+          showsForms(forms), pasting(inPaste)
     {
     }
     std::int64_t step;

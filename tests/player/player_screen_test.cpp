@@ -400,7 +400,8 @@ TEST(PlayerScreen, DrawsEachBarAtItsTrueHeightOnBothSides)
             std::vector<int> heights;
             double scale = 0;
             for (int i = 0; i < count; ++i) {
-                heights.push_back(barEighths(screen, static_cast<std::size_t>(left + i * slot)));
+                const int column = left + i * slot;
+                heights.push_back(barEighths(screen, static_cast<std::size_t>(column)));
                 const auto v = static_cast<double>(values[static_cast<std::size_t>(i)]);
                 if (v != 0) {
                     scale = std::max(scale, std::abs(heights.back()) / std::abs(v));
@@ -448,7 +449,7 @@ TEST(PlayerScreen, ListsTheValuesTooWideForTheirColumns)
     const std::vector<std::int32_t> values = {1234567890, 0, 5};
     const TraceRecord record = recordOf(values);
     const Replay replay = makeReplay(record);
-    std::size_t zero = 0;
+    const std::size_t zero = zeroLine(drawPlayer(replay, frameAt(replay, 0), {}, 80, 24, true));
     for (std::int64_t k = 0; k <= lastStep(replay); ++k) {
         const Frame frame = frameAt(replay, k);
         const PlayerScreen screen = drawPlayer(replay, frame, {}, 80, 24, true);
@@ -461,7 +462,6 @@ TEST(PlayerScreen, ListsTheValuesTooWideForTheirColumns)
         listed.erase(listed.find_last_not_of(' ') + 1);
         EXPECT_NE(text.find("\n" + listed + "\n"), std::string::npos) << "step " << k << "\n"
                                                                       << text;
-        zero = k == 0 ? zeroLine(screen) : zero;
         EXPECT_EQ(zeroLine(screen), zero) << "step " << k;
     }
     // Two hundred values of ten digits: their list would take more rows than the bars leave.

@@ -162,7 +162,7 @@ int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high)
     if (low == 0 || high == 0) {
         return high > 0 ? chartRows : 0;
     }
-    const std::int64_t span = high - low;
+    const std::int64_t span = std::max<std::int64_t>(high - low, 1);
     const int share = static_cast<int>((chartRows * high + span / 2) / span);
     // Every split that leaves each side a row, the nearest to the share first.
     int best = std::clamp(share, 1, std::max(chartRows - 1, 1));
