@@ -117,6 +117,7 @@ TEST(PlayerKeys, LettersAndNamesMeanWhatTheHelpSays)
         {'?', Key::help},      {':', Key::goTo},         {'\r', Key::enter},
         {'\n', Key::enter},    {12, Key::repaint},       {'7', Key::character},
         {'x', Key::character}, {127, Key::erase},        {8, Key::erase},
+        {'c', Key::forms},     {'C', Key::forms},
     };
     for (const auto& [character, key] : characters) {
         EXPECT_EQ(keyOfCharacter(character), key) << character;

@@ -143,6 +143,7 @@ TEST(PlayerPlayback, EachKeyFromEachStateGoesWhereItShould)
          key(Key::nextStep),
          {3}},
         {"a letter gives it up", {3, 1, false, false, "12"}, typed('x'), {3}},
+        {"a sign gives it up", {3, 1, false, false, "12"}, typed('#'), {3}},
         {"q gives it up, not leaving", {3, 1, false, false, "12"}, key(Key::quit), {3}},
         {"a resize keeps the step being typed",
          {3, 1, false, false, "12"},

@@ -164,13 +164,12 @@ int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high)
     }
     const std::int64_t span = std::max<std::int64_t>(high - low, 1);
     const int share = static_cast<int>((chartRows * high + span / 2) / span);
-    // Every split that leaves each side a row, the nearest to the share first.
+    // Every split that leaves each side a row, the share's kept where another draws as large.
     int best = std::clamp(share, 1, std::max(chartRows - 1, 1));
     for (int above = 1; above < chartRows; ++above) {
         const double scale = eighthsPerUnit(chartRows, above, low, high);
         const double bestScale = eighthsPerUnit(chartRows, best, low, high);
-        if (scale > bestScale ||
-            (scale == bestScale && std::abs(above - share) < std::abs(best - share))) {
+        if (scale > bestScale) {
             best = above;
         }
     }

@@ -104,7 +104,10 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
                                          unicode,
                                          "No room for the four forms (" + sizeWords(width, height) +
                                              "); c again goes back");
-    return chart.fits ? chart : drawFrame(replay, frame, chartOnly, columns, rows, unicode, "");
+    if (chart.fits) {
+        return chart;
+    }
+    return drawFrame(replay, frame, chartOnly, columns, rows, unicode, "");
 }
 
 std::string screenText(const PlayerScreen& screen)
