@@ -96,14 +96,14 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
     PlayerState chartOnly = state;
     chartOnly.showsForms = false;
     const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
-    const PlayerScreen chart = drawFrame(replay,
-                                         frame,
-                                         chartOnly,
-                                         columns,
-                                         rows,
-                                         unicode,
-                                         "No room for the four forms (" + sizeWords(width, height) +
-                                             "); c again goes back");
+    PlayerScreen chart = drawFrame(replay,
+                                   frame,
+                                   chartOnly,
+                                   columns,
+                                   rows,
+                                   unicode,
+                                   "No room for the four forms (" + sizeWords(width, height) +
+                                       "); c again goes back");
     if (chart.fits) {
         return chart;
     }
