@@ -769,8 +769,11 @@ class PlayerTest(unittest.TestCase):
             self.skipTest("strace is missing")
         with tempfile.TemporaryDirectory() as folder:
             log = os.path.join(folder, "writes")
+            # A sanitized build's leak check cannot run under ptrace, and would fail the exit.
+            asan_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
             terminal = Terminal(["strace", "-f", "-qq", "-e", "trace=write", "-e", "signal=none", "-o", log,
-                                 PROGRAM, "--play", "7", "2", "3", "8", "9", "1"], columns=80, rows=24)
+                                 PROGRAM, "--play", "7", "2", "3", "8", "9", "1"], columns=80, rows=24,
+                                environment={"ASAN_OPTIONS": asan_options})
             self.addCleanup(terminal.close)
             try:
                 terminal.wait_for("q quit", limit=5)
