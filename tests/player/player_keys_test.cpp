@@ -15,7 +15,7 @@ namespace {
 TEST(PlayerKeys, SequencesOfEveryTerminalMeanTheirKey)
 {
     const std::vector<std::pair<std::string_view, Key>> sequences = {
-        {"", Key::quit},  // Esc alone
+        {"", Key::escape},  // Esc alone: it leaves nothing
         {"[A", Key::previousPass},
         {"OA", Key::previousPass},
         {"[1;5A", Key::previousPass},
@@ -57,6 +57,13 @@ TEST(PlayerKeys, SequencesOfEveryTerminalMeanTheirKey)
         {"Ox", Key::ignored},
         {"O", Key::ignored},
         {"[~", Key::ignored},
+        // The mouse's reports, of the oldest form and of the numbered one, whatever the
+        // bytes of the button and the place.
+        {"[M !!", Key::ignored},
+        {"[M0AC", Key::ignored},
+        {"[M`~~", Key::ignored},
+        {"[<0;10;5M", Key::ignored},
+        {"[<64;1;1m", Key::ignored},
     };
     for (const auto& [sequence, key] : sequences) {
         EXPECT_EQ(keyOfSequence(sequence), key) << "Esc " << sequence;
@@ -66,12 +73,36 @@ TEST(PlayerKeys, SequencesOfEveryTerminalMeanTheirKey)
 // Where a sequence ends: a control sequence at its final byte, the others after one byte.
 TEST(PlayerKeys, ASequenceGoesOnToItsFinalByte)
 {
-    for (const std::string_view more :
-         {"[", "O", "[[", "[1", "[1;", "[1;5", "[20", "[200", "[1\x7f"}) {
+    for (const std::string_view more : {"[",
+                                        "O",
+                                        "[[",
+                                        "[1",
+                                        "[1;",
+                                        "[1;5",
+                                        "[20",
+                                        "[200",
+                                        "[1\x7f",
+                                        "[M",
+                                        "[M ",
+                                        "[M !",
+                                        "[<0;10;5"}) {
         EXPECT_TRUE(sequenceGoesOn(more)) << more;
     }
-    for (const std::string_view whole : {"x", "OA", "[A", "[1~", "[1;5C", "[[A", "[200~", "[@"}) {
+    for (const std::string_view whole :
+         {"x", "OA", "[A", "[1~", "[1;5C", "[[A", "[200~", "[@", "[M !!", "[MCCC", "[<0;1;1M"}) {
         EXPECT_FALSE(sequenceGoesOn(whole)) << whole;
+    }
+}
+
+// After an Esc that came alone, the bytes that start the rest of a key's sequence, held
+// back by a slow link, still start it; any other byte is a key of its own.
+TEST(PlayerKeys, TheRestOfASequenceMayComeAfterAnEscAlone)
+{
+    for (const char character : std::string_view("[O")) {
+        EXPECT_TRUE(sequenceAfterEscape(static_cast<unsigned char>(character))) << character;
+    }
+    for (const char character : std::string_view("ql C\x1b")) {
+        EXPECT_FALSE(sequenceAfterEscape(static_cast<unsigned char>(character))) << character;
     }
 }
 
@@ -85,7 +116,8 @@ TEST(PlayerKeys, LettersAndNamesMeanWhatTheHelpSays)
         {'+', Key::faster},    {'=', Key::faster},       {'-', Key::slower},
         {'?', Key::help},      {':', Key::goTo},         {'\r', Key::enter},
         {'\n', Key::enter},    {12, Key::repaint},       {'7', Key::character},
-        {'x', Key::character},
+        {'x', Key::character}, {127, Key::erase},        {8, Key::erase},
+        {'c', Key::forms},     {'C', Key::forms},
     };
     for (const auto& [character, key] : characters) {
         EXPECT_EQ(keyOfCharacter(character), key) << character;
@@ -121,6 +153,7 @@ TEST(PlayerKeys, LettersAndNamesMeanWhatTheHelpSays)
         {"kEND5", Key::last},
         {"KEY_F(1)", Key::help},
         {"KEY_ENTER", Key::enter},
+        {"KEY_BACKSPACE", Key::erase},
         {"KEY_RESIZE", Key::resize},
         {"KEY_DC", Key::ignored},
         {"KEY_F(2)", Key::ignored},

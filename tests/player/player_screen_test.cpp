@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -13,6 +14,8 @@
 
 #include "core/replay.h"
 #include "core/trace_sort.h"
+#include "player/player_bars.h"
+#include "player/player_help.h"
 #include "player/player_screen.h"
 
 namespace {
@@ -255,7 +258,8 @@ TEST(PlayerScreen, SaysInOneMessageWhenTheWindowIsTooSmall)
     }
 }
 
-// The zero line stands where the values' share of the rows puts it, rounded to the nearest.
+// The zero line stands where the values' share of the rows puts it, rounded to the
+// nearest, unless the row beside it draws them larger.
 TEST(PlayerScreen, PutsTheZeroLineByTheShareOfEachSide)
 {
     EXPECT_EQ(rowsAboveZero(10, -1, 2), 7) << "6.7 rows above";
@@ -264,6 +268,13 @@ TEST(PlayerScreen, PutsTheZeroLineByTheShareOfEachSide)
     EXPECT_EQ(rowsAboveZero(10, -5, 0), 0);
     EXPECT_EQ(rowsAboveZero(10, -1, 1000), 9) << "a row for the negative values";
     EXPECT_EQ(rowsAboveZero(10, -1000, 1), 1) << "a row for the positive values";
+    // 5 and -3 in 4 rows: by their shares 3 rows and 1, 5 then 2.7 eighths a unit; 2 and 2
+    // draw them larger, at 3.2.
+    EXPECT_EQ(rowsAboveZero(4, -3, 5), 2) << "the split of the larger scale";
+    EXPECT_DOUBLE_EQ(eighthsPerUnit(4, 2, -3, 5), 3.2);
+    EXPECT_DOUBLE_EQ(eighthsPerUnit(4, 4, 0, 5), 6.4) << "one sign: its rows";
+    EXPECT_DOUBLE_EQ(eighthsPerUnit(4, 0, -2, 0), 16.0);
+    EXPECT_DOUBLE_EQ(eighthsPerUnit(4, 0, 0, 0), 8.0) << "no bars";
 }
 
 // A bar's cells from the zero line out: whole ones, then the part; a negative bar's part is
@@ -302,7 +313,9 @@ TEST(PlayerScreen, HelpListsEveryKey)
                                   "+ -",
                                   "Ctrl-L",
                                   "? F1",
-                                  "q Esc"}) {
+                                  "Esc         close this help",
+                                  "Backspace",
+                                  "q Ctrl-D"}) {
         EXPECT_NE(help.find(key), std::string::npos) << key << " in\n" << help;
     }
     EXPECT_EQ(screenText(drawHelp(60, 20, false)).find('\xe2'), std::string::npos);
@@ -329,3 +342,178 @@ TEST(PlayerScreen, KeysLineFitsSixtyColumnsOrAsksForTheStep)
 }
 
 }  // namespace
+
+namespace {
+
+// The zero line: the first row that starts with the rule, the values' chart above it.
+std::size_t zeroLine(const PlayerScreen& screen, const std::string& rule = "─")
+{
+    std::size_t zero = 0;
+    while (zero < screen.rows.size() && screen.rows[zero].back().glyph != rule) {
+        ++zero;
+    }
+    return zero;
+}
+
+// The height of the bar in column, in eighths of a row: above the zero line a full block is
+// 8 and a lower part its eighths; below it (negative) a reversed lower part is the eighths
+// it leaves.
+int barEighths(const PlayerScreen& screen, std::size_t column)
+{
+    const std::vector<std::string> parts = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+    const auto eighths = [&](const Cell& cell) {
+        const auto found = std::find(parts.begin(), parts.end(), cell.glyph);
+        const int lower = found == parts.end() ? 0 : static_cast<int>(found - parts.begin()) + 1;
+        return (cell.style & styleReverse) != 0 ? 8 - lower : lower;
+    };
+    const std::size_t zero = zeroLine(screen);
+    int height = 0;
+    for (std::size_t row = zero; row-- > 0 && eighths(screen.rows[row][column]) > 0;) {
+        height += eighths(screen.rows[row][column]);
+    }
+    for (std::size_t row = zero + 1;
+         row < screen.rows.size() && eighths(screen.rows[row][column]) > 0;
+         ++row) {
+        height -= eighths(screen.rows[row][column]);
+    }
+    return height;
+}
+
+}  // namespace
+
+// Every bar at its true height to the eighth, on both sides of zero: one scale for both,
+// at which the largest of the side that limits fills its rows, whatever rows the window
+// has; a value too small for an eighth keeps one.
+TEST(PlayerScreen, DrawsEachBarAtItsTrueHeightOnBothSides)
+{
+    const std::vector<std::vector<std::int32_t>> inputs = {
+        {10, -10}, {10, -10, 5, -5}, {3, -1000, 7}, {1, 2, -3, 9, -9, 0, 4}, {-7, 100, 1, -1}};
+    for (const std::vector<std::int32_t>& values : inputs) {
+        const TraceRecord record = recordOf(values);
+        const Replay replay = makeReplay(record);
+        for (const int rows : {18, 19, 24, 31, 40}) {
+            const PlayerScreen screen = drawPlayer(replay, frameAt(replay, 0), {}, 80, rows, true);
+            ASSERT_TRUE(screen.fits) << rows;
+            const int count = static_cast<int>(values.size());
+            const int slot = std::min(8, 80 / count);
+            const int left = (80 - slot * count) / 2;
+            std::vector<int> heights;
+            double scale = 0;
+            for (int i = 0; i < count; ++i) {
+                const int column = left + i * slot;
+                heights.push_back(barEighths(screen, static_cast<std::size_t>(column)));
+                const auto v = static_cast<double>(values[static_cast<std::size_t>(i)]);
+                if (v != 0) {
+                    scale = std::max(scale, std::abs(heights.back()) / std::abs(v));
+                }
+            }
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const double wanted = values[i] * scale;
+                const double least = values[i] > 0 ? 1 : values[i] < 0 ? -1 : 0;
+                EXPECT_LE(std::abs(heights[i] - wanted),
+                          std::max(0.5, std::abs(least - wanted)) + 1e-9)
+                    << testing::PrintToString(values) << " in 80x" << rows << ": " << values[i]
+                    << " is " << heights[i] << " eighths, not " << wanted << "\n"
+                    << screenText(screen);
+            }
+            if (values == std::vector<std::int32_t>{10, -10}) {
+                EXPECT_EQ(heights[0], -heights[1]) << rows << "\n" << screenText(screen);
+            }
+        }
+    }
+}
+
+// A 0 has no bar: it is marked on the zero line, in its columns only.
+TEST(PlayerScreen, MarksAZeroOnTheZeroLine)
+{
+    const TraceRecord record = recordOf({3, 0, -2});
+    const Replay replay = makeReplay(record);
+    for (const bool unicode : {true, false}) {
+        const PlayerScreen screen = drawPlayer(replay, frameAt(replay, 0), {}, 80, 24, unicode);
+        const std::string rule = unicode ? "─" : "-";
+        const std::vector<Cell>& line = screen.rows[zeroLine(screen, rule)];
+        std::string marks;
+        for (const Cell& cell : line) {
+            marks += cell.glyph == rule ? "." : cell.glyph == (unicode ? "━" : "o") ? "0" : "?";
+        }
+        // Three slots of 8 from column 28, the zero's bar 7 wide from column 36.
+        EXPECT_EQ(marks, std::string(36, '.') + std::string(7, '0') + std::string(37, '.'));
+    }
+}
+
+// Values too wide for their columns are listed with their positions, at every step on as
+// many rows, so that each value is read and the chart stands still; the pair compared is
+// spelled out besides. Where the list would leave the bars too few rows, the pair alone.
+TEST(PlayerScreen, ListsTheValuesTooWideForTheirColumns)
+{
+    const std::vector<std::int32_t> values = {1234567890, 0, 5};
+    const TraceRecord record = recordOf(values);
+    const Replay replay = makeReplay(record);
+    const std::size_t zero = zeroLine(drawPlayer(replay, frameAt(replay, 0), {}, 80, 24, true));
+    for (std::int64_t k = 0; k <= lastStep(replay); ++k) {
+        const Frame frame = frameAt(replay, k);
+        const PlayerScreen screen = drawPlayer(replay, frame, {}, 80, 24, true);
+        const std::string text = screenText(screen);
+        std::string listed;
+        for (std::size_t i = 0; i < frame.values.size(); ++i) {
+            listed += "[" + std::to_string(i) + "] " + std::to_string(frame.values[i]);
+            listed += std::string(16 - listed.size() % 16, ' ');
+        }
+        listed.erase(listed.find_last_not_of(' ') + 1);
+        EXPECT_NE(text.find("\n" + listed + "\n"), std::string::npos) << "step " << k << "\n"
+                                                                      << text;
+        EXPECT_EQ(zeroLine(screen), zero) << "step " << k;
+    }
+    // Two hundred values of ten digits: their list would take more rows than the bars leave.
+    const TraceRecord wide = recordOf(std::vector<std::int32_t>(200, -2000000000));
+    const Replay replayWide = makeReplay(wide);
+    const std::string text =
+        screenText(drawPlayer(replayWide, frameAt(replayWide, 1), {}, 200, 30, true));
+    EXPECT_EQ(text.find("[2] -2000000000"), std::string::npos) << text;
+    EXPECT_NE(text.find("[1] -2000000000: 0 greater before it"), std::string::npos) << text;
+}
+
+// c puts a line for each of the four forms between the why line and the legend; in a
+// window too small for them the chart stays, and the keys' line says so, the size that
+// would do, and that c again goes back.
+TEST(PlayerScreen, PutsTheFormsAboveTheLegendOrSaysThereIsNoRoom)
+{
+    const TraceRecord six = recordOf({7, 2, 3, 8, 9, 1});
+    const Replay worked = makeReplay(six);
+    PlayerState forms;
+    forms.showsForms = true;
+    std::istringstream lines(
+        screenText(drawPlayer(worked, frameAt(worked, 3), forms, 80, 30, true)));
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(lines, line);) {
+        shown.push_back(line);
+    }
+    const auto legend = std::find(
+        shown.begin(), shown.end(), "^ compared  x exchanged  = settled  | the pass's last");
+    ASSERT_NE(legend, shown.end());
+    ASSERT_GE(legend - shown.begin(), 6);
+    EXPECT_EQ(legend[-4].rfind("textbook: ", 0), 0U) << legend[-4];
+    EXPECT_EQ(legend[-3].rfind("early end only: ", 0), 0U) << legend[-3];
+    EXPECT_EQ(legend[-2].rfind("shorter passes only: ", 0), 0U) << legend[-2];
+    EXPECT_EQ(legend[-1].rfind("both (this sort): ", 0), 0U) << legend[-1];
+    EXPECT_EQ(legend[-5], "so 6 passes (1 + 5).") << "the why line's end";
+
+    const PlayerScreen small = drawPlayer(worked, frameAt(worked, 3), forms, 80, 18, true);
+    ASSERT_TRUE(small.fits) << "the chart stays";
+    const std::string text = screenText(small);
+    const std::regex note("\nNo room for the four forms \\(80x([0-9]+)\\); c again goes back\n$");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, note)) << text;
+    EXPECT_EQ(text.find("textbook:"), std::string::npos) << text;
+    EXPECT_NE(text.find("compares [2] 7 < [3] 8: kept"), std::string::npos) << text;
+    const int rows = std::stoi(match[1]);
+    const std::string enough =
+        screenText(drawPlayer(worked, frameAt(worked, 3), forms, 80, rows, true));
+    EXPECT_NE(enough.find("textbook:"), std::string::npos) << enough;
+    EXPECT_NE(screenText(drawPlayer(worked, frameAt(worked, 3), forms, 80, rows - 1, true))
+                  .find("No room for the four forms"),
+              std::string::npos);
+    // Too small for the chart too: the message of the chart alone.
+    EXPECT_EQ(screenText(drawPlayer(worked, frameAt(worked, 3), forms, 80, 12, true)),
+              screenText(drawPlayer(worked, frameAt(worked, 3), {}, 80, 12, true)));
+}

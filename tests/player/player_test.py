@@ -2,9 +2,10 @@
 """bubble_trace --play under a pseudo-terminal, with keys written into it and the screen
 read as a terminal emulator (pyte) shows it: after each key the step, its pass, the
 counters and the marks are those of bubble_trace --steps for the same values; a resize
-redraws; and every way out (q, Esc, the end of input, Ctrl-C, SIGTERM, SIGHUP) leaves the
-terminal as it found it: its modes, the main screen, the cursor shown. Ctrl-Z suspends it
-under a shell with the terminal restored, and fg brings it back.
+redraws; and every way out (q, the end of input, Ctrl-C, Ctrl-\\, SIGTERM, SIGHUP) leaves
+the terminal as it found it: its modes, the main screen, the cursor shown. Ctrl-Z suspends
+it under a shell with the terminal restored, and fg brings it back. What each key does to
+the playback is tested in C++ (player_playback_test.cpp); here, what needs a terminal.
 
 Usage: tests/player/player_test.py path/to/bubble_trace
 Exits with 77 (skipped) without pyte (python3-pyte), except in CI.
@@ -17,6 +18,7 @@ import random
 import re
 import resource
 import select
+import shutil
 import signal
 import struct
 import subprocess
@@ -154,15 +156,22 @@ class Terminal:
             self.read(quiet=0.08)
         self.read()
 
-    def send(self, data, apart=0.0):
-        """Writes the bytes of a key at once, or each apart seconds after the one before."""
+    def tap(self, name):
+        """Presses a key and reads what has come at once; for a walk whose checks wait for
+        the step they expect."""
+        os.write(self.master, KEYS[name])
+        self.read(quiet=0.01, limit=0.2)
+
+    def send(self, data, apart=0.0, quiet=0.1):
+        """Writes the bytes of a key at once, or each apart seconds after the one before,
+        then reads until nothing has come for quiet seconds."""
         if apart == 0:
             os.write(self.master, data)
         else:
             for byte in data:
                 os.write(self.master, bytes([byte]))
                 time.sleep(apart)
-        self.read(quiet=0.1)
+        self.read(quiet=quiet)
 
     def type(self, text):
         os.write(self.master, text.encode())
@@ -274,7 +283,7 @@ class PlayerTest(unittest.TestCase):
                 ("pagedown", 9), ("pageup", 5), ("end", 15), ("left", 14), ("home", 0),
                 ("left", 0), ("end", 15), ("right", 15)]
         for key, k in walk:
-            terminal.press(key)
+            terminal.tap(key)
             self.check_step(terminal, values, k)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -312,7 +321,7 @@ class PlayerTest(unittest.TestCase):
                 while shown() != wanted and time.monotonic() < end:
                     terminal.read(quiet=0.1, limit=0.5)
                 self.assertEqual(shown(), wanted, f"{values}, step {k}")
-                terminal.press("right")
+                terminal.tap("right")
             terminal.press("c")
             self.assertFalse([line for line in terminal.lines() if line.startswith("textbook:")], "c hides them")
             terminal.press("q")
@@ -325,7 +334,7 @@ class PlayerTest(unittest.TestCase):
         comparisons, _ = steps_report(values)
         for k in range(len(comparisons) + 1):
             self.check_step(terminal, values, k)
-            terminal.press("right")
+            terminal.tap("right")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -336,7 +345,7 @@ class PlayerTest(unittest.TestCase):
         for k in range(len(comparisons) + 1):
             self.check_step(terminal, values, k)
             self.assertNotIn("214748364 ", terminal.text())
-            terminal.press("right")
+            terminal.tap("right")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -391,12 +400,12 @@ class PlayerTest(unittest.TestCase):
 
     def test_a_terminal_it_cannot_use_is_refused(self):
         """An unknown TERM, and one that cannot move the cursor: one line, nothing drawn,
-        the terminal untouched."""
+        the terminal untouched, and the status of bad usage, as of --play without one."""
         for term in ("does-not-exist", "dumb"):
             with self.subTest(term=term):
                 terminal = Terminal([PROGRAM, "--play", "3", "1", "2"], environment={"TERM": term})
                 self.addCleanup(terminal.close)
-                self.assertEqual(terminal.finish(), 1)
+                self.assertEqual(terminal.finish(), 2)
                 terminal.errors.seek(0)
                 self.assertEqual(terminal.errors.read(), f"bubble_trace: cannot use the terminal of TERM={term}\n".encode())
                 self.assertEqual(terminal.raw, b"")
@@ -421,7 +430,7 @@ class PlayerTest(unittest.TestCase):
             self.assertEqual(terminal.finish(), 0)
 
     def test_every_way_out_restores_the_terminal(self):
-        ways = [("q", 0), ("esc", 0), ("ctrl-d", 0), ("ctrl-c", -signal.SIGINT),
+        ways = [("q", 0), ("ctrl-d", 0), ("ctrl-c", -signal.SIGINT),
                 (signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
                 ("ctrl-backslash", -signal.SIGQUIT)]
         for way, status in ways:
@@ -470,20 +479,22 @@ class PlayerTest(unittest.TestCase):
             ("Alt-x", [b"\x1bx", b"\x1b\x1b[C"], 0), ("Delete", [b"\x1b[3~"], 0), ("F5", [b"\x1b[15~"], 0),
         ]
         for term in ("xterm-256color", "screen", "tmux-256color", "linux", "vt100"):
-            for apart in (0.0, 0.06):
+            # Split, a sequence is the player's to read whatever the terminal (ncurses gives
+            # up on it after 25 ms): split under one.
+            for apart in (0.0, 0.06) if term == "xterm-256color" else (0.0,):
                 with self.subTest(term=term, apart=apart):
                     terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24,
                                           environment={"TERM": term})
                     for name, sequences, k in walk:
                         for sequence in sequences:
                             if k in (0, 15) or sequence == sequences[0]:
-                                terminal.send(sequence, apart)
+                                terminal.send(sequence, apart, quiet=0.02)
                                 self.assertIsNone(terminal.process.poll(), f"{name} {sequence!r} quit it")
                                 self.wait_for_step(terminal, k, f"{name} {sequence!r}")
                     for f1 in (b"\x1bOP", b"\x1b[[A", b"\x1b[11~"):
-                        terminal.send(f1, apart)
+                        terminal.send(f1, apart, quiet=0.02)
                         terminal.wait_for("The keys of the player")
-                        terminal.send(b"x")
+                        terminal.send(b"x", quiet=0.02)
                         terminal.wait_for("q quit")
                     terminal.press("q")
                     self.assertEqual(terminal.finish(), 0)
@@ -501,7 +512,8 @@ class PlayerTest(unittest.TestCase):
         self.check_step(terminal, values, 15)
         terminal.press("help")
         terminal.wait_for("The keys of the player")
-        for key in ("→ l", "← h", "PgDn", "PgUp", "Home g", "End G", "Space", "Ctrl-L", "? F1", "q Esc"):
+        for key in ("→ l", "← h", "PgDn", "PgUp", "Home g", "End G", "Space", "Ctrl-L", "? F1", "Esc",
+                    "q Ctrl-D"):
             self.assertIn(key, terminal.text())
         terminal.press("q")
         terminal.wait_for("q quit")
@@ -533,7 +545,7 @@ class PlayerTest(unittest.TestCase):
         terminal = self.start(values, columns=60, rows=20)
         for k in range(16):
             self.check_step(terminal, values, k)
-            terminal.press("right")
+            terminal.tap("right")
         self.assertTrue(all(len(line) <= 60 for line in terminal.lines()))
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -637,6 +649,200 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(shell.finish(), 0)
         self.assertRegex(shell.text(), r"(?m)^.*\bicanon\b.*$")
         self.assertRegex(shell.text(), r"(?m)^.*\becho\b.*$")
+
+
+    def bar_eighths(self, terminal, column):
+        """The height of the bar in column, in eighths of a row, above the zero line (> 0) or
+        below it (< 0), as the emulator shows it: a full block is 8, a lower part its
+        eighths, and below the line a reversed lower part the eighths it leaves."""
+        parts = " ▁▂▃▄▅▆▇█"
+        lines = terminal.lines()
+        zero = next(i for i, line in enumerate(lines) if line.startswith("─" * 10))
+        height = 0
+        for row in range(zero - 1, -1, -1):
+            glyph = terminal.screen.buffer[row][column].data
+            if glyph not in parts[1:]:
+                break
+            height += parts.index(glyph)
+        for row in range(zero + 1, len(lines)):
+            cell = terminal.screen.buffer[row][column]
+            if cell.data not in parts[1:]:
+                break
+            height -= 8 if cell.data == "█" else 8 - parts.index(cell.data) if cell.reverse else parts.index(cell.data)
+        return height
+
+    def test_values_of_both_signs_stand_as_tall_as_they_are(self):
+        """10 and -10 equally tall on each side of the zero line, in a window of rows that
+        split unevenly and in one that leaves a row to each side."""
+        for rows in (24, 18, 19):
+            with self.subTest(rows=rows):
+                terminal = self.start([10, -10, 5, -5], columns=80, rows=rows)
+                numbers = next(line for line in terminal.lines() if line.split() == ["10", "-10", "5", "-5"])
+                columns = [m.start() for m in re.finditer(r"\S+", numbers)]
+                heights = [self.bar_eighths(terminal, column) for column in columns]
+                self.assertEqual(heights[0], -heights[1], terminal.text())
+                self.assertGreater(heights[0], 0)
+                # Half the value, half the height, to the eighth.
+                self.assertLessEqual(abs(heights[2] - heights[0] / 2), 0.5, heights)
+                self.assertLessEqual(abs(heights[3] - heights[1] / 2), 0.5, heights)
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
+
+    def test_values_too_wide_for_their_columns_are_listed_and_a_zero_is_marked(self):
+        values = [1234567890, 0, 5]
+        terminal = self.start(values, columns=80, rows=24)
+        comparisons, _ = steps_report(values)
+        for k in range(len(comparisons) + 1):
+            self.check_step(terminal, values, k)
+            array = sorted_at(values, comparisons, k)
+            listed = [pair for line in terminal.lines() if line.startswith("[") and ":" not in line
+                      for pair in re.findall(r"\[(\d+)\] (-?\d+)", line)]
+            self.assertEqual([int(v) for _, v in listed], array, f"step {k}:\n{terminal.text()}")
+            # The 0 is marked on the zero line, under the bar's place.
+            zero_line = next(line for line in terminal.lines() if line.startswith("─" * 10))
+            self.assertIn("━━━━━━━", zero_line, f"step {k}")
+            terminal.tap("right")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_backspace_edits_the_step_being_typed(self):
+        """DEL, as most terminals send Backspace, and Ctrl-H, as a VT100 does (which ncurses
+        then names)."""
+        for term, backspace in (("xterm-256color", b"\x7f"), ("xterm-256color", b"\x08"), ("vt100", b"\x08")):
+            with self.subTest(term=term, backspace=backspace):
+                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal.send(b":17")
+                terminal.wait_for("Go to step: 17_")
+                terminal.send(backspace)
+                terminal.wait_for("Go to step: 1_")
+                terminal.send(b"2\r")
+                self.wait_for_step(terminal, 12, "1, 7, Backspace, 2, Enter")
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
+
+    def test_an_esc_leaves_nothing_and_the_rest_of_its_key_may_come_late(self):
+        """Over a slow link an arrow's Esc can come alone, its rest 0.6 s later: the player
+        goes on, and the arrow still moves a step. Esc itself closes the help and gives up a
+        step being typed."""
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
+        for late in (b"[C", b"OC"):
+            before = self.step_shown(terminal)
+            terminal.send(b"\x1b")
+            time.sleep(0.6)
+            self.assertIsNone(terminal.process.poll(), "Esc quit it")
+            terminal.send(late)
+            self.wait_for_step(terminal, before + 1, f"Esc, then {late!r} 0.6 s later")
+        terminal.press("help")
+        terminal.wait_for("The keys of the player")
+        terminal.press("esc")
+        terminal.wait_for("q quit")
+        terminal.send(b":9")
+        terminal.wait_for("Go to step: 9_")
+        terminal.press("esc")
+        time.sleep(0.5)
+        terminal.read()
+        self.assertNotIn("Go to step", terminal.text())
+        self.assertEqual(self.step_shown(terminal), 2)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_a_mouse_report_is_passed_over(self):
+        """A report of a click, which a terminal may send unasked, is neither Space (play)
+        nor digits: in either form, under terminals whose terminfo knows one or the other.
+        At 30 steps a second, a play started would be seen at once."""
+        for term in ("xterm-256color", "screen"):
+            with self.subTest(term=term):
+                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal.press("plus", "plus", "plus")
+                terminal.wait_for("30/s")
+                for report in (b"\x1b[M !!", b"\x1b[M#!!", b"\x1b[<0;10;5M", b"\x1b[<0;10;5m"):
+                    terminal.send(b":" + report + b"\r" + report, quiet=0.3)
+                    self.assertIn("Space play", terminal.text(), report)
+                    self.assertEqual(self.step_shown(terminal), 0, report)
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
+
+    def test_a_frame_is_sent_in_one_write(self):
+        """Each key's frame reaches the terminal in at most three writes (one packet over
+        SSH, not one a row), counted under strace."""
+        if shutil.which("strace") is None:
+            self.skipTest("strace is missing")
+        with tempfile.TemporaryDirectory() as folder:
+            log = os.path.join(folder, "writes")
+            # A sanitized build's leak check cannot run under ptrace, and would fail the exit.
+            asan_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+            terminal = Terminal(["strace", "-f", "-qq", "-e", "trace=write", "-e", "signal=none", "-o", log,
+                                 PROGRAM, "--play", "7", "2", "3", "8", "9", "1"], columns=80, rows=24,
+                                environment={"ASAN_OPTIONS": asan_options})
+            self.addCleanup(terminal.close)
+            try:
+                terminal.wait_for("q quit", limit=5)
+            except AssertionError:
+                self.skipTest(f"strace cannot trace here: {terminal.text()}")
+
+            def writes():
+                with open(log) as lines:
+                    return sum(1 for line in lines if "write(1," in line)
+            before = writes()
+            for k in range(1, 6):
+                terminal.press("right")
+                self.wait_for_step(terminal, k, "right")
+            time.sleep(0.3)
+            frames = writes() - before
+            self.assertGreaterEqual(frames, 5)
+            self.assertLessEqual(frames, 5 * 3, "writes for five frames")
+            terminal.press("q")
+            self.assertEqual(terminal.finish(), 0)
+
+    def test_c_in_a_window_too_small_for_the_forms_keeps_the_chart(self):
+        """Six values just fit 80 by 18; the four forms do not: the chart stays, and its
+        last line says so and that c again goes back."""
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=18)
+        terminal.press("right", "c")
+        terminal.wait_for("No room for the four forms")
+        self.assertIn("c again goes back", terminal.text())
+        self.check_step(terminal, [7, 2, 3, 8, 9, 1], 1)
+        self.assertNotIn("The window is", terminal.text())
+        terminal.press("c")
+        terminal.wait_for("q quit")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_a_resize_keeps_the_help_open_and_a_step_being_typed(self):
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
+        terminal.press("help")
+        terminal.wait_for("The keys of the player")
+        terminal.resize(90, 26)
+        terminal.read(quiet=0.3)
+        self.assertIn("The keys of the player", terminal.text())
+        terminal.press("q")
+        terminal.wait_for("q quit")
+        terminal.send(b":12")
+        terminal.wait_for("Go to step: 12_")
+        terminal.resize(80, 24)
+        terminal.read(quiet=0.3)
+        self.assertIn("Go to step: 12_", terminal.text())
+        terminal.send(b"\r")
+        self.wait_for_step(terminal, 12, "Enter after a resize")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_after_ctrl_z_and_fg_ctrl_c_still_restores_the_terminal(self):
+        """Back from Ctrl-Z, the signals that end the player are its own again."""
+        shell = self.player_in_a_shell()
+        shell.press("ctrl-z")
+        shell.wait_for("Stopped")
+        shell.type("fg\r")
+        shell.wait_for("q quit")
+        shell.press("right")
+        shell.press("ctrl-c")
+        shell.type("echo status-$?; stty -a | grep -o -w -e icanon -e echo | sort | tr '\\n' ' '; echo\r")
+        shell.wait_for("echo icanon")
+        self.assertIn(f"status-{128 + signal.SIGINT}", shell.text())
+        self.assertFalse(shell.screen.cursor.hidden)
+        self.assertGreater(shell.raw.rfind(b"\x1b[?1049l"), shell.raw.rfind(b"\x1b[?1049h"))
+        shell.type("exit\r")
+        self.assertEqual(shell.finish(), 0)
 
 
 def counted(count, one, many):

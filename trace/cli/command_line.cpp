@@ -34,7 +34,7 @@ const char* const usage =
     "Rows show the array for up to 64 values. The last three lines of the output are\n"
     "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a terminal\n"
     "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
-    "written, 2 on a bad value or bad usage.\n";
+    "written or the input read, 2 on a bad value or bad usage.\n";
 
 namespace {
 

@@ -15,11 +15,12 @@ std::FILE* openPlayerKeys(std::string& message);
 // playSort takes over the terminal on standard output, reads the keys from keys (from
 // openPlayerKeys), and replays record, which holds its passes, step by step until the user
 // leaves: the player of bubble_trace --play. It draws with ncurses on the alternate screen
-// with the cursor hidden, and restores the terminal on every way out: q or Esc (status
-// 0), the end of the keys' input (0), SIGINT, SIGTERM or SIGHUP (the process then ends by
-// that signal, as if it had not been caught), or a terminal it cannot use (status 1, with
-// message set). Ctrl-Z suspends it with the terminal restored, and fg brings it back
-// redrawn. colour is false for NO_COLOR.
+// with the cursor hidden, and restores the terminal on every way out: q or Ctrl-D (status
+// 0), the end of the keys' input (0), SIGINT, SIGTERM, SIGHUP or SIGQUIT (the process then
+// ends by that signal, as if it had not been caught), or a terminal it cannot use (status
+// 2, as of bad usage, with message set). Esc leaves only the help or a step being typed.
+// Ctrl-Z suspends it with the terminal restored, and fg brings it back redrawn. colour is
+// false for NO_COLOR.
 int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::string& message);
 
 #endif

@@ -1,8 +1,13 @@
 #include "player/player_keys.h"
 
+#include <cstddef>
 #include <string>
 
 namespace {
+
+// "[M" and a byte each for the button, the column and the row: the mouse's report of the
+// oldest form, which a terminal may send even when no report was asked for.
+constexpr std::size_t mouseReportSize = 5;
 
 bool startsWith(std::string_view text, std::string_view start)
 {
@@ -93,6 +98,9 @@ Key keyOfCharacter(int character)
         return Key::enter;
     case 12:  // Ctrl-L
         return Key::repaint;
+    case 8:    // Ctrl-H, the Backspace of some terminals
+    case 127:  // DEL, that of most
+        return Key::erase;
     default:
         return Key::character;
     }
@@ -143,6 +151,7 @@ Key keyOfName(std::string_view name)
         {"KEY_SELECT", Key::last},
         {"KEY_F(1)", Key::help},
         {"KEY_ENTER", Key::enter},
+        {"KEY_BACKSPACE", Key::erase},
         {"KEY_RESIZE", Key::resize},
     };
     for (const Meaning& meaning : names) {
@@ -153,10 +162,18 @@ Key keyOfName(std::string_view name)
     return Key::ignored;
 }
 
+bool sequenceAfterEscape(int character)
+{
+    return character == '[' || character == 'O';
+}
+
 bool sequenceGoesOn(std::string_view sequence)
 {
     if (sequence == "[" || sequence == "O" || sequence == "[[") {
         return true;
+    }
+    if (startsWith(sequence, "[M")) {
+        return sequence.size() < mouseReportSize;  // the button, the column and the row
     }
     if (startsWith(sequence, "[[") || !startsWith(sequence, "[")) {
         return false;  // "[[A", the linux console's F1; "Ox"; or Alt and a key
@@ -169,7 +186,7 @@ bool sequenceGoesOn(std::string_view sequence)
 Key keyOfSequence(std::string_view sequence)
 {
     if (sequence.empty()) {
-        return Key::quit;
+        return Key::escape;
     }
     if (sequence == "[200~" || sequence == "[201~") {
         return sequence == "[200~" ? Key::pasteStart : Key::pasteEnd;

@@ -24,6 +24,8 @@ enum class Key {
     forms,  // the four forms of the sort, shown or hidden
     goTo,   // ':', then a step's number
     enter,
+    erase,   // Backspace: the last digit typed after ':' taken back
+    escape,  // Esc alone: it closes the help and gives up a step being typed, nothing more
     repaint,
     resize,
     pasteStart,  // the marks around text pasted, where the terminal marks it
@@ -37,8 +39,14 @@ struct KeyPress {
 };
 
 // How long, in milliseconds, the rest of a sequence that starts with Esc may take to come,
-// as long as tmux waits: an Esc with nothing after it for that long is the key Esc.
+// as long as tmux waits: an Esc with nothing after it for that long is the key Esc. Esc
+// leaves nothing, so an Esc taken alone by a slow link costs nothing: the '[' or 'O' that
+// comes after it still starts its sequence (sequenceAfterEscape).
 constexpr int escapeWait = 300;
+
+// Whether character, the next byte after an Esc that was taken alone, starts the rest of a
+// key's sequence that a slow link held back: '[' and 'O' are no keys of their own.
+bool sequenceAfterEscape(int character);
 
 // keyOfCharacter is what a key that sends one byte means.
 Key keyOfCharacter(int character);
@@ -49,11 +57,12 @@ Key keyOfName(std::string_view name);
 
 // keyOfSequence is what the bytes after an Esc that ncurses did not know mean: the
 // sequences of the arrows, Home, End, Page Up and Page Down (with any modifier) and F1 that
-// terminals send, and the marks of a paste; anything else, Alt and a key among them, is
-// ignored whole. An empty sequence is the key Esc itself.
+// terminals send, and the marks of a paste; anything else, Alt and a key and the mouse's
+// reports among them, is ignored whole. An empty sequence is the key Esc itself.
 Key keyOfSequence(std::string_view sequence);
 
-// Whether sequence, the bytes after Esc so far, needs more to be whole.
+// Whether sequence, the bytes after Esc so far, needs more to be whole: a control sequence
+// goes on to its final byte, a mouse report of the oldest form ("[M") to three bytes more.
 bool sequenceGoesOn(std::string_view sequence);
 
 #endif

@@ -42,9 +42,6 @@ struct PlayerScreen {
     std::vector<std::vector<Cell>> rows;
 };
 
-// The speeds that + and - move between, in steps a second.
-constexpr std::int32_t playerSpeeds[] = {1, 2, 5, 10, 30};
-
 // The narrowest window that shows count values: a column a value, and 20 at least. Its
 // text wraps to the width; below three rows of bars the window is too small (six values
 // need 18 rows at 80 columns, 19 at 60).
@@ -59,21 +56,6 @@ constexpr int playerMinimumColumns = 20;
 // A window too small for them gets one message, which says what size would do.
 PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
                         int columns, int rows, bool unicode);
-
-// rowsAboveZero is how many of chartRows rows stand above the zero line for values from
-// low <= 0 to high >= 0: their share of the rows, rounded to the nearest, and at least one
-// for each side that has values.
-int rowsAboveZero(int chartRows, std::int64_t low, std::int64_t high);
-
-// barCells is the cells of a bar of value that fills eighths eighths of rows, from the
-// zero line out, painted with style: whole cells, and the last one filled in part. A
-// negative bar hangs from the line, so its part is the top of its cell, drawn as the
-// bottom part's glyph with the colours swapped. Without unicode a cell at least half full
-// is '#', one less full '.'.
-std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, bool unicode);
-
-// drawHelp lists every key of the player in a window of columns by rows.
-PlayerScreen drawHelp(int columns, int rows, bool unicode);
 
 // The text of the screen, a line a row with its trailing blanks dropped: for tests.
 std::string screenText(const PlayerScreen& screen);

@@ -1,0 +1,53 @@
+#ifndef PLAYER_PLAYBACK_H
+#define PLAYER_PLAYBACK_H
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/replay.h"
+#include "player/player_keys.h"
+#include "player/player_screen.h"
+
+// The player's playback, apart from the terminal: where it stands in the replay, how fast
+// it plays, what it shows beside the chart, and what each key does to that.
+
+using PlayClock = std::chrono::steady_clock;
+
+// The speeds that + and - move between, in steps a second.
+constexpr std::int32_t playerSpeeds[] = {1, 2, 5, 10, 30};
+
+struct Playback {
+    std::int64_t step = 0;  // 0 to lastStep of the replay
+    std::size_t speed = 1;  // in playerSpeeds
+    bool playing = false;
+    bool help = false;
+    std::optional<std::string> goTo;  // the digits typed after ':', while one is typed
+    bool showsForms = false;
+    bool pasting = false;          // between the marks of a bracketed paste
+    PlayClock::time_point next{};  // while playing, when the next step is due
+};
+
+// press does what key means to playback of replay, the key pressed at now; false for a
+// key that leaves. While the help is shown any key closes it; while a step is typed its
+// digits and Backspace edit it, Enter goes to it, and any other key (Esc among them) gives
+// it up; pasted text is passed over. A key that moves stops play; c and the speed keys
+// leave it playing.
+bool press(Playback& playback, const Replay& replay, const KeyPress& key,
+           PlayClock::time_point now);
+
+// playOn takes the step that play has due by now, if any; play stops at the last step, and
+// waits, its next step put off, while the window is too small to show it (fits false).
+// It returns whether the step moved.
+bool playOn(Playback& playback, const Replay& replay, bool fits, PlayClock::time_point now);
+
+// untilNextStep is how long to wait at now for the next step of play, at most most.
+std::chrono::milliseconds untilNextStep(const Playback& playback, PlayClock::time_point now,
+                                        std::chrono::milliseconds most);
+
+// shownState is what of playback the screen shows beside the step.
+PlayerState shownState(const Playback& playback);
+
+#endif
