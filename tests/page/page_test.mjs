@@ -606,8 +606,13 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
       const now = await page.evaluate(() => ({
         step: Number(document.getElementById('step').value),
         lines: [...document.querySelectorAll('.lane')].map((lane) => lane.querySelector('p').textContent),
-        marked: [...document.querySelectorAll('.lane')].map((lane) => [...lane.querySelectorAll('.lane-bar')]
-          .flatMap((bar, i) => (bar.classList.contains('compared') ? [`${i}${bar.classList.contains('saved') ? 's' : ''}`] : []))),
+        // The pair each lane marks, drawn over its bars: its positions, and s where saved.
+        marked: [...document.querySelectorAll('.lane')].map((lane) => {
+          const pair = lane.querySelector('.lane-compared');
+          const drawn = (pair.getAttribute('d') || '').split('M').length - 1;
+          return pair.dataset.pair.split(',').filter((i) => i !== '').slice(0, drawn)
+            .map((i) => `${i}${pair.classList.contains('saved') ? 's' : ''}`);
+        }),
         table: [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent),
         address: location.hash,
       }));

@@ -10,6 +10,13 @@ export const formLabels = {
   textbook: 'textbook', earlyEnd: 'early end only', shorterPasses: 'shorter passes only', both: 'both (this sort)',
 };
 
+// laneHeight is the share of its lane's height that a bar of value stands, over the span
+// from low, the lower of 0 and the least value, up to the greatest: the least value keeps
+// a sliver (8 %), so that every value is seen, and the greatest the whole lane.
+export function laneHeight(value, low, span) {
+  return (8 + (92 * (value - low)) / span) / 100;
+}
+
 // makeLane lays out form, one of record.forms, for stepping: for comparison j (from 0) its
 // pass (from 1), its position, whether it exchanged, and whether it is of a pair the passes
 // before had settled (saved by the shorter passes) or in a pass after one that exchanged

@@ -42,7 +42,7 @@ const stepsEnd = () => (state.comparing ? Math.max(lastStep(state.replay), lanes
 // What a step changes, to keep in view: the step's words first, so that where not all fits
 // the chart and the lanes win.
 const view = makeViewKeeper(document.querySelector('.controls'),
-  [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')]);
+  [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')], $('step-view'));
 
 // setText writes text into the element of id if it says something else: a text written
 // anew, even the same, costs the browser a layout of what holds it, and a step writes a
@@ -358,6 +358,7 @@ function showLinkProblem(problem) {
   $('link-problem').textContent = problem ?? '';
   if (problem !== null) {
     announce(problem);
+    view.keepInView($('link-problem'));  // over the step, this once: it is said first
   }
 }
 
