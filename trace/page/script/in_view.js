@@ -11,7 +11,12 @@
 // anyway, so that a step (or several in one frame) costs no layout of its own.
 export function makeViewKeeper(controls, targets, band) {
   let waiting = false;
-  let once = null;  // what to bring into view last, the next time only
+  // What to bring into view last, over the targets, until the reader presses a key or
+  // points: a message that the page says first.
+  let lead = null;
+  const readerActs = () => { lead = null; };
+  document.addEventListener('keydown', readerActs, true);
+  document.addEventListener('pointerdown', readerActs, true);
 
   const sticks = (element) => getComputedStyle(element).position === 'sticky';
   const covered = () => (sticks(controls) ? controls.offsetHeight : 0);
@@ -35,9 +40,8 @@ export function makeViewKeeper(controls, targets, band) {
     const focused = document.activeElement;
     const inPage = focused !== null && focused !== document.body && !controls.contains(focused);
     const kept = inPage ? [...targets, focused.closest('.predict') ?? focused] : [...targets];
-    if (once !== null) {
-      kept.push(once);
-      once = null;
+    if (lead !== null) {
+      kept.push(lead);
     }
     tellBrowser();  // the band sticks only while the forms are compared
     const above = coveredAbove();
@@ -58,10 +62,10 @@ export function makeViewKeeper(controls, targets, band) {
     }
   }
 
-  // keepInView brings the targets into view in the next frame, and then, that once, last
-  // (so that it wins), also.
+  // keepInView brings the targets into view in the next frame; given also, it brings that
+  // in last (so that it wins) until the reader acts.
   function keepInView(also = null) {
-    once = also ?? once;
+    lead = also ?? lead;
     if (!waiting) {
       waiting = true;
       requestAnimationFrame(bringIntoView);

@@ -7,6 +7,8 @@ import { makeLanesView } from './lanes.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { grade, newPredictState, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
+import { nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
+import { linkChangedWords } from './words.js';
 import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
@@ -268,8 +270,11 @@ const controls = makeControls($, {
     last: () => go(stepsEnd()),
     previous: () => go(state.step - 1),
     next: () => (state.predicting ? predictNext() : go(state.step + 1)),
-    'previous-pass': () => go(previousPassEnd(state.replay, state.step)),
-    'next-pass': () => go(state.step >= lastStep(state.replay) ? stepsEnd() : nextPassEnd(state.replay, state.step)),
+    'previous-pass': () => go(state.step > lastStep(state.replay) ? previousFormsPassEnd(state.record.forms, state.step)
+      : previousPassEnd(state.replay, state.step)),
+    // Past this sort's end (comparing the forms) a pass is one of the forms still going.
+    'next-pass': () => go(state.step >= lastStep(state.replay) ? nextFormsPassEnd(state.record.forms, state.step)
+      : nextPassEnd(state.replay, state.step)),
   },
 });
 
@@ -353,18 +358,25 @@ function presetCount() {
   return { count, note: count === n ? null : countNoteWords(given, count) };
 }
 
-// showLinkProblem says, beside the title, what in the address could not be read.
-function showLinkProblem(problem) {
-  $('link-problem').textContent = problem ?? '';
-  if (problem !== null) {
+// showLinkProblem says, beside the title, what in the address could not be read, and what
+// the page made of it where it could not show it as it is (values still waiting for the
+// module have no last step yet: that is said once they are sorted).
+function showLinkProblem(address) {
+  const changed = linkChangedWords({
+    repeated: address.repeated, emptyValues: address.values !== null && address.values.trim() === '',
+    asked: address.step, last: state.holdAddress ? Infinity : stepsEnd(),
+  });
+  const problem = [address.problem ?? '', changed].filter((words) => words !== '').join(' ');
+  $('link-problem').textContent = problem;
+  if (problem !== '') {
     announce(problem);
-    view.keepInView($('link-problem'));  // over the step, this once: it is said first
+    view.keepInView($('link-problem'));  // over the step, until the reader acts: it is said first
   }
 }
 
 function takeAddress() {
-  const { predict: asked, compare, values, step: k, problem } = parseAddress(location.hash);
-  showLinkProblem(problem);
+  const address = parseAddress(location.hash);
+  const { predict: asked, compare, values, step: k, problem } = address;
   if (compare !== state.comparing) {
     setComparing(compare);
   }
@@ -376,6 +388,7 @@ function takeAddress() {
   if (!typed || !sortTyped(values, k)) {
     go(k);
   }
+  showLinkProblem(address);
   // What could not be read leaves the address: it says what the page shows.
   if (problem !== null) {
     writeAddress(state.step);
@@ -420,6 +433,9 @@ async function startField(opened, text) {
   if (opened.values === null || !sortTyped(opened.values, opened.step)) {
     show(state.step);
   }
+  if (opened.values !== null) {
+    showLinkProblem(opened);  // now that the values have their steps
+  }
   if (state.waiting !== null) {
     state.waiting();
   }
@@ -440,7 +456,7 @@ state.predicting = opened.predict;
 markComparing(opened.compare);
 $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
 load(JSON.parse($('trace').textContent), false, opened.step);
-showLinkProblem(opened.problem);
+showLinkProblem(opened);
 const moduleText = $('module').textContent.trim();
 if (moduleText === '') {
   // A page made without the module shows its own values alone.
