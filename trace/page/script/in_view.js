@@ -55,7 +55,7 @@ export function makeViewKeeper(controls, targets, band) {
       // Whole pixels, rounded away from the edge: a browser may scroll by whole pixels only.
       // A target taller than the room keeps its top in view.
       if (box.bottom > bottom) {
-        window.scrollBy(0, Math.ceil(Math.min(box.bottom - bottom, top)));
+        window.scrollBy(0, Math.min(Math.ceil(box.bottom - bottom), Math.floor(top)));
       } else if (top < 0) {
         window.scrollBy(0, Math.floor(top));
       }
