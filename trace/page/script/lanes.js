@@ -118,8 +118,9 @@ export function makeLanesView($) {
     }
   }
 
-  // draw shows every lane after k comparisons.
-  function draw(k) {
+  // draw shows every lane after k comparisons; while playing (seen, but not read) it leaves
+  // the table for a screen reader to the step that Play stops at.
+  function draw(k, playing = false) {
     if (!built) {
       layOut();
     }
@@ -131,6 +132,9 @@ export function makeLanesView($) {
       setText(view.saved, savedWords(lane, k));
       setText(view.ended, endedWords(lanes, lane, k));
       view.element.classList.toggle('ended', at.ended);
+      if (playing) {
+        return;
+      }
       const cells = $('forms-table').tBodies[0].rows[n].cells;
       const { totals } = lane.form;
       setText(cells[0], lane.label);

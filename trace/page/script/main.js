@@ -109,7 +109,7 @@ function show(k) {
   const frame = frameAt(state.replay, Math.min(k, lastStep(state.replay)));
   chart.draw(frame);
   if (state.comparing) {
-    lanesView.draw(k);
+    lanesView.draw(k, controls.isPlaying());
   }
   setText('pass', passWords(state.replay, frame));
   setText('bound', boundWords(frame));
@@ -244,6 +244,9 @@ const controls = makeControls($, {
   stopped: () => {
     if (!state.holdAddress) {
       writeAddress(state.step);
+    }
+    if (state.comparing) {
+      lanesView.draw(state.step);  // what Play left undrawn, for a screen reader
     }
     return stoppedWords(state.replay, frameAt(state.replay, state.step));
   },
