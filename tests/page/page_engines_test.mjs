@@ -244,7 +244,8 @@ const compareView = (tab) => tab.run(() => {
 // A phone, a small phone, a laptop, a projector, and a laptop's window at 200 % and 400 %.
 const compareWindows = [[360, 740], [320, 568], [1280, 800], [1920, 1080], [640, 400], [320, 200]];
 
-test(`${name}: comparing the forms, the step's words and pair stay in view with the lanes' top at every size`, limit, async () => {
+// Six windows, each a new session of the browser, which a loaded machine may be slow to start.
+test(`${name}: comparing the forms, the step's words and pair stay in view with the lanes' top at every size`, { timeout: 300000 }, async () => {
   const end = 30;  // the last form's end for the worked example: the early end alone
   for (const asked of compareWindows) {
     const tab = await open('#compare&step=0', asked);

@@ -127,12 +127,13 @@ async function startWebKit() {
   }
   const port = 20000 + Math.floor(Math.random() * 20000);
   const driver = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`], { stdio: 'ignore', detached: true });
-  const call = async (method, path, body) => {
-    // A driver that stops answering fails the call that waited on it, not the whole run.
+  // A driver that stops answering fails the call that waited on it, not the whole run; a
+  // new session, which starts a browser, may take a loaded machine far longer than a call.
+  const call = async (method, path, body, seconds = 30) => {
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
       method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(30000),
-    }).catch((error) => { throw new Error(`WebDriver ${method} ${path}: ${error.message}`); });
+      signal: AbortSignal.timeout(seconds * 1000),
+    }).catch((error) => { throw new Error(`WebDriver ${method} ${path}: no answer in ${seconds} s: ${error.message}`); });
     const answer = await response.json();
     if (!response.ok) {
       throw new Error(`WebDriver ${path}: ${answer.value.error}: ${answer.value.message}`);
@@ -154,7 +155,7 @@ async function startWebKit() {
     async openTab(url, [width, height]) {
       const { sessionId } = await call('POST', '/session', {
         capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } },
-      });
+      }, 90);
       const session = `/session/${sessionId}`;
       const keys = (actions) => call('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keys', actions }] });
       const tab = {

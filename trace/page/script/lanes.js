@@ -15,7 +15,6 @@ export function makeLanesView($) {
   // to the lane: its bars are two paths, all of them and the pair compared over them, so
   // that a step rewrites two paths and costs the browser no layout (a bar an element would
   // cost every lane a layout of its bars at every step).
-  const svg = 'http://www.w3.org/2000/svg';
   const high = 1000;
   // The bars leave a gap between them where there are few; many stand side by side.
   const barWidth = () => (record.count <= 60 ? 0.8 : 1);
@@ -29,22 +28,12 @@ export function makeLanesView($) {
     }).join('');
   }
 
-  function path(className) {
-    const element = document.createElementNS(svg, 'path');
-    element.setAttribute('class', className);
-    return element;
-  }
-
+  // laneChart is a lane's picture, cloned from the page's markup (where the parser makes it
+  // an SVG picture, with no address of a namespace in the script), a unit wide a bar.
   function laneChart() {
-    const chart = document.createElementNS(svg, 'svg');
-    chart.setAttribute('class', 'lane-chart');
+    const chart = $('lane-chart').content.firstElementChild.cloneNode(true);
     chart.setAttribute('viewBox', `0 0 ${Math.max(1, record.count)} ${high}`);
-    chart.setAttribute('preserveAspectRatio', 'none');
-    chart.setAttribute('aria-hidden', 'true');
-    const bars = path('lane-bars');
-    const pair = path('lane-compared');
-    chart.append(bars, pair);
-    return { chart, bars, pair };
+    return { chart, bars: chart.querySelector('.lane-bars'), pair: chart.querySelector('.lane-compared') };
   }
 
   // setText writes text into element if it says something else: a text written anew costs
