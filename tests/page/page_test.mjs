@@ -644,5 +644,15 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   assert.equal(await page.isVisible('#forms'), true);
   assert.equal(Number(await page.inputValue('#step')), 20);
+  // Play leaves the table for a screen reader to the step it stops at, and fills it there.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.keyboard.press('Home');
+  await page.keyboard.press('Space');
+  await page.clock.runFor(1600);
+  await page.keyboard.press('Space');
+  const table = await page.evaluate(() => [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent));
+  assert.equal(Number(await page.inputValue('#step')), 3);
+  assert.deepEqual(table, ['3 of 25', '3 of 30', '3 of 15', '3 of 15']);
   await page.close();
 });
