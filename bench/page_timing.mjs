@@ -3,10 +3,10 @@
 // time to its first render beside that of a plain page of its size with its bars and that
 // of the page as drawn, saved with no script; one step, a jump to the last step, and,
 // where the page has its own sort, Enter on 200 typed values to the first step of their
-// sort shown. Then the same on a slow laptop, the CPU slowed four times: one step, and
-// Play at the fastest speed, the steps it made of those it should have, and how many of
-// them were drawn (Play goes on to the step due when a frame comes late). Each time is the
-// median of several tries.
+// sort shown. Then the same on a slow laptop, the CPU slowed four times, in the page's own
+// view and with the four forms compared: one step, and Play at the fastest speed, the
+// steps it made of those it should have, and how many of them were drawn (Play goes on to
+// the step due when a frame comes late). Each time is the median of several tries.
 // Usage: node bench/page_timing.mjs path/to/bubble_trace
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -124,18 +124,17 @@ for (let run = 0; run < 7; run += 1) {
 }
 // A school laptop: the CPU four times slower. Play at the fastest speed for a few seconds
 // from the first step, counting the steps shown against those its speed asks for, and
-// the frames that took longer than two at 60 a second.
-const slowSteps = [];
-const plays = [];
-for (let run = 0; run < 3; run += 1) {
+// the frames that took longer than two at 60 a second; in the page's own view and with
+// the four forms compared (fragment).
+async function slowPlay(fragment) {
   const page = await browser.newPage();
   const session = await page.context().newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.goto(pathToFileURL(file).href);
+  await page.goto(pathToFileURL(file).href + fragment);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
-  slowSteps.push(await stepTime(page));
+  const step = await stepTime(page);
   await time(page, 'Home');
-  plays.push(await page.evaluate(async () => {
+  const played = await page.evaluate(async () => {
     const seconds = 5;
     const faster = document.getElementById('faster');
     for (let i = 0; i < 5; i += 1) {
@@ -163,8 +162,16 @@ for (let run = 0; run < 3; run += 1) {
     running = false;
     document.getElementById('play').click();
     return { made, due: Math.floor(elapsed * rate), drawn: drawn.size - 1, long: frames.filter((f) => f > 34).length, frames: frames.length };
-  }));
+  });
   await page.close();
+  return { step, played };
+}
+const views = { 'the page': '', 'the four forms compared': '#compare&step=0' };
+const slow = Object.fromEntries(Object.keys(views).map((view) => [view, []]));
+for (let run = 0; run < 3; run += 1) {
+  for (const [view, fragment] of Object.entries(views)) {
+    slow[view].push(await slowPlay(fragment));
+  }
 }
 
 await browser.close();
@@ -183,7 +190,10 @@ console.log(`one step:     ${median(steps).toFixed(2)} ms`);
 console.log(`to the last:  ${median(jumps).toFixed(2)} ms`);
 console.log(sorts.length > 0 ? `Enter on 200 typed values to their first step: ${median(sorts).toFixed(1)} ms`
   : 'no in-browser sort in this build: nothing typed');
-const play = plays.sort((a, b) => a.made / a.due - b.made / b.due)[Math.floor(plays.length / 2)];
-console.log(`CPU slowed 4 times: one step ${median(slowSteps).toFixed(2)} ms; Play at the fastest speed made ` +
-  `${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %; ${play.drawn} of them drawn), ` +
-  `${play.long} of ${play.frames} frames over 34 ms`);
+// The median run by the share of the steps it passed that it drew.
+for (const [view, runs] of Object.entries(slow)) {
+  const { played: play } = runs.sort((a, b) => a.played.drawn / a.played.made - b.played.drawn / b.played.made)[1];
+  console.log(`CPU slowed 4 times, ${view}: one step ${median(runs.map((r) => r.step)).toFixed(2)} ms; Play at the ` +
+    `fastest speed made ${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %) and drew ` +
+    `${play.drawn} of them (${((100 * play.drawn) / play.made).toFixed(0)} %), ${play.long} of ${play.frames} frames over 34 ms`);
+}

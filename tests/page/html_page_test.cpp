@@ -131,4 +131,19 @@ TEST(HtmlPage, FillsInTheFieldsOfTheAssetsItIsGiven)
     EXPECT_EQ(htmlPage(record, withoutModule), moduleless);
 }
 
+// The markup's title, before any script runs, counts in the singular too.
+TEST(HtmlPage, TitlesItsValuesInTheSingularAndThePlural)
+{
+    for (const auto& [values, title] :
+         {std::pair{std::vector<std::int32_t>{5}, "Bubble sort of 1 value"},
+          std::pair{std::vector<std::int32_t>{}, "Bubble sort of 0 values"},
+          std::pair{std::vector<std::int32_t>{2, 1}, "Bubble sort of 2 values"}}) {
+        std::vector<std::int32_t> sorted = values;
+        const std::string page = htmlPage(traceSort(sorted, true));
+        EXPECT_NE(page.find("<title>" + std::string(title) + "</title>"), std::string::npos)
+            << title;
+        EXPECT_NE(page.find(">" + std::string(title) + "</h1>"), std::string::npos) << title;
+    }
+}
+
 }  // namespace

@@ -11,10 +11,10 @@ import { after, test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
-import { endedWords, laneAt, laneValues, laneWords, makeLane, savedWords } from '../../trace/page/script/forms.js';
+import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, nextFormsPassEnd, passEnds, previousFormsPassEnd, savedWords } from '../../trace/page/script/forms.js';
 import { formsLeft, grade, newPredictState, openQuestion, passUpTo, questionsBefore, savesQuestions, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
-import { boundWords, countNoteWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
+import { boundWords, countNoteWords, linkChangedWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
@@ -157,6 +157,24 @@ test('the four forms step in lockstep as the program sorted them', () => {
   const lanes = record.forms.map((form) => makeLane(record, form));
   assert.equal(endedWords(lanes, lanes[3], 15),
     'Ended after 15 comparisons; the others need: textbook 10 more, early end only 15 more, shorter passes only as many.');
+  // A lane that ends after another says how many fewer that one needs, never a negative
+  // count.
+  assert.equal(endedWords(lanes, lanes[0], 25),
+    'Ended after 25 comparisons; the others need: early end only 5 more, shorter passes only 10 fewer, both (this sort) 10 fewer.');
+  assert.equal(endedWords(lanes, lanes[1], 30),
+    'Ended after 30 comparisons; the others need: textbook 5 fewer, shorter passes only 15 fewer, both (this sort) 15 fewer.');
+  // Past this sort's end a pass is one of the forms still going: their ends, each once.
+  assert.deepEqual(passEnds(record.forms), [5, 9, 10, 12, 14, 15, 20, 25, 30]);
+  assert.deepEqual([nextFormsPassEnd(record.forms, 15), nextFormsPassEnd(record.forms, 21), nextFormsPassEnd(record.forms, 30)], [20, 25, 30]);
+  assert.deepEqual([previousFormsPassEnd(record.forms, 20), previousFormsPassEnd(record.forms, 16), previousFormsPassEnd(record.forms, 3)], [15, 15, 0]);
+  // A lane's bars: the least value keeps a sliver, the greatest the whole lane, the others
+  // in order between.
+  for (const [low, span, least, most] of [[0, 9, 0, 9], [-5, 14, -5, 9], [0, 1, 0, 0]]) {
+    assert.ok(laneHeight(least, low, span) >= 0.05, `the least of ${low}..${low + span}`);
+    assert.ok(laneHeight(most, low, span) <= 1);
+  }
+  assert.equal(laneHeight(9, 0, 9), 1);
+  assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
   assert.equal(savedWords(lanes[0], 10), '[5] is settled already: the shorter passes skip this pair.');
   assert.equal(savedWords(lanes[0], 9), '');
   const sorted = pageRecord(JSON.parse(runTrace(program, ['--json', '1', '2', '3'])));
@@ -299,9 +317,9 @@ test('the address is read back as the page writes it, and a broken one for what 
   for (const [address, fragment] of cases) {
     assert.equal(formatAddress(address), fragment);
     const read = parseAddress(`#${fragment}`);
-    assert.deepEqual(read, { compare: false, ...address, values: address.values === null ? null : address.values.join(','), problem: null });
+    assert.deepEqual(read, { compare: false, ...address, values: address.values === null ? null : address.values.join(','), problem: null, repeated: [] });
   }
-  const some = (predict, values, step, problem) => ({ predict, compare: false, values, step, problem });
+  const some = (predict, values, step, problem, repeated = []) => ({ predict, compare: false, values, step, problem, repeated });
   const unread = (parts) => `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
   const broken = [
     ['', some(false, null, 0, null)],
@@ -316,10 +334,38 @@ test('the address is read back as the page writes it, and a broken one for what 
     ['#step=9999999999999999999999', some(false, null, 1e22, null)],
     ['#x=<b>1</b>&step=3', some(false, null, 3, unread("'x=<b>1</b>'"))],
     ['#values', some(false, null, 0, unread('the values'))],
+    // A step of two numbers is no step, and a view that is named with a value is no view:
+    // neither is guessed at, and both are named.
+    ['#step=3=4', some(false, null, 0, unread('the step'))],
+    ['#compare=no', some(false, null, 0, unread("'compare=no'"))],
+    ['#predict=yes&step=2', some(false, null, 2, unread("'predict=yes'"))],
+    // A part given twice: the last is read, and the part is named.
+    ['#step=3&step=5', some(false, null, 5, null, ['step'])],
+    ['#values=1,2&step=1&values=3,1&values=4', some(false, '4', 1, null, ['values'])],
+    ['#predict&step=1&predict', some(true, null, 1, null, ['predict'])],
+    ['#step=x&step=2', some(false, null, 2, unread('the step'), ['step'])],
     [`#${'x'.repeat(100000)}`, some(false, null, 0, unread(`'${'x'.repeat(40)}…'`))],
   ];
   for (const [hash, expected] of broken) {
     assert.deepEqual(parseAddress(hash), expected, hash.slice(0, 60));
+  }
+});
+
+// What the page says of a link it reads but cannot show as it is: each change, in turn.
+test('the page says what it changed of a link: a part given twice, no values, a step past the last', () => {
+  const none = { repeated: [], emptyValues: false, asked: 3, last: 15 };
+  const cases = [
+    [none, ''],
+    [{ ...none, asked: 15 }, ''],
+    [{ ...none, asked: 16 }, "This page's link asks for step 16, past the last; the page shows step 15, the last."],
+    [{ ...none, repeated: ['step'] }, "This page's link gives the step more than once; the page reads the last."],
+    [{ ...none, repeated: ['values', 'step'] }, "This page's link gives the values and the step more than once; the page reads the last."],
+    [{ ...none, emptyValues: true, asked: 2, last: 0 },
+      "This page's link gives no values (values= is empty), so the page shows none. " +
+      "This page's link asks for step 2, past the last; the page shows step 0, the last."],
+  ];
+  for (const [change, words] of cases) {
+    assert.equal(linkChangedWords(change), words, JSON.stringify(change));
   }
 });
 

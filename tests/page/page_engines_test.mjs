@@ -222,3 +222,90 @@ test(`${name}: in a small window, the compared pair and the focus stay above the
     await tab.close();
   }
 });
+
+// Where the step's words, the pair it compared and the lanes stand in the window, comparing
+// the forms: the room is the window above the controls where they stick to its foot.
+const compareView = (tab) => tab.run(() => {
+  const box = (element) => element.getBoundingClientRect();
+  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).display !== 'none';
+  const controls = document.querySelector('.controls');
+  const stuck = getComputedStyle(controls).position === 'sticky' && box(controls).bottom >= innerHeight - 0.5;
+  const band = document.getElementById('step-view');
+  const chart = document.getElementById('chart');
+  // The pair as the chart marks it, or where the chart gives way, in words.
+  const pair = shown(chart) ? [...document.querySelectorAll('.bar.compared')] : [document.getElementById('pair')];
+  return {
+    floor: stuck ? box(controls).top : innerHeight,
+    bandBottom: getComputedStyle(band).position === 'sticky' ? box(band).bottom : 0,
+    words: { top: box(document.getElementById('step-text')).top, bottom: box(document.getElementById('step-text')).bottom },
+    pair: pair.filter(shown).map((element) => ({ top: box(element).top, bottom: box(element).bottom })),
+    lanes: { top: box(document.getElementById('lanes')).top, bottom: box(document.getElementById('lanes')).bottom },
+    overflow: document.scrollingElement.scrollWidth - innerWidth,
+  };
+});
+
+// A phone, a small phone, a laptop, a projector, and a laptop's window at 200 % and 400 %.
+const compareWindows = [[360, 740], [320, 568], [1280, 800], [1920, 1080], [640, 400], [320, 200]];
+
+// Six windows, each a new session of the browser, which a loaded machine may be slow to start.
+test(`${name}: comparing the forms, the step's words and pair stay in view with the lanes' top at every size`, { timeout: 300000 }, async () => {
+  const end = 30;  // the last form's end for the worked example: the early end alone
+  for (const asked of compareWindows) {
+    const tab = await open('#compare&step=0', asked);
+    const where = (k) => `${name}, ${tab.size.join('x')}, step ${k}`;
+    for (let k = 1; k <= end; k += 1) {
+      await tab.press('ArrowRight');
+      await tab.until((step) => document.getElementById('step').value === String(step), k);
+      // The window scrolls in the frame after the step.
+      await tab.run(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+      const now = await compareView(tab);
+      const inRoom = (b) => b.top >= -0.5 && b.bottom <= now.floor + 0.5;
+      assert.ok(inRoom(now.words), `${where(k)}: the step's words at ${JSON.stringify(now.words)}, the room to ${now.floor}`);
+      assert.ok(now.pair.length > 0 && now.pair.every(inRoom), `${where(k)}: the pair at ${JSON.stringify(now.pair)}`);
+      // The lanes below the step's words, their top in view however tall they are.
+      assert.ok(now.lanes.top >= now.bandBottom - 0.5 && now.lanes.top < now.floor - 20,
+        `${where(k)}: the lanes' top at ${now.lanes.top}, between ${now.bandBottom} and ${now.floor}`);
+      assert.ok(now.overflow <= 0, `${where(k)}: the page is ${now.overflow} px wider than the window`);
+    }
+    await tab.close();
+  }
+});
+
+test(`${name}: past this sort's end, Page Down and Page Up go by the ends of the passes of the forms still going`, limit, async () => {
+  const tab = await open('#compare&step=15');
+  const stepNow = () => tab.run(() => Number(document.getElementById('step').value));
+  const landed = [];
+  for (const key of ['PageDown', 'PageDown', 'PageDown', 'PageDown', 'PageUp', 'PageUp', 'PageUp']) {
+    await tab.press(key);
+    landed.push(await stepNow());
+  }
+  assert.deepEqual(landed, [20, 25, 30, 30, 25, 20, 15]);
+  await tab.close();
+});
+
+test(`${name}: on a phone, a link's message is in view, the controls' marks differ, and the browser knows what they cover`, limit, async () => {
+  const tab = await open('#step=99', [360, 740]);
+  await tab.run(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+  const seen = await tab.run(() => {
+    const message = document.getElementById('link-problem');
+    const box = message.getBoundingClientRect();
+    const controls = document.querySelector('.controls');
+    // What each control shows once shrunk to its mark: its text but its name in words.
+    const marks = [...controls.querySelectorAll('button')].map((button) => [...button.childNodes]
+      .filter((node) => node.nodeType === Node.TEXT_NODE || !node.classList.contains('word') || getComputedStyle(node).position !== 'absolute')
+      .map((node) => node.textContent).join('').trim());
+    return {
+      text: message.textContent, top: box.top, bottom: box.bottom, floor: controls.getBoundingClientRect().top, marks,
+      padding: parseFloat(getComputedStyle(document.documentElement).scrollPaddingBottom), covered: controls.offsetHeight,
+      step: document.getElementById('step').value,
+    };
+  });
+  assert.equal(seen.step, '15');
+  assert.match(seen.text, /asks for step 99, past the last; the page shows step 15, the last/);
+  assert.ok(seen.top >= 0 && seen.bottom <= seen.floor, `the link's message at ${seen.top}..${seen.bottom}, the controls at ${seen.floor}`);
+  assert.equal(new Set(seen.marks).size, seen.marks.length, `the marks: ${seen.marks.join(' | ')}`);
+  assert.ok(seen.marks.every((mark) => mark !== ''), `the marks: ${seen.marks.join(' | ')}`);
+  // Tab and find in page never leave the focus or a match under the controls.
+  assert.equal(Math.round(seen.padding), seen.covered, 'the scroll padding at the foot is the controls\' height');
+  await tab.close();
+});

@@ -659,8 +659,13 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
       const now = await page.evaluate(() => ({
         step: Number(document.getElementById('step').value),
         lines: [...document.querySelectorAll('.lane')].map((lane) => lane.querySelector('p').textContent),
-        marked: [...document.querySelectorAll('.lane')].map((lane) => [...lane.querySelectorAll('.lane-bar')]
-          .flatMap((bar, i) => (bar.classList.contains('compared') ? [`${i}${bar.classList.contains('saved') ? 's' : ''}`] : []))),
+        // The pair each lane marks, drawn over its bars: its positions, and s where saved.
+        marked: [...document.querySelectorAll('.lane')].map((lane) => {
+          const pair = lane.querySelector('.lane-compared');
+          const drawn = (pair.getAttribute('d') || '').split('M').length - 1;
+          return pair.dataset.pair.split(',').filter((i) => i !== '').slice(0, drawn)
+            .map((i) => `${i}${pair.classList.contains('saved') ? 's' : ''}`);
+        }),
         table: [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent),
         address: location.hash,
       }));
@@ -692,5 +697,15 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   assert.equal(await page.isVisible('#forms'), true);
   assert.equal(Number(await page.inputValue('#step')), 20);
+  // Play leaves the table for a screen reader to the step it stops at, and fills it there.
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.keyboard.press('Home');
+  await page.keyboard.press('Space');
+  await page.clock.runFor(1600);
+  await page.keyboard.press('Space');
+  const table = await page.evaluate(() => [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent));
+  assert.equal(Number(await page.inputValue('#step')), 3);
+  assert.deepEqual(table, ['3 of 25', '3 of 30', '3 of 15', '3 of 15']);
   await page.close();
 });

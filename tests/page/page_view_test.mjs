@@ -401,6 +401,36 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
   await page.close();
 });
 
+// The lanes' bars are drawn, not laid out: their colours are the page's, and in forced
+// colours the system's, so that they never vanish into the paper.
+test('comparing the forms, the lanes\' bars and their pair hold 3:1 on the paper, in forced colours too', async () => {
+  const { page } = await open(inputs['the worked example'], '#compare&step=9', [1280, 800]);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  const colours = () => page.evaluate(() => {
+    const lane = document.querySelector('.lane');
+    const paint = (selector) => getComputedStyle(lane.querySelector(selector));
+    return {
+      paper: getComputedStyle(document.documentElement).backgroundColor,
+      bars: paint('.lane-bars').fill,
+      pair: paint('.lane-compared').fill,
+      edge: paint('.lane-compared').stroke,
+      drawn: [...document.querySelectorAll('.lane-bars')].map((bars) => (bars.getAttribute('d').match(/M/g) || []).length),
+      marked: [...document.querySelectorAll('.lane-compared')].map((pair) => (pair.getAttribute('d').match(/M/g) || []).length),
+    };
+  });
+  for (const forced of [false, true]) {
+    await page.emulateMedia({ forcedColors: forced ? 'active' : 'none' });
+    const seen = await colours();
+    const where = `${forced ? 'forced colours' : 'the page\'s colours'}: ${JSON.stringify(seen)}`;
+    assert.ok(contrast(seen.bars, seen.paper) >= 3, where);
+    assert.ok(contrast(seen.edge, seen.paper) >= 3, where);
+    assert.notEqual(seen.pair, seen.bars, where);
+    assert.deepEqual(seen.drawn, [6, 6, 6, 6], where);
+    assert.deepEqual(seen.marked, [2, 2, 2, 2], where);
+  }
+  await page.close();
+});
+
 // The mark above each bar, as the legend names them: ▼ on a pair compared and kept, ⇄ on a
 // pair exchanged, ? on the pair Predict asks about, and none on any other bar. The marks
 // tell the kinds of step apart without their colours.

@@ -14,15 +14,21 @@ function decoded(text) {
 }
 
 // parseAddress reads hash, the address's part from its '#' sign: whether Predict is on,
-// the values as text (null for the page's own), the step (0 when none is given), and in
-// problem a sentence that says what in it could not be read, or null. Its parts may come
-// in any order; one it does not know, or cannot read, is left out and named.
+// the values as text (null for the page's own), the step (0 when none is given), in
+// problem a sentence that says what in it could not be read, or null, and in repeated the
+// names of the parts given more than once (the last is read). Its parts may come in any
+// order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
-  const address = { predict: false, compare: false, values: null, step: 0, problem: null };
+  const address = { predict: false, compare: false, values: null, step: 0, problem: null, repeated: [] };
   const unread = [];
+  const seen = new Set();
   const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
   for (const part of parts) {
     const [key, ...rest] = part.split('=');
+    if (seen.has(key) && ['predict', 'compare', 'values', 'step'].includes(key) && !address.repeated.includes(key)) {
+      address.repeated.push(key);
+    }
+    seen.add(key);
     const value = rest.join('=');
     const values = key === 'values' && rest.length > 0 ? decoded(value) : null;
     if (part === 'predict') {

@@ -22,9 +22,13 @@ export function makeControls($, page) {
   let speed = 1;
   let timer = null;
 
+  // The bars move without their easing while playing at a step a tenth of a second or
+  // less (quicker than the easing itself): each frame of it would cost a slow machine a
+  // layout of the chart, and so some of the steps that Play should draw.
   function showPlaying(playing) {
     $('play-word').textContent = playing ? 'Pause' : 'Play';
     $('play-glyph').textContent = playing ? '❚❚ ' : '▶ ';
+    document.body.classList.toggle('playing-fast', playing && speeds[speed] >= 10);
   }
 
   function stop() {

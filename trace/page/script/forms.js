@@ -10,6 +10,13 @@ export const formLabels = {
   textbook: 'textbook', earlyEnd: 'early end only', shorterPasses: 'shorter passes only', both: 'both (this sort)',
 };
 
+// laneHeight is the share of its lane's height that a bar of value stands, over the span
+// from low, the lower of 0 and the least value, up to the greatest: the least value keeps
+// a sliver (8 %), so that every value is seen, and the greatest the whole lane.
+export function laneHeight(value, low, span) {
+  return (8 + (92 * (value - low)) / span) / 100;
+}
+
 // makeLane lays out form, one of record.forms, for stepping: for comparison j (from 0) its
 // pass (from 1), its position, whether it exchanged, and whether it is of a pair the passes
 // before had settled (saved by the shorter passes) or in a pass after one that exchanged
@@ -116,4 +123,28 @@ export function laneValues(lane, values, from, k) {
     made(j);
   }
   return values;
+}
+
+// passEnds is the steps of the lockstep at which the passes of forms end, in order, each
+// once: the steps that Page Down and Page Up land on once this sort has ended.
+export function passEnds(forms) {
+  const ends = new Set();
+  for (const form of forms) {
+    let made = 0;
+    for (const pass of form.passes) {
+      made += pass.exchanged.length;
+      ends.add(made);
+    }
+  }
+  return [...ends].sort((a, b) => a - b);
+}
+
+// nextFormsPassEnd is the first end of a pass of any form after step k, or k at the last;
+// previousFormsPassEnd the last before it, or 0.
+export function nextFormsPassEnd(forms, k) {
+  return passEnds(forms).find((end) => end > k) ?? k;
+}
+
+export function previousFormsPassEnd(forms, k) {
+  return passEnds(forms).filter((end) => end < k).pop() ?? 0;
 }

@@ -5,13 +5,23 @@
 // focused control or field is never scrolled under the controls either.
 
 // makeViewKeeper watches targets (in the order to bring them into view: the last wins when
-// not all fit) under controls, and gives keepInView(). It looks in the next animation
-// frame, whose layout the browser makes anyway, so that a step (or several in one frame)
-// costs no layout of its own.
-export function makeViewKeeper(controls, targets) {
+// not all fit) under controls, and under band where it sticks to the top of the window (the
+// step's words and chart, comparing the forms: the targets in it are in view with it), and
+// gives keepInView(). It looks in the next animation frame, whose layout the browser makes
+// anyway, so that a step (or several in one frame) costs no layout of its own.
+export function makeViewKeeper(controls, targets, band) {
   let waiting = false;
+  // What to bring into view last, over the targets, until the reader presses a key or
+  // points: a message that the page says first.
+  let lead = null;
+  const readerActs = () => { lead = null; };
+  document.addEventListener('keydown', readerActs, true);
+  document.addEventListener('pointerdown', readerActs, true);
 
-  const covered = () => (getComputedStyle(controls).position === 'sticky' ? controls.offsetHeight : 0);
+  const sticks = (element) => getComputedStyle(element).position === 'sticky';
+  const covered = () => (sticks(controls) ? controls.offsetHeight : 0);
+  // The room the band takes at the top of the window, once it sticks there.
+  const coveredAbove = () => (sticks(band) ? band.offsetHeight : 0);
 
   // The room the controls leave: from the top of the window down to the controls where
   // they stick to its foot (not always innerHeight: a scroll bar may take some of it).
@@ -29,34 +39,52 @@ export function makeViewKeeper(controls, targets) {
     // away for the bars, nor Predict's question away from its answer.
     const focused = document.activeElement;
     const inPage = focused !== null && focused !== document.body && !controls.contains(focused);
-    const kept = inPage ? [...targets, focused.closest('.predict') ?? focused] : targets;
+    const kept = inPage ? [...targets, focused.closest('.predict') ?? focused] : [...targets];
+    if (lead !== null) {
+      kept.push(lead);
+    }
+    tellBrowser();  // the band sticks only while the forms are compared
+    const above = coveredAbove();
     for (const target of kept) {
-      if (target.getClientRects().length === 0) {
+      if (target.getClientRects().length === 0 || (above > 0 && band.contains(target))) {
         continue;
       }
       const bottom = roomBottom();
       const box = target.getBoundingClientRect();
-      const top = box.top - parseFloat(getComputedStyle(target).scrollMarginTop || '0');
+      const top = box.top - above - parseFloat(getComputedStyle(target).scrollMarginTop || '0');
       // Whole pixels, rounded away from the edge: a browser may scroll by whole pixels only.
+      // A target taller than the room keeps its top in view.
       if (box.bottom > bottom) {
-        window.scrollBy(0, Math.ceil(Math.min(box.bottom - bottom, top)));
+        window.scrollBy(0, Math.min(Math.ceil(box.bottom - bottom), Math.floor(top)));
       } else if (top < 0) {
         window.scrollBy(0, Math.floor(top));
       }
     }
   }
 
-  function keepInView() {
+  // keepInView brings the targets into view in the next frame; given also, it brings that
+  // in last (so that it wins) until the reader acts.
+  function keepInView(also = null) {
+    lead = also ?? lead;
     if (!waiting) {
       waiting = true;
       requestAnimationFrame(bringIntoView);
     }
   }
 
+  // The browser is told what the controls and the band cover, so that Tab, find in page
+  // and a link to a part never leave what they show under them.
   function tellBrowser() {
-    document.documentElement.style.scrollPaddingBottom = `${covered()}px`;
+    const { style } = document.documentElement;
+    const [bottom, top] = [`${covered()}px`, `${coveredAbove()}px`];
+    if (style.scrollPaddingBottom !== bottom || style.scrollPaddingTop !== top) {
+      style.scrollPaddingBottom = bottom;
+      style.scrollPaddingTop = top;
+    }
   }
-  new ResizeObserver(tellBrowser).observe(controls);
+  const watched = new ResizeObserver(tellBrowser);
+  watched.observe(controls);
+  watched.observe(band);
   // A window of a new width (a tablet turned, a laptop put on a projector, a zoom) keeps
   // the scroll of the old one, which may now stand anywhere in the page: the step is
   // brought back. A new height alone, as a phone's toolbar folding away as its reader

@@ -1,4 +1,4 @@
-import { endedWords, laneAt, laneValues, laneWords, makeLane, savedWords } from './forms.js';
+import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, savedWords } from './forms.js';
 import { countWords } from './words.js';
 
 // The four forms' lanes, drawn apart from their stepping (forms.js): a small chart of each
@@ -11,15 +11,37 @@ export function makeLanesView($) {
   let shown = [];  // each lane's elements, its array and the step it shows
   let built = false;  // the lanes are laid out when first shown, not with every record
 
-  // A bar's height in its lane, over the span from the lower of 0 and the least value: a
-  // sliver at its foot, the whole lane at its top.
-  const heightOf = (value, low, span) => `${8 + (92 * (value - low)) / span}%`;
+  // A lane's chart is a picture of a bar a unit wide and a lane 1000 units high, stretched
+  // to the lane: its bars are two paths, all of them and the pair compared over them, so
+  // that a step rewrites two paths and costs the browser no layout (a bar an element would
+  // cost every lane a layout of its bars at every step).
+  const high = 1000;
+  // The bars leave a gap between them where there are few; many stand side by side.
+  const barWidth = () => (record.count <= 60 ? 0.8 : 1);
 
-  function bar(value, low, span) {
-    const element = document.createElement('span');
-    element.className = 'lane-bar';
-    element.style.height = heightOf(value, low, span);
-    return element;
+  // barsPath is the path of the bars at positions of values.
+  function barsPath(values, positions, low, span) {
+    const width = barWidth();
+    return positions.map((i) => {
+      const height = Math.round(high * laneHeight(values[i], low, span));
+      return `M${i + (1 - width) / 2} ${high - height}h${width}v${height}h${-width}z`;
+    }).join('');
+  }
+
+  // laneChart is a lane's picture, cloned from the page's markup (where the parser makes it
+  // an SVG picture, with no address of a namespace in the script), a unit wide a bar.
+  function laneChart() {
+    const chart = $('lane-chart').content.firstElementChild.cloneNode(true);
+    chart.setAttribute('viewBox', `0 0 ${Math.max(1, record.count)} ${high}`);
+    return { chart, bars: chart.querySelector('.lane-bars'), pair: chart.querySelector('.lane-compared') };
+  }
+
+  // setText writes text into element if it says something else: a text written anew costs
+  // the browser a layout of what holds it.
+  function setText(element, text) {
+    if (element.textContent !== text) {
+      element.textContent = text;
+    }
   }
 
   // build takes the record whose forms the lanes show.
@@ -34,16 +56,15 @@ export function makeLanesView($) {
     lanes = record.forms.map((form) => makeLane(record, form));
     const low = Math.min(0, ...record.input);
     const span = Math.max(1, Math.max(0, ...record.input) - low);
+    const every = record.input.map((_, i) => i);
     $('lanes').replaceChildren();
     shown = lanes.map((lane) => {
       const element = document.createElement('div');
       element.className = `lane lane-${lane.form.form}`;
       const title = document.createElement('h3');
       title.textContent = lane.label;
-      const chart = document.createElement('div');
-      chart.className = 'lane-chart';
-      const bars = record.input.map((value) => bar(value, low, span));
-      chart.append(...bars);
+      const { chart, bars, pair } = laneChart();
+      bars.setAttribute('d', barsPath(record.input, every, low, span));
       const line = document.createElement('p');
       const saved = document.createElement('p');
       saved.className = 'lane-saved';
@@ -51,7 +72,7 @@ export function makeLanesView($) {
       ended.className = 'lane-ended';
       element.append(title, chart, line, saved, ended);
       $('lanes').append(element);
-      return { element, bars, line, saved, ended, values: record.input.slice(), drawn: record.input.slice(), step: 0, marked: [], low, span };
+      return { element, bars, pair, line, saved, ended, values: record.input.slice(), step: 0, marked: '', low, span, every };
     });
     $('forms-table').tBodies[0].replaceChildren(...lanes.map(() => {
       const row = document.createElement('tr');
@@ -61,46 +82,56 @@ export function makeLanesView($) {
     }));
   }
 
-  // draw shows every lane after k comparisons.
-  function draw(k) {
+  // drawBars draws view's bars at step k of lane, and marks the pair it compared then: its
+  // positions in the pair path's data-pair, and exchanged or saved in its class.
+  function drawBars(lane, view, k) {
+    // The array changes between two steps only if an exchange is made between them.
+    const made = (step) => lane.exchangesUpTo[Math.max(0, Math.min(step, lane.form.totals.comparisons))];
+    const moved = made(view.step) !== made(k);
+    view.values = laneValues(lane, view.values, view.step, k);
+    view.step = k;
+    if (moved) {
+      view.bars.setAttribute('d', barsPath(view.values, view.every, view.low, view.span));
+    }
+    const at = laneAt(lane, k);
+    const justMade = at.last !== null && k <= lane.form.totals.comparisons;
+    const pair = justMade ? [at.last.position, at.last.position + 1] : [];
+    const marks = justMade ? `lane-compared${at.last.exchanged ? ' exchanged' : ''}` +
+      `${at.last.settled || at.last.afterSorted ? ' saved' : ''}` : 'lane-compared';
+    const marked = `${pair.join(',')}|${marks}|${pair.map((i) => view.values[i]).join(',')}`;
+    if (marked !== view.marked) {
+      view.marked = marked;
+      view.pair.setAttribute('d', barsPath(view.values, pair, view.low, view.span));
+      view.pair.setAttribute('class', marks);
+      view.pair.dataset.pair = pair.join(',');
+    }
+  }
+
+  // draw shows every lane after k comparisons; while playing (seen, but not read) it leaves
+  // the table for a screen reader to the step that Play stops at.
+  function draw(k, playing = false) {
     if (!built) {
       layOut();
     }
     lanes.forEach((lane, n) => {
       const view = shown[n];
-      view.values = laneValues(lane, view.values, view.step, k);
-      view.step = k;
+      drawBars(lane, view, k);
       const at = laneAt(lane, k);
-      view.marked.forEach((i) => view.bars[i].classList.remove('compared', 'exchanged', 'saved'));
-      view.marked = [];
-      const justMade = at.last !== null && k <= lane.form.totals.comparisons;
-      for (let i = 0; i < view.bars.length; i += 1) {
-        if (view.drawn[i] !== view.values[i]) {
-          view.bars[i].style.height = heightOf(view.values[i], view.low, view.span);
-          view.drawn[i] = view.values[i];
-        }
-      }
-      if (justMade) {
-        const saved = at.last.settled || at.last.afterSorted;
-        view.marked = [at.last.position, at.last.position + 1];
-        view.marked.forEach((i) => {
-          view.bars[i].classList.add('compared');
-          view.bars[i].classList.toggle('exchanged', at.last.exchanged);
-          view.bars[i].classList.toggle('saved', saved);
-        });
-      }
-      view.line.textContent = laneWords(lane, k);
-      view.saved.textContent = savedWords(lane, k);
-      view.ended.textContent = endedWords(lanes, lane, k);
+      setText(view.line, laneWords(lane, k));
+      setText(view.saved, savedWords(lane, k));
+      setText(view.ended, endedWords(lanes, lane, k));
       view.element.classList.toggle('ended', at.ended);
+      if (playing) {
+        return;
+      }
       const cells = $('forms-table').tBodies[0].rows[n].cells;
       const { totals } = lane.form;
-      cells[0].textContent = lane.label;
-      cells[1].textContent = `${at.comparisons} of ${totals.comparisons}`;
-      cells[2].textContent = at.pass === 0 ? `before 1 of ${totals.passes}` : `${at.pass} of ${totals.passes}`;
-      cells[3].textContent = `${at.exchanges} of ${totals.exchanges}`;
-      cells[4].textContent = at.ended ? `ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}`
-        : savedWords(lane, k) || 'compares';
+      setText(cells[0], lane.label);
+      setText(cells[1], `${at.comparisons} of ${totals.comparisons}`);
+      setText(cells[2], at.pass === 0 ? `before 1 of ${totals.passes}` : `${at.pass} of ${totals.passes}`);
+      setText(cells[3], `${at.exchanges} of ${totals.exchanges}`);
+      setText(cells[4], at.ended ? `ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}`
+        : savedWords(lane, k) || 'compares');
     });
   }
 

@@ -8,6 +8,8 @@ import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { formsLeft, grade, newPredictState, openQuestion, passUpTo, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
 import { withheld } from './withheld.js';
+import { nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
+import { linkChangedWords } from './words.js';
 import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
@@ -44,7 +46,7 @@ const stepsEnd = () => (state.comparing ? Math.max(lastStep(state.replay), lanes
 // What a step changes, to keep in view: the step's words first, so that where not all fits
 // the chart and the lanes win.
 const view = makeViewKeeper(document.querySelector('.controls'),
-  [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')]);
+  [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')], $('step-view'));
 
 // setText writes text into the element of id if it says something else: a text written
 // anew, even the same, costs the browser a layout of what holds it, and a step writes a
@@ -136,7 +138,7 @@ function show(k) {
   const frame = frameAt(state.replay, Math.min(k, lastStep(state.replay)));
   chart.draw(frame);
   if (state.comparing) {
-    lanesView.draw(k);
+    lanesView.draw(k, controls.isPlaying());
   }
   setText('pass', passWords(state.replay, frame, !hidden.has('passTotal')));
   setText('bound', boundWords(frame));
@@ -293,6 +295,9 @@ const controls = makeControls($, {
     if (!state.holdAddress) {
       writeAddress(state.step);
     }
+    if (state.comparing) {
+      lanesView.draw(state.step);  // what Play left undrawn, for a screen reader
+    }
     return stoppedWords(state.replay, frameAt(state.replay, state.step));
   },
   togglePredict: () => setPredicting(!state.predicting),
@@ -310,8 +315,11 @@ const controls = makeControls($, {
     last: () => go(stepsEnd()),
     previous: () => go(state.step - 1),
     next: () => (state.predicting ? predictNext() : go(state.step + 1)),
-    'previous-pass': () => go(previousPassEnd(state.replay, state.step)),
-    'next-pass': () => go(state.step >= lastStep(state.replay) ? stepsEnd() : nextPassEnd(state.replay, state.step)),
+    'previous-pass': () => go(state.step > lastStep(state.replay) ? previousFormsPassEnd(state.record.forms, state.step)
+      : previousPassEnd(state.replay, state.step)),
+    // Past this sort's end (comparing the forms) a pass is one of the forms still going.
+    'next-pass': () => go(state.step >= lastStep(state.replay) ? nextFormsPassEnd(state.record.forms, state.step)
+      : nextPassEnd(state.replay, state.step)),
   },
 });
 
@@ -398,19 +406,27 @@ function presetCount() {
   return { count, note: count === n ? null : countNoteWords(given, count) };
 }
 
-// showLinkProblem says, beside the title, what in the address could not be read.
-function showLinkProblem(problem) {
-  $('link-problem').textContent = problem ?? '';
-  if (problem !== null) {
+// showLinkProblem says, beside the title, what in the address could not be read, and what
+// the page made of it where it could not show it as it is (values still waiting for the
+// module have no last step yet: that is said once they are sorted).
+function showLinkProblem(address) {
+  const changed = linkChangedWords({
+    repeated: address.repeated, emptyValues: address.values !== null && address.values.trim() === '',
+    asked: address.step, last: state.holdAddress ? Infinity : stepsEnd(),
+  });
+  const problem = [address.problem ?? '', changed].filter((words) => words !== '').join(' ');
+  $('link-problem').textContent = problem;
+  if (problem !== '') {
     announce(problem);
+    view.keepInView($('link-problem'));  // over the step, until the reader acts: it is said first
   }
 }
 
 function takeAddress() {
-  const { predict: asked, compare, values, step: k, problem } = parseAddress(location.hash);
+  const address = parseAddress(location.hash);
+  const { predict: asked, compare, values, step: k, problem } = address;
   // An address that names what is shown (one the page wrote) changes nothing.
   const moved = k !== state.step || asked !== state.predicting || compare !== state.comparing;
-  showLinkProblem(problem);
   if (compare !== state.comparing) {
     setComparing(compare);
   }
@@ -425,6 +441,7 @@ function takeAddress() {
   } else if (!loaded) {
     go(k);
   }
+  showLinkProblem(address);
   // What could not be read leaves the address: it says what the page shows.
   if (problem !== null) {
     writeAddress(state.step);
@@ -469,6 +486,9 @@ async function startField(opened, text) {
   if (opened.values === null || !sortTyped(opened.values, opened.step)) {
     show(state.step);
   }
+  if (opened.values !== null) {
+    showLinkProblem(opened);  // now that the values have their steps
+  }
   if (state.waiting !== null) {
     state.waiting();
   }
@@ -489,7 +509,7 @@ state.predicting = opened.predict;
 markComparing(opened.compare);
 $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
 load(JSON.parse($('trace').textContent), false, opened.step);
-showLinkProblem(opened.problem);
+showLinkProblem(opened);
 const moduleText = $('module').textContent.trim();
 if (moduleText === '') {
   // A page made without the module shows its own values alone.

@@ -135,6 +135,24 @@ export function linkProblemWords(parts) {
   return `Part of this page's link could not be read (${named.join(', ')}); the page shows what it could read.`;
 }
 
+// linkChangedWords says what the page made of a link that it could read but not show as it
+// is: parts given more than once (repeated, their names), values= with no values, or a
+// step past the last (asked, and the last shown); '' when it shows the link as it is.
+export function linkChangedWords({ repeated, emptyValues, asked, last }) {
+  const said = [];
+  if (repeated.length > 0) {
+    said.push(`This page's link gives ${repeated.map((part) => `the ${part}`).join(' and ')} more than once; ` +
+      'the page reads the last.');
+  }
+  if (emptyValues) {
+    said.push('This page\'s link gives no values (values= is empty), so the page shows none.');
+  }
+  if (asked > last) {
+    said.push(`This page's link asks for step ${asked}, past the last; the page shows step ${last}, the last.`);
+  }
+  return said.join(' ');
+}
+
 // countNoteWords says what the presets made of a count they could not use as it was given.
 export function countNoteWords(given, made) {
   const n = Number(given);
