@@ -24,7 +24,7 @@ for (const values of inputs()) {
     const trace = JSON.parse(runTrace(program, ['--json', ...args]));
     const report = parseSteps(runTrace(program, ['--steps', ...args]));
 
-    assert.equal(trace.format, 1);
+    assert.equal(trace.format, 2);
     assert.equal(trace.count, values.length);
     assert.deepEqual(trace.input, values);
     assert.deepEqual(trace.totals, report.totals);

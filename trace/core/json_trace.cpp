@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,20 +57,6 @@ std::string pass(const PassRecord& pass, std::size_t index)
     return text + "],\n" + R"(   "after": )" + list(pass.after) + "}";
 }
 
-// A pass as the page embeds it: its counts and a character for each comparison.
-std::string pagePass(const PassRecord& pass, std::size_t index)
-{
-    std::string exchanged;
-    exchanged.reserve(pass.comparisons.size());
-    for (const Comparison& made : pass.comparisons) {
-        exchanged += made.exchanged ? '1' : '0';
-    }
-    return R"(  {"pass": )" + number(static_cast<std::int64_t>(index) + 1) + R"(, "bound": )" +
-           number(pass.bound) + R"(, "exchanges": )" + number(pass.exchanges) +
-           R"(, "settledFrom": )" + number(pass.settledFrom) + R"(, "exchanged": ")" + exchanged +
-           "\"}";
-}
-
 std::string predictedJson(const Prediction& predicted, bool full)
 {
     std::string json = R"( "predicted": {"passes": )" + number(predicted.counts.passes) +
@@ -91,9 +79,31 @@ const char* boolean(bool value)
     return value ? "true" : "false";
 }
 
-// A form's pass as the page embeds it: the pairs it compared, a '1' or a '0' for each
-// comparison, where the tail that the passes before settled starts, and whether the pass
-// before exchanged nothing.
+// add appends entry to the entries of a column, text, after a comma when it has some: no
+// blank, since a page of 200 values holds some 2,500 entries.
+void add(std::string& text, const std::string& entry)
+{
+    text += (text.empty() ? "" : ",") + entry;
+}
+
+// A field of passes as the page's record holds them: its name, and its entries, one a pass.
+using Column = std::pair<const char*, std::string>;
+
+// packedPasses writes passes as the page's record holds them, "packedPasses", at indent:
+// each column on a line of its own, "exchangedBits" last.
+std::string packedPasses(const std::string& indent, const std::vector<Column>& columns)
+{
+    std::string json = indent + R"("packedPasses": {)";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        json += std::string(i == 0 ? "" : ",") + "\n " + indent + "\"" + columns[i].first +
+                "\": [" + columns[i].second + "]";
+    }
+    return json + "}";
+}
+
+// A form's pass as --json writes it: the pairs it compared, a '1' or a '0' for each
+// comparison, where the tail that the passes before it settled starts, and whether the
+// pass before it exchanged nothing.
 std::string formPass(const FormPass& pass)
 {
     std::string exchanged;
@@ -102,11 +112,14 @@ std::string formPass(const FormPass& pass)
         exchanged += made ? '1' : '0';
     }
     return R"({"bound": )" + number(pass.bound) + R"(, "exchanged": ")" + exchanged +
-           R"(", "settledFrom": )" + number(pass.settledFrom) + R"(, "afterSorted": )" +
+           R"(", "settledBefore": )" + number(pass.settledBefore) + R"(, "afterSorted": )" +
            boolean(pass.afterSorted) + "}";
 }
 
-std::string formJson(const FormRecord& form, bool withPasses)
+// What a form's passes are written as, if at all.
+enum class FormPasses { none, listed, packed };
+
+std::string formJson(const FormRecord& form, FormPasses passes)
 {
     std::string json = R"(  {"form": ")" + std::string(formName(form.form)) +
                        R"(", "endsEarly": )" + boolean(endsEarly(form.form)) +
@@ -115,7 +128,7 @@ std::string formJson(const FormRecord& form, bool withPasses)
                        R"(   "settledComparisons": )" + number(form.settledComparisons) +
                        R"(, "passesAfterSorted": )" + number(form.passesAfterSorted) +
                        R"(, "comparisonsAfterSorted": )" + number(form.comparisonsAfterSorted);
-    if (withPasses) {
+    if (passes == FormPasses::listed) {
         json += ",\n"
                 R"(   "passes": [)";
         for (std::size_t i = 0; i < form.passes.size(); ++i) {
@@ -123,32 +136,70 @@ std::string formJson(const FormRecord& form, bool withPasses)
         }
         json += "]";
     }
+    if (passes == FormPasses::packed) {
+        std::string bounds;
+        std::string settled;
+        std::string flags;
+        for (const FormPass& pass : form.passes) {
+            add(bounds, number(pass.bound));
+            add(settled, number(pass.settledBefore));
+            add(flags, '"' + packedFlags(pass.exchanged) + '"');
+        }
+        json +=
+            ",\n" +
+            packedPasses("   ",
+                         {{"bound", bounds}, {"settledBefore", settled}, {"exchangedBits", flags}});
+    }
     return json + "}";
 }
 
-// The four forms, with their passes when withPasses.
-std::string formsJson(const TraceRecord& record, bool withPasses)
+// The four forms, each with its passes written as passes says; but the page's record
+// leaves out those of the program's own form, both, which are the record's passes.
+std::string formsJson(const TraceRecord& record, FormPasses passes)
 {
     std::string json = R"( "forms": [)"
                        "\n";
     for (std::size_t i = 0; i < record.forms.size(); ++i) {
-        json +=
-            formJson(record.forms[i], withPasses) + (i + 1 < record.forms.size() ? ",\n" : "\n");
+        const FormRecord& form = record.forms[i];
+        const bool program = passes == FormPasses::packed && form.form == SortForm::both;
+        json += formJson(form, program ? FormPasses::none : passes) +
+                (i + 1 < record.forms.size() ? ",\n" : "\n");
     }
     return json + " ],\n";
+}
+
+// The start of either document: the format and the count.
+std::string header(const TraceRecord& record)
+{
+    return R"({"format": )" + number(jsonFormat) + R"(, "count": )" +
+           number(static_cast<std::int64_t>(record.input.size())) + ",\n";
 }
 
 }  // namespace
 
 std::string pageTraceJson(const TraceRecord& record)
 {
-    std::string json = R"({"format": 1, "count": )" +
-                       number(static_cast<std::int64_t>(record.input.size())) + ",\n" +
-                       R"( "input": )" + list(record.input) + ",\n" + R"( "passes": [)" + "\n";
-    for (std::size_t i = 0; i < record.passes.size(); ++i) {
-        json += pagePass(record.passes[i], i) + (i + 1 < record.passes.size() ? ",\n" : "\n");
+    std::string bounds;
+    std::string exchanges;
+    std::string settled;
+    std::string flags;
+    for (const PassRecord& pass : record.passes) {
+        add(bounds, number(pass.bound));
+        add(exchanges, number(pass.exchanges));
+        add(settled, number(pass.settledFrom));
+        std::vector<bool> exchanged;
+        for (const Comparison& made : pass.comparisons) {
+            exchanged.push_back(made.exchanged);
+        }
+        add(flags, '"' + packedFlags(exchanged) + '"');
     }
-    return json + " ],\n" + predictedJson(record.prediction, true) + formsJson(record, true) +
+    return header(record) + R"( "input": )" + list(record.input) + ",\n" +
+           packedPasses(" ",
+                        {{"bound", bounds},
+                         {"exchanges", exchanges},
+                         {"settledFrom", settled},
+                         {"exchangedBits", flags}}) +
+           ",\n" + predictedJson(record.prediction, true) + formsJson(record, FormPasses::packed) +
            R"( "totals": )" + counts(record.totals) + "}\n";
 }
 
@@ -156,8 +207,7 @@ std::string traceJson(const TraceRecord& record, bool summary)
 {
     const Prediction& predicted = record.prediction;
     const bool full = !summary;
-    std::string json = R"({"format": 1, "count": )" +
-                       number(static_cast<std::int64_t>(record.input.size())) + ",\n";
+    std::string json = header(record);
     if (full) {
         json += R"( "input": )" + list(record.input) + ",\n" + R"( "passes": [)" + "\n";
         for (std::size_t i = 0; i < record.passes.size(); ++i) {
@@ -165,7 +215,27 @@ std::string traceJson(const TraceRecord& record, bool summary)
         }
         json += " ],\n";
     }
-    json += predictedJson(predicted, full) + formsJson(record, full) + R"( "totals": )" +
+    json += predictedJson(predicted, full) +
+            formsJson(record, full ? FormPasses::listed : FormPasses::none) + R"( "totals": )" +
             counts(record.totals) + "}\n";
     return json;
+}
+
+std::string packedFlags(const std::vector<bool>& exchanged)
+{
+    constexpr std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::size_t used = exchanged.size();
+    while (used > 0 && !exchanged[used - 1]) {
+        --used;
+    }
+    std::string text;
+    for (std::size_t from = 0; from < used; from += 6) {
+        std::size_t digit = 0;
+        for (std::size_t j = from; j < from + 6; ++j) {
+            digit = (digit << 1U) | (j < used && exchanged[j] ? 1U : 0U);
+        }
+        text += digits[digit];
+    }
+    return text;
 }
