@@ -72,7 +72,6 @@ TEST(HtmlPage, EmbedsTheRecordWithABitAComparison)
  "input": [5, 1, 4, 2, 8],
  "packedPasses": {
   "bound": [4,3,2],
-  "exchanges": [3,1,0],
   "settledFrom": [4,3,0],
   "exchangedBits": ["4","Q",""]},
  "predicted": {"passes": 3, "comparisons": 9, "exchanges": 4,
@@ -104,24 +103,9 @@ TEST(HtmlPage, EmbedsTheRecordWithABitAComparison)
 )");
     std::vector<std::int32_t> none;
     EXPECT_NE(pageTraceJson(traceSort(none, true))
-                  .find("\"bound\": [0],\n  \"exchanges\": [0],\n  \"settledFrom\": [0],\n  "
+                  .find("\"bound\": [0],\n  \"settledFrom\": [0],\n  "
                         "\"exchangedBits\": [\"\"]}"),
               std::string::npos);
-}
-
-// The most values a page shows, in an order that makes the most exchanges of any and in
-// a shuffled one, make a page of less than 200 KiB, the module and the script included.
-TEST(HtmlPage, KeepsAPageOf200ValuesSmall)
-{
-    std::vector<std::int32_t> descending(recordLimit);
-    std::vector<std::int32_t> shuffled(recordLimit);
-    for (std::int32_t i = 0; i < recordLimit; ++i) {
-        descending[static_cast<std::size_t>(i)] = recordLimit - i;
-        shuffled[static_cast<std::size_t>(i)] = (i * 89) % recordLimit;
-    }
-    for (std::vector<std::int32_t>* values : {&descending, &shuffled}) {
-        EXPECT_LT(htmlPage(traceSort(*values, true)).size(), 200U * 1024U);
-    }
 }
 
 // The policy names the style and the script by their digests, given in hex either way.

@@ -51,8 +51,8 @@ test('the page\'s record holds what --json holds, its passes packed', () => {
     const { packedPasses, forms, ...record } = recordOf(values);
     const { passes, forms: jsonForms, ...rest } = json;
     assert.deepEqual(record, rest, `${values}`);
-    assert.deepEqual(unpackPasses(packedPasses), passes.map(({ bound, exchanges, settledFrom, comparisons }) => ({
-      bound, exchanges, settledFrom, exchanged: comparisons.map((c) => c[4]),
+    assert.deepEqual(unpackPasses(packedPasses), passes.map(({ bound, settledFrom, comparisons }) => ({
+      bound, settledFrom, exchanged: comparisons.map((c) => c[4]),
     })), `${values}`);
     const whole = { ...record, packedPasses, forms };
     forms.forEach(({ packedPasses: packed, ...summary }, f) => {

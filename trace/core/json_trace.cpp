@@ -140,10 +140,10 @@ std::string formJson(const FormRecord& form, FormPasses passes)
         std::string bounds;
         std::string settled;
         std::string flags;
-        for (const FormPass& pass : form.passes) {
-            add(bounds, number(pass.bound));
-            add(settled, number(pass.settledBefore));
-            add(flags, '"' + packedFlags(pass.exchanged) + '"');
+        for (const FormPass& made : form.passes) {
+            add(bounds, number(made.bound));
+            add(settled, number(made.settledBefore));
+            add(flags, '"' + packedFlags(made.exchanged) + '"');
         }
         json +=
             ",\n" +
@@ -180,25 +180,20 @@ std::string header(const TraceRecord& record)
 std::string pageTraceJson(const TraceRecord& record)
 {
     std::string bounds;
-    std::string exchanges;
     std::string settled;
     std::string flags;
-    for (const PassRecord& pass : record.passes) {
-        add(bounds, number(pass.bound));
-        add(exchanges, number(pass.exchanges));
-        add(settled, number(pass.settledFrom));
+    for (const PassRecord& made : record.passes) {
+        add(bounds, number(made.bound));
+        add(settled, number(made.settledFrom));
         std::vector<bool> exchanged;
-        for (const Comparison& made : pass.comparisons) {
-            exchanged.push_back(made.exchanged);
+        for (const Comparison& compared : made.comparisons) {
+            exchanged.push_back(compared.exchanged);
         }
         add(flags, '"' + packedFlags(exchanged) + '"');
     }
     return header(record) + R"( "input": )" + list(record.input) + ",\n" +
            packedPasses(" ",
-                        {{"bound", bounds},
-                         {"exchanges", exchanges},
-                         {"settledFrom", settled},
-                         {"exchangedBits", flags}}) +
+                        {{"bound", bounds}, {"settledFrom", settled}, {"exchangedBits", flags}}) +
            ",\n" + predictedJson(record.prediction, true) + formsJson(record, FormPasses::packed) +
            R"( "totals": )" + counts(record.totals) + "}\n";
 }

@@ -21,7 +21,7 @@ std::string traceJson(const TraceRecord& record, bool summary);
 // pageTraceJson writes the record as the page reads it, both from the page and from its
 // module: the document of traceJson, but the passes of the program's sort and of each form
 // are "packedPasses", a list for each field with an entry a pass ("bound", and the
-// program's "exchanges" and "settledFrom", a form's "settledBefore") and "exchangedBits":
+// program's "settledFrom", a form's "settledBefore") and "exchangedBits":
 // for each pass, its comparisons' flags, exchanged or kept, six to a character of base64's
 // digits up to its last exchange (comparison j, of positions j and j + 1, is bit 5 - j % 6
 // of digit j / 6; the comparisons after the string are kept). The form both, the program's

@@ -82,7 +82,8 @@ export function makeReplay(record) {
       }
       return compared;
     });
-    replay.passes.push({ bound: pass.bound, exchanges: pass.exchanges, settledFrom: pass.settledFrom, comparisons });
+    const exchanges = comparisons.filter((c) => c.exchanged).length;
+    replay.passes.push({ bound: pass.bound, exchanges, settledFrom: pass.settledFrom, comparisons });
   });
   // The last pass compares nothing when the one before it left no pair to compare: it
   // has no step of its own, and the last step says that it ended the sort.
