@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -79,27 +78,37 @@ const char* boolean(bool value)
     return value ? "true" : "false";
 }
 
-// add appends entry to the entries of a column, text, after a comma when it has some: no
-// blank, since a page of 200 values holds some 2,500 entries.
-void add(std::string& text, const std::string& entry)
+// append adds entry to the entries of a list, text, after a comma when it has some: no
+// blank, since a page of 200 values holds some 2,000 entries.
+void append(std::string& text, const std::string& entry)
 {
     text += (text.empty() ? "" : ",") + entry;
 }
 
-// A field of passes as the page's record holds them: its name, and its entries, one a pass.
-using Column = std::pair<const char*, std::string>;
+// Passes as the page's record holds them, "packedPasses": a list for each field, an entry
+// a pass.
+struct PackedPasses {
+    std::string bounds;
+    std::string settled;  // where the settled tail starts: after the pass, or before it
+    std::string flags;    // the packedFlags of each pass, quoted
 
-// packedPasses writes passes as the page's record holds them, "packedPasses", at indent:
-// each column on a line of its own, "exchangedBits" last.
-std::string packedPasses(const std::string& indent, const std::vector<Column>& columns)
-{
-    std::string json = indent + R"("packedPasses": {)";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        json += std::string(i == 0 ? "" : ",") + "\n " + indent + "\"" + columns[i].first +
-                "\": [" + columns[i].second + "]";
+    void add(std::int32_t bound, std::int32_t settledAt, const std::vector<bool>& exchanged)
+    {
+        append(bounds, number(bound));
+        append(settled, number(settledAt));
+        append(flags, '"' + packedFlags(exchanged) + '"');
     }
-    return json + "}";
-}
+
+    // json writes the passes at indent, each field on a line of its own, the settled
+    // positions named settledName.
+    std::string json(const std::string& indent, const char* settledName) const
+    {
+        const std::string field = "\n " + indent + "\"";
+        return indent + R"("packedPasses": {)" + field + R"(bound": [)" + bounds + "]," + field +
+               settledName + R"(": [)" + settled + "]," + field + R"(exchangedBits": [)" + flags +
+               "]}";
+    }
+};
 
 // A form's pass as --json writes it: the pairs it compared, a '1' or a '0' for each
 // comparison, where the tail that the passes before it settled starts, and whether the
@@ -137,18 +146,11 @@ std::string formJson(const FormRecord& form, FormPasses passes)
         json += "]";
     }
     if (passes == FormPasses::packed) {
-        std::string bounds;
-        std::string settled;
-        std::string flags;
+        PackedPasses packed;
         for (const FormPass& made : form.passes) {
-            add(bounds, number(made.bound));
-            add(settled, number(made.settledBefore));
-            add(flags, '"' + packedFlags(made.exchanged) + '"');
+            packed.add(made.bound, made.settledBefore, made.exchanged);
         }
-        json +=
-            ",\n" +
-            packedPasses("   ",
-                         {{"bound", bounds}, {"settledBefore", settled}, {"exchangedBits", flags}});
+        json += ",\n" + packed.json("   ", "settledBefore");
     }
     return json + "}";
 }
@@ -179,23 +181,17 @@ std::string header(const TraceRecord& record)
 
 std::string pageTraceJson(const TraceRecord& record)
 {
-    std::string bounds;
-    std::string settled;
-    std::string flags;
+    PackedPasses packed;
     for (const PassRecord& made : record.passes) {
-        add(bounds, number(made.bound));
-        add(settled, number(made.settledFrom));
         std::vector<bool> exchanged;
         for (const Comparison& compared : made.comparisons) {
             exchanged.push_back(compared.exchanged);
         }
-        add(flags, '"' + packedFlags(exchanged) + '"');
+        packed.add(made.bound, made.settledFrom, exchanged);
     }
     return header(record) + R"( "input": )" + list(record.input) + ",\n" +
-           packedPasses(" ",
-                        {{"bound", bounds}, {"settledFrom", settled}, {"exchangedBits", flags}}) +
-           ",\n" + predictedJson(record.prediction, true) + formsJson(record, FormPasses::packed) +
-           R"( "totals": )" + counts(record.totals) + "}\n";
+           packed.json(" ", "settledFrom") + ",\n" + predictedJson(record.prediction, true) +
+           formsJson(record, FormPasses::packed) + R"( "totals": )" + counts(record.totals) + "}\n";
 }
 
 std::string traceJson(const TraceRecord& record, bool summary)
