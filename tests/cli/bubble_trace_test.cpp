@@ -347,7 +347,7 @@ TEST(BubbleTrace, JsonTakesThePlaceOfTheReport)
     const Outcome full = trace({"--json", "7", "2", "3", "8", "9", "1"});
     EXPECT_TRUE(full.exitedWith(0)) << full.errors;
     EXPECT_EQ(
-        full.output().rfind("{\"format\": 1, \"count\": 6,\n \"input\": [7, 2, 3, 8, 9, 1],", 0),
+        full.output().rfind("{\"format\": 2, \"count\": 6,\n \"input\": [7, 2, 3, 8, 9, 1],", 0),
         0U)
         << full.output();
     EXPECT_NE(full.output().find("[4, 5, 9, 1, true]"), std::string::npos);
@@ -365,8 +365,8 @@ TEST(BubbleTrace, JsonTakesThePlaceOfTheReport)
               std::string::npos);
 }
 
-// The page is one file: its own style and script, the trace as the JSON of --json with a
-// character for each comparison, the sort's code as the header has it, and a policy that
+// The page is one file: its own style and script, the record with its passes packed, the
+// sort's code as the header has it, and a policy that
 // lets nothing else in.
 TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
 {
@@ -384,10 +384,11 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0U);
     EXPECT_EQ(page.find("{{"), std::string::npos);
     EXPECT_NE(page.find("content=\"default-src 'none'; style-src 'sha256-"), std::string::npos);
-    EXPECT_NE(page.find("<script type=\"application/json\" id=\"trace\">{\"format\": 1, "
-                        "\"count\": 6,\n \"input\": [7, 2, 3, 8, 9, 1],\n \"passes\": [\n  "
-                        "{\"pass\": 1, \"bound\": 5, \"exchanges\": 3, \"settledFrom\": 5, "
-                        "\"exchanged\": \"11001\"},"),
+    EXPECT_NE(page.find("<script type=\"application/json\" id=\"trace\">{\"format\": 2, "
+                        "\"count\": 6,\n \"input\": [7, 2, 3, 8, 9, 1],\n \"packedPasses\": {\n  "
+                        "\"bound\": [5,4,3,2,1,0],\n  "
+                        "\"settledFrom\": [5,4,3,2,1,0],\n  "
+                        "\"exchangedBits\": [\"y\",\"E\",\"I\",\"Q\",\"g\",\"\"]},"),
               std::string::npos);
     EXPECT_NE(page.find("\"totals\": {\"passes\": 6, \"comparisons\": 15, \"exchanges\": 7}}\n"
                         "</script>"),
@@ -405,24 +406,29 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
     }
 }
 
-// The largest page there is, 200 values of ten digits and a sign in a random order, fits
-// in a mebibyte.
-TEST(BubbleTrace, APageOfTwoHundredValuesIsAtMostAMebibyte)
+// The largest pages there are, 200 values of ten digits and a sign, in a random order and
+// in the order that exchanges every pair, are under 200 KiB, the module and the script
+// included.
+TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder200KiB)
 {
     const ScratchFolder scratch;
     const std::string file = scratch.path("largest_page.html");
     std::mt19937 random(200);
     std::uniform_int_distribution<std::int32_t> tenDigits(-2147483647, -1000000000);
-    std::string text;
+    std::string shuffled;
+    std::string descending;
     for (int i = 0; i < 200; ++i) {
-        text += std::to_string(tenDigits(random)) + "\n";
+        shuffled += std::to_string(tenDigits(random)) + "\n";
+        descending += std::to_string(-1000000000 - i * 5000000) + "\n";
     }
-    const Outcome outcome = trace({"--summary", "--html", file}, text);
-    const std::string page = contentsOf(file);
+    for (const std::string& text : {shuffled, descending}) {
+        const Outcome outcome = trace({"--summary", "--html", file}, text);
+        const std::string page = contentsOf(file);
 
-    EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
-    EXPECT_LE(page.size(), 1U << 20U);
-    EXPECT_GT(page.size(), 20000U);
+        EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
+        EXPECT_LT(page.size(), 200U << 10U);
+        EXPECT_GT(page.size(), 20000U);
+    }
 }
 
 TEST(BubbleTrace, HelpAndVersionGoToStandardOutput)

@@ -24,7 +24,7 @@ for (const values of inputs()) {
     const trace = JSON.parse(runTrace(program, ['--json', ...args]));
     const report = parseSteps(runTrace(program, ['--steps', ...args]));
 
-    assert.equal(trace.format, 1);
+    assert.equal(trace.format, 2);
     assert.equal(trace.count, values.length);
     assert.deepEqual(trace.input, values);
     assert.deepEqual(trace.totals, report.totals);
@@ -44,6 +44,8 @@ for (const values of inputs()) {
       assert.equal(pass.comparisons.length, Math.max(pass.bound, 0));
       if (row.array !== null) {
         assert.deepEqual(pass.after, row.array);
+        // Where the settled tail starts after the pass, the report's bar.
+        assert.equal(pass.settledFrom, row.settledFrom);
       }
     });
     const greater = values.map((v, j) => values.slice(0, j).filter((u) => u > v).length);
@@ -65,6 +67,10 @@ for (const values of inputs()) {
     assert.deepEqual(form.both.totals, trace.totals);
     assert.deepEqual(form.both.passes.map((p) => [p.bound, p.exchanged]),
       trace.passes.map((p) => [p.bound, p.comparisons.map((c) => (c[4] ? '1' : '0')).join('')]));
+    // Before pass k of any form, the k - 1 largest values stand settled at the end.
+    for (const f of trace.forms) {
+      assert.deepEqual(f.passes.map((pass) => pass.settledBefore), f.passes.map((_, k) => values.length - k), f.form);
+    }
     const text = runTrace(program, args);
     const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons`, 'm').exec(text)[1]);
     assert.equal(form.shorterPasses.totals.comparisons, without('early end'));

@@ -172,6 +172,7 @@ void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
         require(record.passes.size() == static_cast<std::size_t>(made.passes));
         require(svgPicture(record).find("</svg>") != std::string::npos);
         checkJson(traceJson(record, false));
+        checkJson(pageTraceJson(record));
         const std::string page = htmlPage(record);
         require(page.find("{{") == std::string::npos && page.find("</html>") != std::string::npos);
     }

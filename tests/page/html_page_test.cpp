@@ -33,54 +33,79 @@ TEST(HtmlPage, WritesBase64AsTheStandardHasIt)
     }
 }
 
-// The record as the page embeds it: the document of --json, but each pass's comparisons
-// a character each, without the array after it; and each of the four forms the same way.
-TEST(HtmlPage, EmbedsTheRecordWithACharacterAComparison)
+// The flags of a pass's comparisons, six to a digit of base64, the first the highest bit,
+// up to the last exchange: kept comparisons after it are left out, and a digit not filled
+// is filled with kept ones.
+TEST(HtmlPage, PacksEachComparisonAsABit)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"0", ""},
+        {"000000000", ""},
+        {"1", "g"},
+        {"01", "Q"},
+        {"000001", "B"},
+        {"111111", "/"},
+        {"0000001", "Ag"},
+        {"1111110000000", "/"},
+        {"1110", "4"},
+        {"1010101010101", "qqg"},
+    };
+    for (const auto& [digits, packed] : cases) {
+        std::vector<bool> flags;
+        for (const char digit : digits) {
+            flags.push_back(digit == '1');
+        }
+        EXPECT_EQ(packedFlags(flags), packed) << digits;
+    }
+}
+
+// The record as the page embeds it and its module writes it: the document of --json, but
+// the passes packed, a list for each field, and the program's own form without the passes
+// that are the record's.
+TEST(HtmlPage, EmbedsTheRecordWithABitAComparison)
 {
     std::vector<std::int32_t> values = {5, 1, 4, 2, 8};
     const TraceRecord record = traceSort(values, true);
     EXPECT_EQ(pageTraceJson(record),
-              R"({"format": 1, "count": 5,
+              R"({"format": 2, "count": 5,
  "input": [5, 1, 4, 2, 8],
- "passes": [
-  {"pass": 1, "bound": 4, "exchanges": 3, "settledFrom": 4, "exchanged": "1110"},
-  {"pass": 2, "bound": 3, "exchanges": 1, "settledFrom": 3, "exchanged": "010"},
-  {"pass": 3, "bound": 2, "exchanges": 0, "settledFrom": 0, "exchanged": "00"}
- ],
+ "packedPasses": {
+  "bound": [4,3,2],
+  "settledFrom": [4,3,0],
+  "exchangedBits": ["4","Q",""]},
  "predicted": {"passes": 3, "comparisons": 9, "exchanges": 4,
                "mostGreaterBefore": 2, "mostGreaterBeforeAt": 3, "outOfOrderPairs": 4,
                "greaterBefore": [0, 1, 1, 2, 0]},
  "forms": [
   {"form": "textbook", "endsEarly": false, "shortensPasses": false, "totals": {"passes": 4, "comparisons": 16, "exchanges": 4},
    "settledComparisons": 6, "passesAfterSorted": 1, "comparisonsAfterSorted": 4,
-   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
-              {"bound": 4, "exchanged": "0100", "settledFrom": 4, "afterSorted": false},
-              {"bound": 4, "exchanged": "0000", "settledFrom": 3, "afterSorted": false},
-              {"bound": 4, "exchanged": "0000", "settledFrom": 2, "afterSorted": true}]},
+   "packedPasses": {
+    "bound": [4,4,4,4],
+    "settledBefore": [5,4,3,2],
+    "exchangedBits": ["4","Q","",""]}},
   {"form": "earlyEnd", "endsEarly": true, "shortensPasses": false, "totals": {"passes": 3, "comparisons": 12, "exchanges": 4},
    "settledComparisons": 3, "passesAfterSorted": 0, "comparisonsAfterSorted": 0,
-   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
-              {"bound": 4, "exchanged": "0100", "settledFrom": 4, "afterSorted": false},
-              {"bound": 4, "exchanged": "0000", "settledFrom": 3, "afterSorted": false}]},
+   "packedPasses": {
+    "bound": [4,4,4],
+    "settledBefore": [5,4,3],
+    "exchangedBits": ["4","Q",""]}},
   {"form": "shorterPasses", "endsEarly": false, "shortensPasses": true, "totals": {"passes": 4, "comparisons": 10, "exchanges": 4},
    "settledComparisons": 0, "passesAfterSorted": 1, "comparisonsAfterSorted": 1,
-   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
-              {"bound": 3, "exchanged": "010", "settledFrom": 4, "afterSorted": false},
-              {"bound": 2, "exchanged": "00", "settledFrom": 3, "afterSorted": false},
-              {"bound": 1, "exchanged": "0", "settledFrom": 2, "afterSorted": true}]},
+   "packedPasses": {
+    "bound": [4,3,2,1],
+    "settledBefore": [5,4,3,2],
+    "exchangedBits": ["4","Q","",""]}},
   {"form": "both", "endsEarly": true, "shortensPasses": true, "totals": {"passes": 3, "comparisons": 9, "exchanges": 4},
-   "settledComparisons": 0, "passesAfterSorted": 0, "comparisonsAfterSorted": 0,
-   "passes": [{"bound": 4, "exchanged": "1110", "settledFrom": 5, "afterSorted": false},
-              {"bound": 3, "exchanged": "010", "settledFrom": 4, "afterSorted": false},
-              {"bound": 2, "exchanged": "00", "settledFrom": 3, "afterSorted": false}]}
+   "settledComparisons": 0, "passesAfterSorted": 0, "comparisonsAfterSorted": 0}
  ],
  "totals": {"passes": 3, "comparisons": 9, "exchanges": 4}}
 )");
     std::vector<std::int32_t> none;
-    EXPECT_NE(
-        pageTraceJson(traceSort(none, true))
-            .find(R"({"pass": 1, "bound": 0, "exchanges": 0, "settledFrom": 0, "exchanged": ""})"),
-        std::string::npos);
+    EXPECT_NE(pageTraceJson(traceSort(none, true))
+                  .find("\"bound\": [0],\n  \"settledFrom\": [0],\n  "
+                        "\"exchangedBits\": [\"\"]}"),
+              std::string::npos);
 }
 
 // The policy names the style and the script by their digests, given in hex either way.

@@ -13,10 +13,10 @@ import { formatAddress, parseAddress } from '../../trace/page/script/address.js'
 import { codeRows } from '../../trace/page/script/code_rows.js';
 import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, nextFormsPassEnd, passEnds, previousFormsPassEnd, savedWords } from '../../trace/page/script/forms.js';
 import { formsLeft, grade, newPredictState, openQuestion, passUpTo, questionsBefore, savesQuestions, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
-import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
+import { comparisonAt, formPasses, frameAt, lastStep, makeReplay, nextPassEnd, previousPassEnd, unpackPasses } from '../../trace/page/script/replay.js';
 import { boundWords, countNoteWords, linkChangedWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
-import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
+import { embeddedRecord, parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
 const work = mkdtempSync(join(tmpdir(), 'page-modules-'));
@@ -24,15 +24,9 @@ after(() => rmSync(work, { recursive: true, force: true }));
 
 const args = (values) => ['--', ...values.map(String)];
 const jsonOf = (values) => JSON.parse(runTrace(program, ['--json', ...args(values)]));
-const replayOf = (values) => makeReplay(pageRecord(jsonOf(values)));
-
-// The record as the program's page embeds it.
-function embeddedRecord(values) {
-  const file = join(work, 'page.html');
-  runTrace(program, ['--html', file, ...args(values)]);
-  const html = readFileSync(file, 'utf8');
-  return JSON.parse(/<script type="application\/json" id="trace">([^<]*)<\/script>/.exec(html)[1]);
-}
+// The record as the program's page embeds it, and as the page's module writes it.
+const recordOf = (values) => JSON.parse(embeddedRecord(program, work, values));
+const replayOf = (values) => makeReplay(recordOf(values));
 
 function inputs() {
   const random = randomFrom(11);
@@ -47,9 +41,29 @@ function inputs() {
   return list;
 }
 
-test('the page reads the module\'s --json as the record the program embeds in its page', () => {
-  for (const values of [[7, 2, 3, 8, 9, 1], [], [4, 4, 1], [3, 2, 1]]) {
-    assert.deepEqual(pageRecord(jsonOf(values)), embeddedRecord(values), `${values}`);
+// The page's record unpacked is --json: each pass of the sort and of each form, and all
+// else alike; the program's own form reads the record's passes as its own.
+test('the page\'s record holds what --json holds, its passes packed', () => {
+  const random = randomFrom(33);
+  const inputs = [[7, 2, 3, 8, 9, 1], [], [5], [4, 4, 1], [3, 2, 1], [1, 2, 3],
+    Array.from({ length: 200 }, () => Math.floor(random() * 1000) - 500)];
+  for (const values of inputs) {
+    const json = jsonOf(values);
+    const { packedPasses, forms, ...record } = recordOf(values);
+    const { passes, forms: jsonForms, ...rest } = json;
+    assert.deepEqual(record, rest, `${values}`);
+    assert.deepEqual(unpackPasses(packedPasses), passes.map(({ bound, settledFrom, comparisons }) => ({
+      bound, settledFrom, exchanged: comparisons.map((c) => c[4]),
+    })), `${values}`);
+    const whole = { ...record, packedPasses, forms };
+    forms.forEach(({ packedPasses: packed, ...summary }, f) => {
+      const { passes: formPassesInJson, ...jsonSummary } = jsonForms[f];
+      assert.deepEqual(summary, jsonSummary, `${summary.form} of ${values}`);
+      assert.equal(packed === undefined, summary.form === 'both');
+      assert.deepEqual(formPasses(whole, forms[f]), formPassesInJson.map((pass) => ({
+        ...pass, exchanged: [...pass.exchanged].map((flag) => flag === '1'),
+      })), `${summary.form} of ${values}`);
+    });
   }
 });
 
@@ -57,7 +71,7 @@ test('the replay makes every comparison, pass and count of --json and --steps', 
   for (const values of inputs()) {
     const json = jsonOf(values);
     const report = parseSteps(runTrace(program, ['--steps', ...args(values)]));
-    const replay = makeReplay(pageRecord(json));
+    const replay = makeReplay(recordOf(values));
     const last = lastStep(replay);
     assert.equal(last, json.totals.comparisons);
     assert.deepEqual(frameAt(replay, 0).values, values);
@@ -121,13 +135,14 @@ test('the four forms step in lockstep as the program sorted them', () => {
   const inputs = [[7, 2, 3, 8, 9, 1], [5, 4, 3, 2, 1], [1, 2, 3, 4, 5], [], [4],
     Array.from({ length: 30 }, () => Math.floor(random() * 9))];
   for (const values of inputs) {
-    const record = pageRecord(JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)])));
+    const record = recordOf(values);
+    const json = jsonOf(values);
     const lanes = record.forms.map((form) => makeLane(record, form));
     const sorted = [...values].sort((a, b) => a - b);
-    for (const lane of lanes) {
+    for (const [f, lane] of lanes.entries()) {
       const { form } = lane;
-      const flat = form.passes.flatMap((pass, p) => [...pass.exchanged].map((flag, i) => ({
-        pass: p + 1, position: i, exchanged: flag === '1', settled: i + 1 >= pass.settledFrom, afterSorted: pass.afterSorted,
+      const flat = json.forms[f].passes.flatMap((pass, p) => [...pass.exchanged].map((flag, i) => ({
+        pass: p + 1, position: i, exchanged: flag === '1', settled: i + 1 >= pass.settledBefore, afterSorted: pass.afterSorted,
       })));
       assert.equal(flat.length, form.totals.comparisons);
       let shown = [...values];
@@ -153,7 +168,7 @@ test('the four forms step in lockstep as the program sorted them', () => {
     assert.equal(endedWords(lanes, both, both.form.totals.comparisons - 1), '');
   }
   // The worked example: the program's lane ends first, with the shorter passes alone.
-  const record = pageRecord(JSON.parse(runTrace(program, ['--json', '7', '2', '3', '8', '9', '1'])));
+  const record = recordOf([7, 2, 3, 8, 9, 1]);
   const lanes = record.forms.map((form) => makeLane(record, form));
   assert.equal(endedWords(lanes, lanes[3], 15),
     'Ended after 15 comparisons; the others need: textbook 10 more, early end only 15 more, shorter passes only as many.');
@@ -177,7 +192,7 @@ test('the four forms step in lockstep as the program sorted them', () => {
   assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
   assert.equal(savedWords(lanes[0], 10), '[5] is settled already: the shorter passes skip this pair.');
   assert.equal(savedWords(lanes[0], 9), '');
-  const sorted = pageRecord(JSON.parse(runTrace(program, ['--json', '1', '2', '3'])));
+  const sorted = recordOf([1, 2, 3]);
   assert.equal(savedWords(makeLane(sorted, sorted.forms[2]), 3), 'A pass after one that exchanged nothing: the early end stops before it.');
 });
 
@@ -410,7 +425,7 @@ test('the code pane keeps each line of code and joins each comment into paragrap
 // Comparing the forms, Predict asks what each refinement saves, before the first step, and
 // grades it by the records: the forms without it beside the program's.
 test('Predict asks what each refinement saves, graded by the forms', () => {
-  const of = (values) => makeReplay(pageRecord(JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)]))));
+  const of = replayOf;
   const worked = of([7, 2, 3, 8, 9, 1]);
   assert.deepEqual(truth(worked, { kind: 'earlyEndSaves' }), { answer: 0,
     why: 'the early end saves 0 comparisons: no pass comes after one that exchanges nothing, so it has none to skip.' });

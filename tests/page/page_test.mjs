@@ -14,8 +14,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { laneAt, laneWords, makeLane } from '../../trace/page/script/forms.js';
-import { pageRecord } from '../../trace/page/script/replay.js';
-import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
+import { embeddedRecord, openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
 const { browser, work } = await startBrowserTest('node tests/page/page_test.mjs path/to/bubble_trace', program);
@@ -649,7 +648,7 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
   const inputs = [[7, 2, 3, 8, 9, 1], [1, 2, 3, 4, 5], [5, 4, 3, 2, 1],
     Array.from({ length: 9 }, () => Math.floor(random() * 4))];
   for (const values of inputs) {
-    const record = pageRecord(JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)])));
+    const record = JSON.parse(embeddedRecord(program, work, values));
     const lanes = record.forms.map((form) => makeLane(record, form));
     const end = Math.max(...record.forms.map((form) => form.totals.comparisons));
     const { page, problems } = await open(values);

@@ -17,6 +17,15 @@ export function runTrace(program, args, input = '') {
   return result.stdout;
 }
 
+// embeddedRecord is the text of the record the program embeds in its page of values, read
+// from the page it writes into folder.
+export function embeddedRecord(program, folder, values) {
+  const file = join(folder, `record-${values.length}.html`);
+  runTrace(program, ['--html', file, '--', ...values.map(String)]);
+  const html = readFileSync(file, 'utf8');
+  return /<script type="application\/json" id="trace">([^<]*)<\/script>/.exec(html)[1];
+}
+
 // parseSteps reads a --steps report: each comparison's words and pass, each pass's row,
 // and the last three lines' totals.
 export function parseSteps(report) {

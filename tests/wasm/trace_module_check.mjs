@@ -1,15 +1,19 @@
 // The page's own sort, the WebAssembly module built from bubble_trace's sources, run in
-// Node: for the same values its trace is bubble_trace --json's, byte for byte, and for bad
+// Node: for the same values its record is the one bubble_trace embeds in its page, byte for
+// byte, and holds the --json of the same values, and for bad
 // values its message is the program's (whose position names standard input). It imports
 // nothing and exports only what the page calls.
 // Usage: node tests/wasm/trace_module_check.mjs path/to/bubble_trace path/to/trace_module.wasm
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import test from 'node:test';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import test, { after } from 'node:test';
 
 import { startModule } from '../../trace/page/script/loader.js';
-import { randomFrom, runTrace } from '../support/trace_tools.mjs';
+import { formPasses, unpackPasses } from '../../trace/page/script/replay.js';
+import { embeddedRecord, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const [program, modulePath] = process.argv.slice(2);
 const bytes = readFileSync(modulePath);
@@ -18,6 +22,8 @@ const compiled = new WebAssembly.Module(bytes);
 // message. The text goes in as the bytes that standard input would carry.
 const sort = await startModule(bytes);
 const sortInModule = (text) => sort(Buffer.from(text, 'latin1'));
+const work = mkdtempSync(join(tmpdir(), 'trace-module-'));
+after(() => rmSync(work, { recursive: true, force: true }));
 
 test('it imports nothing and exports only what the page calls', () => {
   assert.deepEqual(WebAssembly.Module.imports(compiled), []);
@@ -25,7 +31,7 @@ test('it imports nothing and exports only what the page calls', () => {
     ['_initialize', 'memory', 'traceInput', 'traceOutput', 'traceOutputLength', 'traceValues']);
 });
 
-test('its trace is bubble_trace --json, byte for byte', () => {
+test('its record is the page\'s, byte for byte, and says what bubble_trace --json says', () => {
   const random = randomFrom(17);
   const inputs = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [3, 3, 1, 3, 3],
     [-2147483648, 2147483647, 0, -1, 1, -2147483648, 2147483647]];
@@ -34,13 +40,19 @@ test('its trace is bubble_trace --json, byte for byte', () => {
     inputs.push(Array.from({ length }, () => Math.floor(random() * 5)));
   }
   for (const values of inputs) {
-    const expected = runTrace(program, ['--json', '--', ...values.map(String)]);
+    const expected = embeddedRecord(program, work, values);
+    const json = JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)]));
     // As a user types them: commas, signs and blanks of every kind.
     const typed = values.map((v, i) => (v >= 0 && i % 3 === 0 ? `+${v}` : String(v)))
       .join([' ', ',', '\t', '\n', ' , ', '\r\n'][values.length % 6]);
     const { status, output } = sortInModule(typed);
     assert.equal(status, 0, `${values.length} values: ${output.slice(0, 200)}`);
     assert.equal(output, expected, `${values.length} values`);
+    const record = JSON.parse(output);
+    assert.deepEqual(unpackPasses(record.packedPasses).map((pass) => pass.exchanged),
+      json.passes.map((pass) => pass.comparisons.map((c) => c[4])), `${values.length} values`);
+    assert.deepEqual(record.forms.map((form) => formPasses(record, form).map((pass) => pass.exchanged)),
+      json.forms.map((form) => form.passes.map((pass) => [...pass.exchanged].map((flag) => flag === '1'))));
   }
 });
 

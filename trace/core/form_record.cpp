@@ -10,11 +10,11 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input)
     FormRecord record;
     record.form = form;
     FormPass pass;
-    pass.settledFrom = count;  // nothing is settled before the first pass
+    pass.settledBefore = count;  // nothing is settled before the first pass
     bool lastExchangedNothing = false;
     const auto onComparison =
         [&](std::int32_t position, std::int32_t /*left*/, std::int32_t /*right*/, bool exchanged) {
-            pass.settledComparisons += position + 1 >= pass.settledFrom ? 1 : 0;
+            pass.settledComparisons += position + 1 >= pass.settledBefore ? 1 : 0;
             pass.exchanged.push_back(exchanged);
         };
     const auto onPass = [&](std::int32_t bound, std::int64_t comparisons, std::int64_t exchanges) {
@@ -25,10 +25,10 @@ FormRecord recordForm(SortForm form, const std::vector<std::int32_t>& input)
         record.passesAfterSorted += pass.afterSorted ? 1 : 0;
         record.comparisonsAfterSorted += pass.afterSorted ? comparisons : 0;
         lastExchangedNothing = exchanges == 0;
-        const std::int32_t settledNext = pass.settledFrom - 1;  // one more value in place
+        const std::int32_t settledNext = pass.settledBefore - 1;  // one more value in place
         record.passes.push_back(std::move(pass));
         pass = FormPass();
-        pass.settledFrom = settledNext;
+        pass.settledBefore = settledNext;
     };
     record.totals = watchedSort(
         values.data(),
@@ -55,7 +55,7 @@ FormAt formAt(const FormRecord& form, std::int64_t step)
             ++at.comparisons;
             at.pass = passNumber;
             at.exchanges += pass.exchanged[i] ? 1 : 0;
-            at.settledComparisons += static_cast<std::int64_t>(i) + 1 >= pass.settledFrom ? 1 : 0;
+            at.settledComparisons += static_cast<std::int64_t>(i) + 1 >= pass.settledBefore ? 1 : 0;
             at.comparisonsAfterSorted += pass.afterSorted ? 1 : 0;
         }
     }

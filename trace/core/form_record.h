@@ -16,9 +16,10 @@ struct FormPass {
     std::int32_t bound = 0;       // the pairs it compared
     std::vector<bool> exchanged;  // for each comparison, in order
     std::int64_t exchanges = 0;
-    // Where the tail that the passes before settled starts: pass k (from 1) finds the k - 1
-    // largest values in their final places, from count - (k - 1) on.
-    std::int32_t settledFrom = 0;
+    // Where the tail that the passes before it settled starts: pass k (from 1) finds the
+    // k - 1 largest values in their final places, from count - (k - 1) on. (A PassRecord's
+    // settledFrom is where it is after the pass.)
+    std::int32_t settledBefore = 0;
     // Its comparisons of a pair whose right value stands in that tail.
     std::int64_t settledComparisons = 0;
     bool afterSorted = false;  // the pass before it exchanged nothing

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -55,20 +56,6 @@ std::string pass(const PassRecord& pass, std::size_t index)
     return text + "],\n" + R"(   "after": )" + list(pass.after) + "}";
 }
 
-// A pass as the page embeds it: its counts and a character for each comparison.
-std::string pagePass(const PassRecord& pass, std::size_t index)
-{
-    std::string exchanged;
-    exchanged.reserve(pass.comparisons.size());
-    for (const Comparison& made : pass.comparisons) {
-        exchanged += made.exchanged ? '1' : '0';
-    }
-    return R"(  {"pass": )" + number(static_cast<std::int64_t>(index) + 1) + R"(, "bound": )" +
-           number(pass.bound) + R"(, "exchanges": )" + number(pass.exchanges) +
-           R"(, "settledFrom": )" + number(pass.settledFrom) + R"(, "exchanged": ")" + exchanged +
-           "\"}";
-}
-
 std::string predictedJson(const Prediction& predicted, bool full)
 {
     std::string json = R"( "predicted": {"passes": )" + number(predicted.counts.passes) +
@@ -91,9 +78,41 @@ const char* boolean(bool value)
     return value ? "true" : "false";
 }
 
-// A form's pass as the page embeds it: the pairs it compared, a '1' or a '0' for each
-// comparison, where the tail that the passes before settled starts, and whether the pass
-// before exchanged nothing.
+// append adds entry to the entries of a list, text, after a comma when it has some: no
+// blank, since a page of 200 values holds some 2,000 entries.
+void append(std::string& text, const std::string& entry)
+{
+    text += (text.empty() ? "" : ",") + entry;
+}
+
+// Passes as the page's record holds them, "packedPasses": a list for each field, an entry
+// a pass.
+struct PackedPasses {
+    std::string bounds;
+    std::string settled;  // where the settled tail starts: after the pass, or before it
+    std::string flags;    // the packedFlags of each pass, quoted
+
+    void add(std::int32_t bound, std::int32_t settledAt, const std::vector<bool>& exchanged)
+    {
+        append(bounds, number(bound));
+        append(settled, number(settledAt));
+        append(flags, '"' + packedFlags(exchanged) + '"');
+    }
+
+    // json writes the passes at indent, each field on a line of its own, the settled
+    // positions named settledName.
+    std::string json(const std::string& indent, const char* settledName) const
+    {
+        const std::string field = "\n " + indent + "\"";
+        return indent + R"("packedPasses": {)" + field + R"(bound": [)" + bounds + "]," + field +
+               settledName + R"(": [)" + settled + "]," + field + R"(exchangedBits": [)" + flags +
+               "]}";
+    }
+};
+
+// A form's pass as --json writes it: the pairs it compared, a '1' or a '0' for each
+// comparison, where the tail that the passes before it settled starts, and whether the
+// pass before it exchanged nothing.
 std::string formPass(const FormPass& pass)
 {
     std::string exchanged;
@@ -102,11 +121,14 @@ std::string formPass(const FormPass& pass)
         exchanged += made ? '1' : '0';
     }
     return R"({"bound": )" + number(pass.bound) + R"(, "exchanged": ")" + exchanged +
-           R"(", "settledFrom": )" + number(pass.settledFrom) + R"(, "afterSorted": )" +
+           R"(", "settledBefore": )" + number(pass.settledBefore) + R"(, "afterSorted": )" +
            boolean(pass.afterSorted) + "}";
 }
 
-std::string formJson(const FormRecord& form, bool withPasses)
+// What a form's passes are written as, if at all.
+enum class FormPasses { none, listed, packed };
+
+std::string formJson(const FormRecord& form, FormPasses passes)
 {
     std::string json = R"(  {"form": ")" + std::string(formName(form.form)) +
                        R"(", "endsEarly": )" + boolean(endsEarly(form.form)) +
@@ -115,7 +137,7 @@ std::string formJson(const FormRecord& form, bool withPasses)
                        R"(   "settledComparisons": )" + number(form.settledComparisons) +
                        R"(, "passesAfterSorted": )" + number(form.passesAfterSorted) +
                        R"(, "comparisonsAfterSorted": )" + number(form.comparisonsAfterSorted);
-    if (withPasses) {
+    if (passes == FormPasses::listed) {
         json += ",\n"
                 R"(   "passes": [)";
         for (std::size_t i = 0; i < form.passes.size(); ++i) {
@@ -123,41 +145,60 @@ std::string formJson(const FormRecord& form, bool withPasses)
         }
         json += "]";
     }
+    if (passes == FormPasses::packed) {
+        PackedPasses packed;
+        for (const FormPass& made : form.passes) {
+            packed.add(made.bound, made.settledBefore, made.exchanged);
+        }
+        json += ",\n" + packed.json("   ", "settledBefore");
+    }
     return json + "}";
 }
 
-// The four forms, with their passes when withPasses.
-std::string formsJson(const TraceRecord& record, bool withPasses)
+// The four forms, each with its passes written as passes says; but the page's record
+// leaves out those of the program's own form, both, which are the record's passes.
+std::string formsJson(const TraceRecord& record, FormPasses passes)
 {
     std::string json = R"( "forms": [)"
                        "\n";
     for (std::size_t i = 0; i < record.forms.size(); ++i) {
-        json +=
-            formJson(record.forms[i], withPasses) + (i + 1 < record.forms.size() ? ",\n" : "\n");
+        const FormRecord& form = record.forms[i];
+        const bool program = passes == FormPasses::packed && form.form == SortForm::both;
+        json += formJson(form, program ? FormPasses::none : passes) +
+                (i + 1 < record.forms.size() ? ",\n" : "\n");
     }
     return json + " ],\n";
+}
+
+// The start of either document: the format and the count.
+std::string header(const TraceRecord& record)
+{
+    return R"({"format": )" + number(jsonFormat) + R"(, "count": )" +
+           number(static_cast<std::int64_t>(record.input.size())) + ",\n";
 }
 
 }  // namespace
 
 std::string pageTraceJson(const TraceRecord& record)
 {
-    std::string json = R"({"format": 1, "count": )" +
-                       number(static_cast<std::int64_t>(record.input.size())) + ",\n" +
-                       R"( "input": )" + list(record.input) + ",\n" + R"( "passes": [)" + "\n";
-    for (std::size_t i = 0; i < record.passes.size(); ++i) {
-        json += pagePass(record.passes[i], i) + (i + 1 < record.passes.size() ? ",\n" : "\n");
+    PackedPasses packed;
+    for (const PassRecord& made : record.passes) {
+        std::vector<bool> exchanged;
+        for (const Comparison& compared : made.comparisons) {
+            exchanged.push_back(compared.exchanged);
+        }
+        packed.add(made.bound, made.settledFrom, exchanged);
     }
-    return json + " ],\n" + predictedJson(record.prediction, true) + formsJson(record, true) +
-           R"( "totals": )" + counts(record.totals) + "}\n";
+    return header(record) + R"( "input": )" + list(record.input) + ",\n" +
+           packed.json(" ", "settledFrom") + ",\n" + predictedJson(record.prediction, true) +
+           formsJson(record, FormPasses::packed) + R"( "totals": )" + counts(record.totals) + "}\n";
 }
 
 std::string traceJson(const TraceRecord& record, bool summary)
 {
     const Prediction& predicted = record.prediction;
     const bool full = !summary;
-    std::string json = R"({"format": 1, "count": )" +
-                       number(static_cast<std::int64_t>(record.input.size())) + ",\n";
+    std::string json = header(record);
     if (full) {
         json += R"( "input": )" + list(record.input) + ",\n" + R"( "passes": [)" + "\n";
         for (std::size_t i = 0; i < record.passes.size(); ++i) {
@@ -165,7 +206,27 @@ std::string traceJson(const TraceRecord& record, bool summary)
         }
         json += " ],\n";
     }
-    json += predictedJson(predicted, full) + formsJson(record, full) + R"( "totals": )" +
+    json += predictedJson(predicted, full) +
+            formsJson(record, full ? FormPasses::listed : FormPasses::none) + R"( "totals": )" +
             counts(record.totals) + "}\n";
     return json;
+}
+
+std::string packedFlags(const std::vector<bool>& exchanged)
+{
+    constexpr std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::size_t used = exchanged.size();
+    while (used > 0 && !exchanged[used - 1]) {
+        --used;
+    }
+    std::string text;
+    for (std::size_t from = 0; from < used; from += 6) {
+        std::size_t digit = 0;
+        for (std::size_t j = from; j < from + 6; ++j) {
+            digit = (digit << 1U) | (j < used && exchanged[j] ? 1U : 0U);
+        }
+        text += digits[digit];
+    }
+    return text;
 }

@@ -10,8 +10,8 @@
 
 // The page's own sort: bubble_trace's reader of values, its prediction, its traced sort
 // and its JSON, built for the browser as a WebAssembly module. The page writes the values
-// as text into the input buffer, calls traceValues, and reads the output: the trace as
-// bubble_trace --json writes it, or the reader's message.
+// as text into the input buffer, calls traceValues, and reads the output: the record as
+// bubble_trace embeds it in its page, or the reader's message.
 
 namespace {
 
@@ -39,7 +39,8 @@ __attribute__((export_name("traceInput"))) char* traceInput(std::size_t length)
 }
 
 // traceValues reads the text in the input buffer as bubble_trace reads its standard input
-// and returns 0 with the trace in the output buffer, the document of bubble_trace --json;
+// and returns 0 with the record in the output buffer, the document of pageTraceJson that
+// bubble_trace embeds in its page;
 // or 2, with the message that bubble_trace would give after its name, where the position
 // reads "line L, column C" (of standard input, for the program).
 __attribute__((export_name("traceValues"))) int traceValues()
@@ -56,7 +57,7 @@ __attribute__((export_name("traceValues"))) int traceValues()
                       " values, and the input has " + std::to_string(values.size());
         return 2;
     }
-    kept.output = traceJson(traceSort(values, true), false);
+    kept.output = pageTraceJson(traceSort(values, true));
     return 0;
 }
 

@@ -1,3 +1,4 @@
+import { formPasses } from './replay.js';
 import { countWords } from './words.js';
 
 // The four forms of the sort stepped in lockstep, a comparison each a step, read from the
@@ -30,12 +31,12 @@ export function makeLane(record, form) {
     settled: new Uint8Array(total), afterSorted: new Uint8Array(total), exchangesUpTo: new Int32Array(total + 1),
   };
   let j = 0;
-  form.passes.forEach((pass, p) => {
+  formPasses(record, form).forEach((pass, p) => {
     for (let i = 0; i < pass.exchanged.length; i += 1, j += 1) {
       lane.pass[j] = p + 1;
       lane.position[j] = i;
-      lane.exchanged[j] = pass.exchanged[i] === '1' ? 1 : 0;
-      lane.settled[j] = i + 1 >= pass.settledFrom ? 1 : 0;
+      lane.exchanged[j] = pass.exchanged[i] ? 1 : 0;
+      lane.settled[j] = i + 1 >= pass.settledBefore ? 1 : 0;
       lane.afterSorted[j] = pass.afterSorted ? 1 : 0;
       lane.exchangesUpTo[j + 1] = lane.exchangesUpTo[j] + lane.exchanged[j];
     }

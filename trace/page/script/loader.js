@@ -1,5 +1,3 @@
-import { pageRecord } from './replay.js';
-
 // The page's own sort: the program's C++ built to WebAssembly, which reads values as
 // bubble_trace reads its standard input. It needs nothing from the page, so Node loads it
 // as the page does.
@@ -11,7 +9,7 @@ export function moduleBytes(text) {
 
 // startModule instantiates the module's bytes and returns its sort: given the values as
 // text (or as bytes, as they would come on standard input), it gives { status, output },
-// 0 and the document of bubble_trace --json, or 2 and the reader's message.
+// 0 and the record as bubble_trace embeds it in its page, or 2 and the reader's message.
 export async function startModule(bytes) {
   const { instance } = await WebAssembly.instantiate(bytes, {});
   const { exports } = instance;
@@ -31,5 +29,5 @@ export async function startModule(bytes) {
 // record, or { message } for values it does not take.
 export function sortedBy(sort, values) {
   const { status, output } = sort(values);
-  return status === 0 ? { record: pageRecord(JSON.parse(output)) } : { message: output };
+  return status === 0 ? { record: JSON.parse(output) } : { message: output };
 }

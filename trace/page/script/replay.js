@@ -2,19 +2,46 @@
 // step 0 is the input, before any comparison, and step k the array just after comparison
 // k. Nothing is sorted here; every exchange shown is one the program's own sort made.
 //
-// The record is the page's: the document of bubble_trace --json, but each pass holds, in
-// place of its comparisons and the array after it, "exchanged", a '1' or a '0' for each of
-// its comparisons in order. Comparison j of a pass is of positions j and j + 1, so their
-// values come from making the record's exchanges on the input.
+// The record is the page's, the same whether the program embedded it or the page's module
+// wrote it: the document of bubble_trace --json, but the passes of the sort and of each form
+// are "packedPasses", a list for each field with an entry a pass, and "exchangedBits", each
+// pass's flags of its comparisons six to a character of base64 up to its last exchange.
+// Comparison j of a pass is of positions j and j + 1, so their values come from making the
+// record's exchanges on the input.
 
-// pageRecord turns the document of bubble_trace --json (what the page's module writes)
-// into the page's record, so that the replay reads one form.
-export function pageRecord(document) {
-  const passes = document.passes.map(({ pass, bound, exchanges, settledFrom, comparisons }) => ({
-    pass, bound, exchanges, settledFrom,
-    exchanged: comparisons.map((c) => (c[4] ? '1' : '0')).join(''),
+const digits = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+
+// unpackPasses reads packed, a "packedPasses" of the record, as one object a pass: its
+// fields, and for exchanged, a flag for each of its bound comparisons (those past the
+// string of its exchangedBits are kept).
+export function unpackPasses(packed) {
+  return packed.bound.map((bound, p) => {
+    const bits = packed.exchangedBits[p];
+    const pass = { exchanged: Array.from({ length: Math.max(bound, 0) },
+      (_, j) => j < bits.length * 6 && ((digits.indexOf(bits[Math.floor(j / 6)]) >> (5 - (j % 6))) & 1) === 1) };
+    for (const [field, entries] of Object.entries(packed)) {
+      if (field !== 'exchangedBits') {
+        pass[field] = entries[p];
+      }
+    }
+    return pass;
+  });
+}
+
+// formPasses is the passes of form, one of record.forms, each with its bound, its flags,
+// where the tail that the passes before it settled starts (settledBefore) and whether the
+// pass before it exchanged nothing (afterSorted). The program's own form, both, holds no
+// passes of its own: they are the record's, whose tail settled before a pass is the one the
+// pass before it left.
+export function formPasses(record, form) {
+  const own = form.packedPasses !== undefined;
+  const passes = unpackPasses(own ? form.packedPasses : record.packedPasses);
+  return passes.map((pass, p) => ({
+    bound: pass.bound,
+    exchanged: pass.exchanged,
+    settledBefore: own ? pass.settledBefore : p === 0 ? record.count : passes[p - 1].settledFrom,
+    afterSorted: p > 0 && !passes[p - 1].exchanged.includes(true),
   }));
-  return { ...document, passes };
 }
 
 // An exchange of the pair (i, i + 1), of a greater value before a smaller one, moves the
@@ -42,11 +69,11 @@ export function makeReplay(record) {
     valuesAtPass: [],     // the array and its greater-before counts at the start of each pass
     greaterAtPass: [],
   };
-  record.passes.forEach((pass, p) => {
+  unpackPasses(record.packedPasses).forEach((pass, p) => {
     replay.valuesAtPass.push(values.slice());
     replay.greaterAtPass.push(greater.slice());
-    const comparisons = [...pass.exchanged].map((flag, j) => {
-      const compared = { position: j, left: values[j], right: values[j + 1], exchanged: flag === '1' };
+    const comparisons = pass.exchanged.map((exchanged, j) => {
+      const compared = { position: j, left: values[j], right: values[j + 1], exchanged };
       replay.passIndexOf.push(p);
       replay.indexOf.push(j);
       replay.exchangesUpTo.push(replay.exchangesUpTo[replay.exchangesUpTo.length - 1] + (compared.exchanged ? 1 : 0));
@@ -55,7 +82,8 @@ export function makeReplay(record) {
       }
       return compared;
     });
-    replay.passes.push({ bound: pass.bound, exchanges: pass.exchanges, settledFrom: pass.settledFrom, comparisons });
+    const exchanges = comparisons.filter((c) => c.exchanged).length;
+    replay.passes.push({ bound: pass.bound, exchanges, settledFrom: pass.settledFrom, comparisons });
   });
   // The last pass compares nothing when the one before it left no pair to compare: it
   // has no step of its own, and the last step says that it ended the sort.
