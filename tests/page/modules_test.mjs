@@ -179,9 +179,9 @@ test('the four forms step in lockstep as the program sorted them', () => {
   assert.equal(endedWords(lanes, lanes[1], 30),
     'Ended after 30 comparisons; the others need: textbook 5 fewer, shorter passes only 15 fewer, both (this sort) 15 fewer.');
   // Past this sort's end a pass is one of the forms still going: their ends, each once.
-  assert.deepEqual(passEnds(record.forms), [5, 9, 10, 12, 14, 15, 20, 25, 30]);
-  assert.deepEqual([nextFormsPassEnd(record.forms, 15), nextFormsPassEnd(record.forms, 21), nextFormsPassEnd(record.forms, 30)], [20, 25, 30]);
-  assert.deepEqual([previousFormsPassEnd(record.forms, 20), previousFormsPassEnd(record.forms, 16), previousFormsPassEnd(record.forms, 3)], [15, 15, 0]);
+  assert.deepEqual(passEnds(record), [5, 9, 10, 12, 14, 15, 20, 25, 30]);
+  assert.deepEqual([nextFormsPassEnd(record, 15), nextFormsPassEnd(record, 21), nextFormsPassEnd(record, 30)], [20, 25, 30]);
+  assert.deepEqual([previousFormsPassEnd(record, 20), previousFormsPassEnd(record, 16), previousFormsPassEnd(record, 3)], [15, 15, 0]);
   // A lane's bars: the least value keeps a sliver, the greatest the whole lane, the others
   // in order between.
   for (const [low, span, least, most] of [[0, 9, 0, 9], [-5, 14, -5, 9], [0, 1, 0, 0]]) {

@@ -126,13 +126,13 @@ export function laneValues(lane, values, from, k) {
   return values;
 }
 
-// passEnds is the steps of the lockstep at which the passes of forms end, in order, each
-// once: the steps that Page Down and Page Up land on once this sort has ended.
-export function passEnds(forms) {
+// passEnds is the steps of the lockstep at which the passes of record's forms end, in
+// order, each once: the steps that Page Down and Page Up land on once this sort has ended.
+export function passEnds(record) {
   const ends = new Set();
-  for (const form of forms) {
+  for (const form of record.forms) {
     let made = 0;
-    for (const pass of form.passes) {
+    for (const pass of formPasses(record, form)) {
       made += pass.exchanged.length;
       ends.add(made);
     }
@@ -142,10 +142,10 @@ export function passEnds(forms) {
 
 // nextFormsPassEnd is the first end of a pass of any form after step k, or k at the last;
 // previousFormsPassEnd the last before it, or 0.
-export function nextFormsPassEnd(forms, k) {
-  return passEnds(forms).find((end) => end > k) ?? k;
+export function nextFormsPassEnd(record, k) {
+  return passEnds(record).find((end) => end > k) ?? k;
 }
 
-export function previousFormsPassEnd(forms, k) {
-  return passEnds(forms).filter((end) => end < k).pop() ?? 0;
+export function previousFormsPassEnd(record, k) {
+  return passEnds(record).filter((end) => end < k).pop() ?? 0;
 }

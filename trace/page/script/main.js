@@ -315,10 +315,10 @@ const controls = makeControls($, {
     last: () => go(stepsEnd()),
     previous: () => go(state.step - 1),
     next: () => (state.predicting ? predictNext() : go(state.step + 1)),
-    'previous-pass': () => go(state.step > lastStep(state.replay) ? previousFormsPassEnd(state.record.forms, state.step)
+    'previous-pass': () => go(state.step > lastStep(state.replay) ? previousFormsPassEnd(state.record, state.step)
       : previousPassEnd(state.replay, state.step)),
     // Past this sort's end (comparing the forms) a pass is one of the forms still going.
-    'next-pass': () => go(state.step >= lastStep(state.replay) ? nextFormsPassEnd(state.record.forms, state.step)
+    'next-pass': () => go(state.step >= lastStep(state.replay) ? nextFormsPassEnd(state.record, state.step)
       : nextPassEnd(state.replay, state.step)),
   },
 });
