@@ -12,6 +12,7 @@
 
 namespace {
 
+// movesOf is the moves of text over values, which must read without a bad token.
 std::vector<Move> movesOf(const std::string& text, const std::vector<std::int32_t>& values)
 {
     const ReadMoves read = readMoves(text, static_cast<std::int32_t>(values.size()));
@@ -19,7 +20,7 @@ std::vector<Move> movesOf(const std::string& text, const std::vector<std::int32_
     return read.moves;
 }
 
-// A few hundred inputs of 4 to 10 values, from a fixed seed, with many equal values.
+// randomInputs is a few hundred inputs of 4 to 10 values, from a fixed seed, with many equal values.
 std::vector<std::vector<std::int32_t>> randomInputs(std::mt19937& random)
 {
     std::uniform_int_distribution<std::int32_t> size(4, 10);
@@ -36,7 +37,7 @@ std::vector<std::vector<std::int32_t>> randomInputs(std::mt19937& random)
     return inputs;
 }
 
-// Every rule but the form's own.
+// rulesBut is every rule but the form's own.
 std::vector<Rule> rulesBut(SortForm form)
 {
     std::vector<Rule> others;
@@ -49,12 +50,13 @@ std::vector<Rule> rulesBut(SortForm form)
     return others;
 }
 
+// indexOf is where rule's count stands in a diagnosis.
 std::size_t indexOf(Rule rule)
 {
     return static_cast<std::size_t>(rule);
 }
 
-// A run of rule on values with one slip: at a move drawn at random, another move than the
+// runWithOneSlip is a run of rule on values with one slip: at a move drawn at random, another move than the
 // rule's, drawn from every move that values allow; then the rule's moves from where that
 // left the sort, unless the slip is s.
 std::vector<Move> runWithOneSlip(Rule rule, const std::vector<std::int32_t>& values,

@@ -17,6 +17,7 @@
 
 namespace {
 
+// describe is values as a message shows them.
 std::string describe(const std::vector<std::int32_t>& values)
 {
     std::ostringstream text;
@@ -28,7 +29,7 @@ std::string describe(const std::vector<std::int32_t>& values)
     return text.str();
 }
 
-// The moves that the program's own sort makes in form on values, as watched: a move for
+// watchedMoves is the moves that the program's own sort makes in form on values, as watched: a move for
 // each comparison, an e after each pass but the last, where s stands. A form that makes
 // no pass at all (no early end, fewer than two values) is over at once.
 std::vector<Move> watchedMoves(SortForm form, std::vector<std::int32_t> values)
@@ -54,7 +55,7 @@ std::vector<Move> watchedMoves(SortForm form, std::vector<std::int32_t> values)
     return moves;
 }
 
-// What the rules must hold of form on values, as the program's sort made it.
+// ruleIsTheSort is what the rules must hold of form on values, as the program's sort made it.
 testing::AssertionResult ruleIsTheSort(SortForm form, const std::vector<std::int32_t>& values)
 {
     const std::vector<Move> watched = watchedMoves(form, values);
@@ -209,10 +210,8 @@ TEST(MoveRules, EachMoveLeavesTheStateTheRulesLookAt)
 
 TEST(MoveRules, TheFormsKeepTheirNamesAndTheWrongIdeasHaveTheirs)
 {
-    std::vector<std::string> names;
-    for (const Rule rule : rules) {
-        names.emplace_back(ruleName(rule));
-    }
+    std::vector<std::string> names(rules.size());
+    std::transform(rules.begin(), rules.end(), names.begin(), ruleName);
     EXPECT_EQ(names,
               (std::vector<std::string>{"textbook",
                                         "earlyEnd",

@@ -1,10 +1,11 @@
 #include "core/move_diagnosis.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// What the diagnosis gathers as the moves are made.
+// Tally is what the diagnosis gathers as the moves are made.
 struct Tally {
     std::array<std::int64_t, rules.size()> given{};
     std::array<std::optional<TellingMove>, rules.size()> telling;
@@ -25,6 +26,8 @@ void tallyMove(Tally& tally, const SortState& state, const Move& move, const Mov
     }
 }
 
+// diagnose names the rule that gives the most of the moves tallied, where that is more than
+// form's rule gives, and the first of the greatest among equals.
 Diagnosis diagnose(const Tally& tally, SortForm form)
 {
     Diagnosis diagnosis;
@@ -65,7 +68,9 @@ JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
     if (judged.moves.size() < moves.size()) {
         judged.afterSort = judged.moves.size();
     }
-    judged.counts.passes = static_cast<std::int32_t>(judged.end.pass);
+    // More passes than the type holds need more than 2 GiB of moves.
+    judged.counts.passes = static_cast<std::int32_t>(
+        std::min<std::int64_t>(judged.end.pass, std::numeric_limits<std::int32_t>::max()));
     judged.sorted = std::is_sorted(judged.end.values.begin(), judged.end.values.end());
     judged.diagnosis = diagnose(tally, form);
     return judged;

@@ -1,11 +1,12 @@
 #include "core/move_rules.h"
 
+#include <array>
 #include <utility>
 
 namespace {
 
-// What sets a rule apart: the two refinements of the sort's forms, and the one thing each
-// wrong idea changes of `both`.
+// RuleTraits are what set a rule apart: the two refinements of the sort's forms, and the
+// one thing each wrong idea changes of `both`.
 struct RuleTraits {
     bool shorterPasses = true;
     bool endsEarly = true;
@@ -16,38 +17,48 @@ struct RuleTraits {
     bool skipsAfterExchange = false;
 };
 
-RuleTraits traitsOf(Rule rule)
+// formTraits are the traits of form's rule: its two refinements, and no wrong idea.
+constexpr RuleTraits formTraits(SortForm form)
 {
     RuleTraits traits;
-    switch (rule) {
-    case Rule::textbook:
-    case Rule::earlyEnd:
-    case Rule::shorterPasses:
-    case Rule::both:
-        traits.shorterPasses = shortensPasses(static_cast<SortForm>(rule));
-        traits.endsEarly = endsEarly(static_cast<SortForm>(rule));
-        break;
-    case Rule::restartsAfterExchange:
-        traits.restartsAfterExchange = true;
-        break;
-    case Rule::exchangesEqual:
-        traits.exchangesEqual = true;
-        break;
-    case Rule::descending:
-        traits.descending = true;
-        break;
-    case Rule::onePass:
-        traits.onePass = true;
-        break;
-    case Rule::skipsAfterExchange:
-        traits.skipsAfterExchange = true;
-        break;
-    }
+    traits.shorterPasses = shortensPasses(form);
+    traits.endsEarly = endsEarly(form);
     return traits;
 }
 
-// The pair a rule with traits compares next where state stands, before its bound is
-// looked at: the one after the last, or the first at a pass's start.
+// bothWith are the traits of `both` with the one thing a wrong idea changes.
+constexpr RuleTraits bothWith(bool RuleTraits::*change)
+{
+    RuleTraits traits;
+    traits.*change = true;
+    return traits;
+}
+
+// What each rule is, in the order of `rules`.
+constexpr std::array<RuleTraits, rules.size()> traitsByRule = {
+    formTraits(SortForm::textbook),
+    formTraits(SortForm::earlyEnd),
+    formTraits(SortForm::shorterPasses),
+    formTraits(SortForm::both),
+    bothWith(&RuleTraits::restartsAfterExchange),
+    bothWith(&RuleTraits::exchangesEqual),
+    bothWith(&RuleTraits::descending),
+    bothWith(&RuleTraits::onePass),
+    bothWith(&RuleTraits::skipsAfterExchange)};
+
+// And the name of each.
+constexpr std::array<const char*, rules.size()> ruleNames = {formName(SortForm::textbook),
+                                                             formName(SortForm::earlyEnd),
+                                                             formName(SortForm::shorterPasses),
+                                                             formName(SortForm::both),
+                                                             "restartsAfterExchange",
+                                                             "exchangesEqual",
+                                                             "descending",
+                                                             "onePass",
+                                                             "skipsAfterExchange"};
+
+// nextPair is the pair a rule with traits compares next where state stands, before its
+// bound is looked at: the one after the last, or the first at a pass's start.
 std::int64_t nextPair(const RuleTraits& traits, const SortState& state)
 {
     if (!state.lastPair) {
@@ -60,7 +71,7 @@ std::int64_t nextPair(const RuleTraits& traits, const SortState& state)
     return std::int64_t{*state.lastPair} + step;
 }
 
-// Whether a rule with traits exchanges left and right, the values of a pair.
+// exchanges is whether a rule with traits exchanges left and right, the values of a pair.
 bool exchanges(const RuleTraits& traits, std::int32_t left, std::int32_t right)
 {
     if (traits.descending) {
@@ -69,7 +80,7 @@ bool exchanges(const RuleTraits& traits, std::int32_t left, std::int32_t right)
     return traits.exchangesEqual ? left >= right : left > right;
 }
 
-// The move of a rule with traits at the bound of the pass where state stands.
+// atBound is the move of a rule with traits at the bound of the pass where state stands.
 Move atBound(const RuleTraits& traits, const SortState& state)
 {
     const auto n = static_cast<std::int64_t>(state.values.size());
@@ -107,29 +118,12 @@ void applyMove(SortState& state, const Move& move)
 
 const char* ruleName(Rule rule)
 {
-    switch (rule) {
-    case Rule::textbook:
-    case Rule::earlyEnd:
-    case Rule::shorterPasses:
-    case Rule::both:
-        return formName(static_cast<SortForm>(rule));
-    case Rule::restartsAfterExchange:
-        return "restartsAfterExchange";
-    case Rule::exchangesEqual:
-        return "exchangesEqual";
-    case Rule::descending:
-        return "descending";
-    case Rule::onePass:
-        return "onePass";
-    case Rule::skipsAfterExchange:
-        break;
-    }
-    return "skipsAfterExchange";
+    return ruleNames.at(static_cast<std::size_t>(rule));
 }
 
 Move nextMove(Rule rule, const SortState& state)
 {
-    const RuleTraits traits = traitsOf(rule);
+    const RuleTraits& traits = traitsByRule.at(static_cast<std::size_t>(rule));
     const auto n = static_cast<std::int64_t>(state.values.size());
     const std::int64_t bound = traits.shorterPasses ? n - state.pass : n - 1;
     const std::int64_t pair = nextPair(traits, state);

@@ -1,47 +1,55 @@
 #include "core/moves.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <system_error>
 
 namespace {
 
+// isSeparator is whether c stands between two moves, as between two values.
 bool isSeparator(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
 }
 
+// isDigit is whether c is a decimal digit.
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// A token read as a move over count values: the move, or what is wrong with it.
+// moveLetters is the letter of each kind of move, in MoveKind's order.
+constexpr std::array<char, 4> moveLetters = {'x', 'k', 'e', 's'};
+
+// ParsedMove is a token read as a move over count values: the move, or what is wrong with it.
 struct ParsedMove {
     Move move;
     std::optional<MoveProblem> problem;
 };
 
+// parseMove reads token, which holds no separator and at least one byte, as a move over
+// count values: a letter of moveLetters, then a pair for a move that compares, else nothing.
 ParsedMove parseMove(std::string_view token, std::int32_t count)
 {
-    if (token == "e") {
-        return {endPass(), std::nullopt};
-    }
-    if (token == "s") {
-        return {endSort(), std::nullopt};
-    }
+    const auto letter = std::find(moveLetters.begin(), moveLetters.end(), token.front());
     const std::string_view digits = token.substr(1);
-    const bool comparing = token.front() == 'x' || token.front() == 'k';
-    if (!comparing || digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+    if (letter == moveLetters.end()) {
         return {Move(), MoveProblem::unknownMove};
     }
-    std::int32_t pair = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), pair);
+    Move move{static_cast<MoveKind>(letter - moveLetters.begin()), 0};
+    if (!compares(move)) {
+        return {move, digits.empty() ? std::nullopt : std::optional(MoveProblem::unknownMove)};
+    }
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+        return {Move(), MoveProblem::unknownMove};
+    }
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), move.pair);
     // A pair too large for the type is outside any values, as is one whose right is.
-    if (result.ec == std::errc::result_out_of_range || pair >= count - 1) {
+    if (result.ec == std::errc::result_out_of_range || move.pair >= count - 1) {
         return {Move(), MoveProblem::pairOutsideValues};
     }
-    return {token.front() == 'x' ? exchangeAt(pair) : keepAt(pair), std::nullopt};
+    return {move, std::nullopt};
 }
 
 }  // namespace
@@ -83,17 +91,8 @@ bool compares(const Move& move)
 
 std::string formatMove(const Move& move)
 {
-    switch (move.kind) {
-    case MoveKind::exchange:
-        return "x" + std::to_string(move.pair);
-    case MoveKind::keep:
-        return "k" + std::to_string(move.pair);
-    case MoveKind::endPass:
-        return "e";
-    case MoveKind::endSort:
-        break;
-    }
-    return "s";
+    const std::string letter(1, moveLetters.at(static_cast<std::size_t>(move.kind)));
+    return compares(move) ? letter + std::to_string(move.pair) : letter;
 }
 
 ReadMoves readMoves(std::string_view text, std::int32_t count)

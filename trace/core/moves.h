@@ -19,6 +19,7 @@ struct Move {
     std::int32_t pair = 0;  // for exchange and keep: the left of the two positions; else 0
 };
 
+// operator== and operator!= compare two moves' kind and pair.
 bool operator==(const Move& a, const Move& b);
 bool operator!=(const Move& a, const Move& b);
 
