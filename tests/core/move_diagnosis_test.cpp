@@ -20,7 +20,8 @@ std::vector<Move> movesOf(const std::string& text, const std::vector<std::int32_
     return read.moves;
 }
 
-// randomInputs is a few hundred inputs of 4 to 10 values, from a fixed seed, with many equal values.
+// randomInputs is a few hundred inputs of 4 to 10 values, from a fixed seed, with many
+// equal values.
 std::vector<std::vector<std::int32_t>> randomInputs(std::mt19937& random)
 {
     std::uniform_int_distribution<std::int32_t> size(4, 10);
@@ -56,9 +57,9 @@ std::size_t indexOf(Rule rule)
     return static_cast<std::size_t>(rule);
 }
 
-// runWithOneSlip is a run of rule on values with one slip: at a move drawn at random, another move than the
-// rule's, drawn from every move that values allow; then the rule's moves from where that
-// left the sort, unless the slip is s.
+// runWithOneSlip is a run of rule on values with one slip: at a move drawn at random,
+// another move than the rule's, drawn from every move that values allow; then the rule's
+// moves from where that left the sort, unless the slip is s.
 std::vector<Move> runWithOneSlip(Rule rule, const std::vector<std::int32_t>& values,
                                  std::mt19937& random)
 {

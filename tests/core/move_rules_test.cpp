@@ -29,9 +29,9 @@ std::string describe(const std::vector<std::int32_t>& values)
     return text.str();
 }
 
-// watchedMoves is the moves that the program's own sort makes in form on values, as watched: a move for
-// each comparison, an e after each pass but the last, where s stands. A form that makes
-// no pass at all (no early end, fewer than two values) is over at once.
+// watchedMoves is the moves that the program's own sort makes in form on values, as
+// watched: a move for each comparison, an e after each pass but the last, where s stands.
+// A form that makes no pass at all (no early end, fewer than two values) is over at once.
 std::vector<Move> watchedMoves(SortForm form, std::vector<std::int32_t> values)
 {
     std::vector<Move> moves;

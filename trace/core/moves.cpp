@@ -91,8 +91,11 @@ bool compares(const Move& move)
 
 std::string formatMove(const Move& move)
 {
-    const std::string letter(1, moveLetters.at(static_cast<std::size_t>(move.kind)));
-    return compares(move) ? letter + std::to_string(move.pair) : letter;
+    std::string text(1, moveLetters.at(static_cast<std::size_t>(move.kind)));
+    if (compares(move)) {
+        text += std::to_string(move.pair);
+    }
+    return text;
 }
 
 ReadMoves readMoves(std::string_view text, std::int32_t count)
