@@ -121,9 +121,11 @@ TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
                 }
                 ++differing;
                 ASSERT_TRUE(diagnosis.rule && diagnosis.telling)
-                    << ruleName(rule) << " in " << formName(form) << ": " << formatted(moves);
+                    << ruleName(rule) << " in " << ruleName(ruleOf(form)) << ": "
+                    << formatted(moves);
                 EXPECT_EQ(diagnosis.given[indexOf(*diagnosis.rule)], made)
-                    << ruleName(rule) << " in " << formName(form) << ": " << formatted(moves);
+                    << ruleName(rule) << " in " << ruleName(ruleOf(form)) << ": "
+                    << formatted(moves);
                 const TellingMove& telling = *diagnosis.telling;
                 EXPECT_EQ(nextMove(*diagnosis.rule, telling.before), telling.rule);
                 EXPECT_EQ(nextMove(ruleOf(form), telling.before), telling.form);
@@ -170,10 +172,11 @@ TEST(MoveDiagnosis, WithOneSlipItStillNamesTheRule)
                     named += diagnosis.rule == rule ? 1 : 0;
                 }
             }
-            EXPECT_GT(runs, 100) << ruleName(rule) << " in " << formName(form);
+            EXPECT_GT(runs, 100) << ruleName(rule) << " in " << ruleName(ruleOf(form));
             const std::int64_t percent = rule <= Rule::both ? 75 : 90;
             EXPECT_GE(named * 100, runs * percent)
-                << ruleName(rule) << " in " << formName(form) << ": " << named << " of " << runs;
+                << ruleName(rule) << " in " << ruleName(ruleOf(form)) << ": " << named << " of "
+                << runs;
         }
     }
 }
@@ -188,7 +191,7 @@ TEST(MoveDiagnosis, OnTheFormsOwnMovesItNamesNothing)
             const JudgedMoves judged = judgeMoves(values, form, moves, false);
             EXPECT_EQ(judged.right, static_cast<std::int64_t>(moves.size()));
             EXPECT_FALSE(judged.diagnosis.rule || judged.diagnosis.telling)
-                << formName(form) << ": " << formatted(moves);
+                << ruleName(ruleOf(form)) << ": " << formatted(moves);
         }
     }
 }

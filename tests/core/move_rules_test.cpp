@@ -73,7 +73,7 @@ testing::AssertionResult ruleIsTheSort(SortForm form, const std::vector<std::int
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure()
-           << formName(form) << " on " << describe(values) << ": the sort made "
+           << ruleName(ruleOf(form)) << " on " << describe(values) << ": the sort made "
            << formatted(watched) << ", the rule "
            << formatted(ownMoves(ruleOf(form), startState(values))) << "; right " << judged.right
            << " of " << judged.moves.size();
@@ -210,20 +210,21 @@ TEST(MoveRules, EachMoveLeavesTheStateTheRulesLookAt)
 
 TEST(MoveRules, TheFormsKeepTheirNamesAndTheWrongIdeasHaveTheirs)
 {
+    // The forms' names are formName's, which --json gives.
+    const std::vector<std::string> expected = {"textbook",
+                                               "earlyEnd",
+                                               "shorterPasses",
+                                               "both",
+                                               "restartsAfterExchange",
+                                               "exchangesEqual",
+                                               "descending",
+                                               "onePass",
+                                               "skipsAfterExchange"};
     std::vector<std::string> names(rules.size());
     std::transform(rules.begin(), rules.end(), names.begin(), ruleName);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"textbook",
-                                        "earlyEnd",
-                                        "shorterPasses",
-                                        "both",
-                                        "restartsAfterExchange",
-                                        "exchangesEqual",
-                                        "descending",
-                                        "onePass",
-                                        "skipsAfterExchange"}));
+    EXPECT_EQ(names, expected);
     for (const SortForm form : sortForms) {
-        EXPECT_STREQ(ruleName(ruleOf(form)), formName(form));
+        EXPECT_EQ(ruleName(ruleOf(form)), expected.at(static_cast<std::size_t>(form)));
     }
 }
 
