@@ -1,0 +1,70 @@
+#ifndef MOVE_DIAGNOSIS_H
+#define MOVE_DIAGNOSIS_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/move_rules.h"
+#include "core/moves.h"
+#include "core/observed_sort.h"
+#include "core/sort_forms.h"
+
+// A learner's moves judged against a form of the sort, each at the state the moves before
+// it made, and the wrong idea they show, if any.
+
+// One move of the learner's: whether it is the form's, and what the form gives there.
+struct JudgedMove {
+    Move move;
+    bool right = false;
+    Move expected;
+};
+
+// The first move of the learner's at which a rule and the form give different moves.
+struct TellingMove {
+    std::size_t index = 0;  // among the learner's moves, from 0
+    SortState before;       // where the sort stood at it
+    Move rule;              // what the rule gives there
+    Move form;              // and what the form gives
+};
+
+// What the moves show: the rule named, if any, and how many moves each rule gives.
+struct Diagnosis {
+    std::optional<Rule> rule;
+    std::optional<TellingMove> telling;              // for the rule named
+    std::array<std::int64_t, rules.size()> given{};  // of the learner's moves, by rule
+};
+
+struct JudgedMoves {
+    SortForm form = SortForm::both;
+    std::vector<JudgedMove> moves;  // each of the learner's moves made, in order
+    std::int64_t right = 0;         // of them, the form's
+    SortState end;                  // where the sort stands after the last move made
+    bool over = false;              // an s has been made
+    bool sorted = false;            // end.values is in ascending order
+    // The moves made, fixes included: comparisons (x and k), exchanges (x) and the pass
+    // the sort stands in at the end.
+    SortCounts counts;
+    // The first of the learner's moves that came after the sort was over, which no move
+    // made; only a fix's s can leave one, since readMoves refuses a move after s.
+    std::optional<std::size_t> afterSort;
+    Diagnosis diagnosis;
+};
+
+// judgeMoves makes moves on values, judging each against form's rule at the state the
+// moves before it made, and diagnoses them. Each compared pair must lie within the values
+// (readMoves refuses any other). With fix, each wrong move is not made: the form's move is
+// made in its place, as the page does by default, so that the sort goes on as the form's.
+// Without it each move is made as given. It stops at the first s made.
+//
+// The diagnosis counts, for every rule, the learner's moves that it gives at the state
+// where each was made, and names the rule that gives the most where that is more than
+// form's rule gives; among rules that give as many, the first in `rules`. The telling move
+// is the first where the rule named and the form give different moves. Where form's rule
+// gives as many as any, it names nothing. Cost: every rule at each move.
+JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
+                       const std::vector<Move>& moves, bool fix);
+
+#endif

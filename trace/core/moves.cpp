@@ -1,0 +1,141 @@
+#include "core/moves.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+// isSeparator is whether c stands between two moves, as between two values.
+bool isSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
+}
+
+// isDigit is whether c is a decimal digit.
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// moveLetters is the letter of each kind of move, in MoveKind's order.
+constexpr std::array<char, 4> moveLetters = {'x', 'k', 'e', 's'};
+
+// ParsedMove is a token read as a move over count values: the move, or what is wrong with it.
+struct ParsedMove {
+    Move move;
+    std::optional<MoveProblem> problem;
+};
+
+// parseMove reads token, which holds no separator and at least one byte, as a move over
+// count values: a letter of moveLetters, then a pair for a move that compares, else nothing.
+ParsedMove parseMove(std::string_view token, std::int32_t count)
+{
+    const auto letter = std::find(moveLetters.begin(), moveLetters.end(), token.front());
+    const std::string_view digits = token.substr(1);
+    if (letter == moveLetters.end()) {
+        return {Move(), MoveProblem::unknownMove};
+    }
+    Move move{static_cast<MoveKind>(letter - moveLetters.begin()), 0};
+    if (!compares(move)) {
+        return {move, digits.empty() ? std::nullopt : std::optional(MoveProblem::unknownMove)};
+    }
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+        return {Move(), MoveProblem::unknownMove};
+    }
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), move.pair);
+    // A pair too large for the type is outside any values, as is one whose right is.
+    if (result.ec == std::errc::result_out_of_range || move.pair >= count - 1) {
+        return {Move(), MoveProblem::pairOutsideValues};
+    }
+    return {move, std::nullopt};
+}
+
+}  // namespace
+
+bool operator==(const Move& a, const Move& b)
+{
+    return a.kind == b.kind && a.pair == b.pair;
+}
+
+bool operator!=(const Move& a, const Move& b)
+{
+    return !(a == b);
+}
+
+Move exchangeAt(std::int32_t pair)
+{
+    return {MoveKind::exchange, pair};
+}
+
+Move keepAt(std::int32_t pair)
+{
+    return {MoveKind::keep, pair};
+}
+
+Move endPass()
+{
+    return {MoveKind::endPass, 0};
+}
+
+Move endSort()
+{
+    return {MoveKind::endSort, 0};
+}
+
+bool compares(const Move& move)
+{
+    return move.kind == MoveKind::exchange || move.kind == MoveKind::keep;
+}
+
+std::string formatMove(const Move& move)
+{
+    std::string text(1, moveLetters.at(static_cast<std::size_t>(move.kind)));
+    if (compares(move)) {
+        text += std::to_string(move.pair);
+    }
+    return text;
+}
+
+ReadMoves readMoves(std::string_view text, std::int32_t count)
+{
+    ReadMoves read;
+    MovePlace place;
+    std::size_t lineStart = 0;
+    std::size_t i = 0;
+    // text[0, i) is read: its moves are in read, and place.line is the line of text[i].
+    while (i < text.size()) {
+        if (isSeparator(text[i])) {
+            if (text[i] == '\n') {
+                ++place.line;
+                lineStart = i + 1;
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        // text[start, i) holds no separator.
+        while (i < text.size() && !isSeparator(text[i])) {
+            ++i;
+        }
+        const std::string_view token = text.substr(start, i - start);
+        place.column = static_cast<std::int64_t>(start - lineStart) + 1;
+        const ParsedMove parsed = parseMove(token, count);
+        const bool afterSort = !read.moves.empty() && read.moves.back().kind == MoveKind::endSort;
+        if (parsed.problem || afterSort) {
+            read.bad = BadMove{
+                std::string(token), parsed.problem.value_or(MoveProblem::moveAfterSort), place};
+            return read;
+        }
+        read.moves.push_back(parsed.move);
+        read.places.push_back(place);
+        ++place.number;
+    }
+    return read;
+}
+
+BadMove moveAfterSortAt(const ReadMoves& read, std::size_t index)
+{
+    return {formatMove(read.moves.at(index)), MoveProblem::moveAfterSort, read.places.at(index)};
+}
