@@ -2,8 +2,9 @@
 # code from array_routines.h as they stand at build time, with the SHA-256 digests that the
 # page's Content-Security-Policy names its style and script by, and the page's WebAssembly
 # module when MODULE names one. The script is the modules of SCRIPTS (a list separated by
-# '|'), joined in that order without their import and export words into one function body,
-# so that the page stays one file with one digest for its script.
+# '|'), joined in that order without their import and export words and their lines of
+# comment into one function body, so that the page stays one file with one digest for its
+# script.
 # Usage: cmake -DPAGE_DIR=... -DSCRIPTS=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...]
 #        -P embed_page.cmake
 
@@ -35,6 +36,9 @@ foreach(module IN LISTS scripts)
   set(text "\n${text}")
   string(REGEX REPLACE "\nimport [^\n]*" "" text "${text}")
   string(REGEX REPLACE "\nexport " "\n" text "${text}")
+  # A line of nothing but a comment is for the reader of the module, not the browser: a
+  # third of the script's bytes, which every page would carry.
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
   if(text MATCHES "\n(import|export)[ {]" OR text MATCHES "\n} from ")
     message(FATAL_ERROR "${module}: an import or export that is not on one line of its own")
   endif()
