@@ -66,7 +66,7 @@ for (const values of inputs()) {
     assert.deepEqual(form.both.passes.map((p) => [p.bound, p.exchanged]),
       trace.passes.map((p) => [p.bound, p.comparisons.map((c) => (c[4] ? '1' : '0')).join('')]));
     const text = runTrace(program, args);
-    const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons`, 'm').exec(text)[1]);
+    const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons?`, 'm').exec(text)[1]);
     assert.equal(form.shorterPasses.totals.comparisons, without('early end'));
     assert.equal(form.earlyEnd.totals.comparisons, without('shorter passes'));
 
