@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalog.h"
@@ -39,8 +40,12 @@ inline std::vector<SentenceCase> sentenceTable(const std::string& path)
             line.find("{\"context\"") == std::string::npos) {
             continue;
         }
-        SentenceCase sentence{textField(line, "context"), textField(line, "sentence"),
-                              textField(line, "plural"), 0, {}, textField(line, "says")};
+        SentenceCase sentence{textField(line, "context"),
+                              textField(line, "sentence"),
+                              textField(line, "plural"),
+                              0,
+                              {},
+                              textField(line, "says")};
         std::smatch match;
         if (std::regex_search(line, match, std::regex("\"count\": ([0-9]+)"))) {
             sentence.count = std::stoll(match[1].str());
@@ -49,7 +54,8 @@ inline std::vector<SentenceCase> sentenceTable(const std::string& path)
         const std::string list = match[1].str();
         const std::regex item("\"([^\"]*)\"");
         for (auto i = std::sregex_iterator(list.begin(), list.end(), item);
-             i != std::sregex_iterator(); ++i) {
+             i != std::sregex_iterator();
+             ++i) {
             sentence.parameters.push_back((*i)[1].str());
         }
         cases.push_back(sentence);
@@ -62,10 +68,10 @@ inline std::string spoken(const SentenceCase& sentence)
 {
     std::vector<std::string> p = sentence.parameters;
     p.resize(3);
-    const std::initializer_list<std::string> parameters = {p[0], p[1], p[2]};
+    const std::initializer_list<std::string_view> parameters = {p[0], p[1], p[2]};
     if (!sentence.plural.empty()) {
-        return sayCount(sentence.sentence.c_str(), sentence.plural.c_str(), sentence.count,
-                        parameters);
+        return sayCount(
+            sentence.sentence.c_str(), sentence.plural.c_str(), sentence.count, parameters);
     }
     if (!sentence.context.empty()) {
         return sayIn(sentence.context.c_str(), sentence.sentence.c_str(), parameters);

@@ -14,10 +14,10 @@ TEST(Catalog, PutsEachParameterInItsPlaceInAnyOrder)
         std::string filled;
     } cases[] = {
         {"%1$s of %2$s", "3 of 6"},
-        {"%2$s, %1$s", "6, 3"},           // a translation may turn them round
-        {"%1$s and %1$s", "3 and 3"},     // or say one twice
+        {"%2$s, %1$s", "6, 3"},        // a translation may turn them round
+        {"%1$s and %1$s", "3 and 3"},  // or say one twice
         {"100%% and %1$s%%", "100% and 3%"},
-        {"%3$s stays", "%3$s stays"},     // a place of no parameter
+        {"%3$s stays", "%3$s stays"},                        // a place of no parameter
         {"%0$s %a$s %1x %1$d %1", "%0$s %a$s %1x %1$d %1"},  // no place at all
         {"", ""},
     };

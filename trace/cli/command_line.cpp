@@ -6,10 +6,10 @@
 std::string usageText()
 {
     // A paragraph an entry of the catalog, so that a translation may wrap each anew.
-    const std::string synopsis = say(
-        "Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
-        "                    [VALUE...]\n"
-        "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n");
+    const std::string synopsis =
+        say("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
+            "                    [VALUE...]\n"
+            "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n");
     const std::string purpose = say(
         "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
         "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
@@ -19,27 +19,28 @@ std::string usageText()
         "The values come from the arguments or, when there are none, from standard input. They\n"
         "are separated by blanks, tabs, newlines or commas; each is an optional sign and decimal\n"
         "digits, from -2147483648 to 2147483647.\n");
-    const std::string options = say(
-        "  --steps     also show each comparison, before the row of its pass; positions count\n"
-        "              from 0\n"
-        "  --summary   show only the predictions and the totals\n"
-        "  --json      write the trace as one JSON document in place of the report: every\n"
-        "              pass and comparison (at most 200 values), or with --summary only the\n"
-        "              predictions and the totals\n"
-        "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
-        "  --html FILE also write a page that replays the sort step by step in a browser\n"
-        "              (at most 200 values)\n"
-        "  --play      step through the sort in the terminal, in place of the report (at\n"
-        "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
-        "              and End, Space play, + and - the speed, ? every key, q to leave\n"
-        "  --help      show this help and exit\n"
-        "  --version   show the version and exit\n"
-        "  --          take every argument after it as values\n");
-    const std::string output = say(
-        "Rows show the array for up to 64 values. The last three lines of the output are\n"
-        "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a terminal\n"
-        "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
-        "written, 2 on a bad value or bad usage.\n");
+    const std::string options =
+        say("  --steps     also show each comparison, before the row of its pass; positions count\n"
+            "              from 0\n"
+            "  --summary   show only the predictions and the totals\n"
+            "  --json      write the trace as one JSON document in place of the report: every\n"
+            "              pass and comparison (at most 200 values), or with --summary only the\n"
+            "              predictions and the totals\n"
+            "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
+            "  --html FILE also write a page that replays the sort step by step in a browser\n"
+            "              (at most 200 values)\n"
+            "  --play      step through the sort in the terminal, in place of the report (at\n"
+            "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
+            "              and End, Space play, + and - the speed, ? every key, q to leave\n"
+            "  --help      show this help and exit\n"
+            "  --version   show the version and exit\n"
+            "  --          take every argument after it as values\n");
+    const std::string output =
+        say("Rows show the array for up to 64 values. The last three lines of the output are\n"
+            "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a "
+            "terminal\n"
+            "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
+            "written, 2 on a bad value or bad usage.\n");
     return synopsis + purpose + "\n" + values + "\n" + options + "\n" + output;
 }
 
@@ -70,10 +71,13 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         const std::string_view name = argument.substr(0, argument.find('='));  // before any =FILE
         if (onlyValues || holdsValues(argument)) {
             if (const auto bad = readValues(argument, options.values)) {
-                result.error = bad->column > 1
-                                   ? say("argument %1$s, column %2$s: %3$s",
-                                         {where, std::to_string(bad->column), describe(*bad)})
-                                   : say("argument %1$s: %2$s", {where, describe(*bad)});
+                const std::string problem = describe(*bad);
+                if (bad->column > 1) {
+                    result.error = say("argument %1$s, column %2$s: %3$s",
+                                       {where, std::to_string(bad->column), problem});
+                } else {
+                    result.error = say("argument %1$s: %2$s", {where, problem});
+                }
                 return result;
             }
         } else if (argument == "--") {
@@ -100,7 +104,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             options.play = true;
         } else if (std::optional<std::string>* const file = fileOption(name, options)) {
             if (*file) {
-                result.error = say("argument %1$s: %2$s is given twice", {where, std::string(name)});
+                result.error =
+                    say("argument %1$s: %2$s is given twice", {where, std::string(name)});
                 return result;
             }
             std::string_view given;  // stays empty where the file name is missing
@@ -122,7 +127,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             return result;
         }
         if (options.play && !shown.empty()) {
-            result.error = say("argument %1$s: --play and %2$s cannot be used together", {where, shown});
+            result.error =
+                say("argument %1$s: --play and %2$s cannot be used together", {where, shown});
             return result;
         }
     }

@@ -37,12 +37,12 @@ std::string catalogFolder(const char* installedFolder, const char* fallbackFolde
 {
     std::array<char, 4096> path{};
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (length <= 0) {  // GCOVR_EXCL_BR_LINE: /proc is there on every Linux
+    if (length <= 0) {          // GCOVR_EXCL_BR_LINE: /proc is there on every Linux
         return fallbackFolder;  // GCOVR_EXCL_LINE
     }
     std::string folder(path.data(), static_cast<std::size_t>(length));
     folder.resize(folder.rfind('/') + 1);
-    const std::string built = folder + "locale";
+    std::string built = folder + "locale";
     struct stat status {};
     // Installed, a file may have the name: Debian's /usr/bin/locale.
     if (stat(built.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {

@@ -46,9 +46,10 @@ std::optional<Failure> readStandardInput(const Console& console, std::vector<std
                            {reason(console.input == nullptr ? EBADF : errno)})};
     }
     if (const auto bad = readValues(text, values)) {
-        return Failure{exitBadUsage,
-                       say("line %1$s, column %2$s of standard input: %3$s",
-                           {std::to_string(bad->line), std::to_string(bad->column), describe(*bad)})};
+        return Failure{
+            exitBadUsage,
+            say("line %1$s, column %2$s of standard input: %3$s",
+                {std::to_string(bad->line), std::to_string(bad->column), describe(*bad)})};
     }
     return std::nullopt;
 }
@@ -73,10 +74,12 @@ std::optional<Failure> refuseTooMany(const Options& options, std::size_t count)
     const std::string refusal =
         sayCount("%2$s shows every pass of at most %1$s value, and the input has %3$s",
                  "%2$s shows every pass of at most %1$s values, and the input has %3$s",
-                 recordLimit, {option, std::to_string(count)});
-    return Failure{exitBadUsage, option == "--json"
-                                     ? say("%1$s (--json --summary has no limit)", {refusal})
-                                     : refusal};
+                 recordLimit,
+                 {option, std::to_string(count)});
+    if (option == "--json") {
+        return Failure{exitBadUsage, say("%1$s (--json --summary has no limit)", {refusal})};
+    }
+    return Failure{exitBadUsage, refusal};
 }
 
 // The picture and the page, each opened before anything is written, so that no report
@@ -168,7 +171,12 @@ std::optional<Failure> play(const TraceRecord& record, std::FILE* keys, bool col
 
 std::optional<Failure> helpOrVersion(const Options& options, std::ostream& out)
 {
-    out << (options.help ? usageText() : "bubble_trace " BUBBLE_TRACE_VERSION "\n") << std::flush;
+    if (options.help) {
+        out << usageText();
+    } else {
+        out << "bubble_trace " BUBBLE_TRACE_VERSION "\n";
+    }
+    out << std::flush;
     if (!out) {
         return cannotWriteOutput(errno);
     }

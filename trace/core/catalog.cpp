@@ -32,7 +32,7 @@ const char* pluralForm(const char* one, const char* many, std::int64_t count)
 #endif
 }
 
-std::string fillInAll(std::string_view text, const std::vector<std::string>& parameters)
+std::string fillInAll(std::string_view text, const std::vector<std::string_view>& parameters)
 {
     std::string filled;
     std::size_t i = 0;
@@ -58,18 +58,18 @@ std::string fillInAll(std::string_view text, const std::vector<std::string>& par
 
 }  // namespace
 
-std::string fillIn(std::string_view text, std::initializer_list<std::string> parameters)
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> parameters)
 {
     return fillInAll(text, parameters);
 }
 
-std::string say(const char* sentence, std::initializer_list<std::string> parameters)
+std::string say(const char* sentence, std::initializer_list<std::string_view> parameters)
 {
     return fillInAll(translated(sentence), parameters);
 }
 
 std::string sayIn(const char* context, const char* sentence,
-                  std::initializer_list<std::string> parameters)
+                  std::initializer_list<std::string_view> parameters)
 {
     // The catalog keys an entry with a context as the context, byte 4, and the sentence;
     // gettext gives the key back where the catalog has no such entry.
@@ -79,9 +79,10 @@ std::string sayIn(const char* context, const char* sentence,
 }
 
 std::string sayCount(const char* one, const char* many, std::int64_t count,
-                     std::initializer_list<std::string> parameters)
+                     std::initializer_list<std::string_view> parameters)
 {
-    std::vector<std::string> all = {std::to_string(count)};
+    const std::string counted = std::to_string(count);
+    std::vector<std::string_view> all = {counted};
     all.insert(all.end(), parameters.begin(), parameters.end());
     return fillInAll(pluralForm(one, many, count), all);
 }

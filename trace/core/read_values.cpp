@@ -105,10 +105,12 @@ std::string describe(const BadToken& bad)
     }
     if (bad.problem == TokenProblem::outOfRange) {
         return say("%1$s is out of range (values run from %2$s to %3$s)",
-                   {token, std::to_string(std::numeric_limits<std::int32_t>::min()),
+                   {token,
+                    std::to_string(std::numeric_limits<std::int32_t>::min()),
                     std::to_string(std::numeric_limits<std::int32_t>::max())});
     }
     return sayCount("%2$s is one value too many (at most %1$s is sorted)",
                     "%2$s is one value too many (at most %1$s are sorted)",
-                    static_cast<std::int64_t>(bad.mostValues), {token});
+                    static_cast<std::int64_t>(bad.mostValues),
+                    {token});
 }

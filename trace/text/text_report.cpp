@@ -71,7 +71,8 @@ void TextReport::begin(const std::vector<std::int32_t>& input, const Prediction&
         out << say("input: %1$s", {shown});
     } else {
         out << sayCount("input: %1$s value (rows show the array for up to %2$s)",
-                        "input: %1$s values (rows show the array for up to %2$s)", count,
+                        "input: %1$s values (rows show the array for up to %2$s)",
+                        count,
                         {std::to_string(rowArrayLimit)});
     }
     out << "\n\n";
@@ -93,8 +94,8 @@ void TextReport::comparison(const Comparison& compared)
     }
     // The line of a step is for scripts to read: the same in every language, indented as
     // far as the English column of the passes is wide.
-    out << std::string(static_cast<std::size_t>(stepIndent), ' ')
-        << "  " << comparedWords(compared) << ": ";
+    out << std::string(static_cast<std::size_t>(stepIndent), ' ') << "  " << comparedWords(compared)
+        << ": ";
     if (compared.exchanged) {
         paint(exchangedColour);
         out << "exchanged";
@@ -152,7 +153,10 @@ void TextReport::end(const SortCounts& made)
         out << '\n';
     }
     paint(bold);
-    out << padded(predictedHeading, static_cast<std::size_t>(nameWidth + 2 + predictedWidth), false)
+    out << padded(predictedHeading,
+                  static_cast<std::size_t>(nameWidth) + 2 +
+                      static_cast<std::size_t>(predictedWidth),
+                  false)
         << "  " << padded(madeHeading, static_cast<std::size_t>(madeWidth), false) << "  "
         << sayIn("column of the predictions", "from the input");
     paint(plain);
@@ -162,7 +166,8 @@ void TextReport::end(const SortCounts& made)
     const std::string most = std::to_string(prediction.mostGreaterBefore);
     if (prediction.mostGreaterBeforeAt >= 0) {
         out << say("1 + %1$s: no value has more greater values before it than %2$s at [%3$s]",
-                   {most, std::to_string(mostGreaterValue),
+                   {most,
+                    std::to_string(mostGreaterValue),
                     std::to_string(prediction.mostGreaterBeforeAt)});
     } else {
         out << say("1 + %1$s: there is no value", {most});
@@ -194,12 +199,14 @@ void TextReport::end(const SortCounts& made)
     out << '\n'
         << padded(earlyEndName, nameColumns, true)
         << sayCount("%1$s comparison, count x (count - 1) / 2: %2$s more",
-                    "%1$s comparisons, count x (count - 1) / 2: %2$s more", withoutEarlyEnd,
+                    "%1$s comparisons, count x (count - 1) / 2: %2$s more",
+                    withoutEarlyEnd,
                     {std::to_string(withoutEarlyEnd - made.comparisons)})
         << '\n'
         << padded(shorterPassesName, nameColumns, true)
         << sayCount("%1$s comparison, passes x (count - 1): %2$s more",
-                    "%1$s comparisons, passes x (count - 1): %2$s more", withoutShorterPasses,
+                    "%1$s comparisons, passes x (count - 1): %2$s more",
+                    withoutShorterPasses,
                     {std::to_string(withoutShorterPasses - made.comparisons)})
         << '\n';
 
