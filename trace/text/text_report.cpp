@@ -153,11 +153,9 @@ void TextReport::end(const SortCounts& made)
         out << '\n';
     }
     paint(bold);
-    out << padded(predictedHeading,
-                  static_cast<std::size_t>(nameWidth) + 2 +
-                      static_cast<std::size_t>(predictedWidth),
-                  false)
-        << "  " << padded(madeHeading, static_cast<std::size_t>(madeWidth), false) << "  "
+    const int headingWidth = nameWidth + 2 + predictedWidth;
+    out << padded(predictedHeading, static_cast<std::size_t>(headingWidth), false) << "  "
+        << padded(madeHeading, static_cast<std::size_t>(madeWidth), false) << "  "
         << sayIn("column of the predictions", "from the input");
     paint(plain);
     out << '\n';
@@ -196,19 +194,18 @@ void TextReport::end(const SortCounts& made)
     // The two lines' figures start in one column, a blank after the longer name.
     const std::size_t nameColumns =
         std::max(displayWidth(earlyEndName), displayWidth(shorterPassesName)) + 1;
-    out << '\n'
-        << padded(earlyEndName, nameColumns, true)
-        << sayCount("%1$s comparison, count x (count - 1) / 2: %2$s more",
-                    "%1$s comparisons, count x (count - 1) / 2: %2$s more",
-                    withoutEarlyEnd,
-                    {std::to_string(withoutEarlyEnd - made.comparisons)})
-        << '\n'
-        << padded(shorterPassesName, nameColumns, true)
-        << sayCount("%1$s comparison, passes x (count - 1): %2$s more",
-                    "%1$s comparisons, passes x (count - 1): %2$s more",
-                    withoutShorterPasses,
-                    {std::to_string(withoutShorterPasses - made.comparisons)})
-        << '\n';
+    const std::string earlyEndLine =
+        sayCount("%1$s comparison, count x (count - 1) / 2: %2$s more",
+                 "%1$s comparisons, count x (count - 1) / 2: %2$s more",
+                 withoutEarlyEnd,
+                 {std::to_string(withoutEarlyEnd - made.comparisons)});
+    const std::string shorterPassesLine =
+        sayCount("%1$s comparison, passes x (count - 1): %2$s more",
+                 "%1$s comparisons, passes x (count - 1): %2$s more",
+                 withoutShorterPasses,
+                 {std::to_string(withoutShorterPasses - made.comparisons)});
+    out << '\n' << padded(earlyEndName, nameColumns, true) + earlyEndLine << '\n';
+    out << padded(shorterPassesName, nameColumns, true) + shorterPassesLine << '\n';
 
     // The totals are for scripts to read: the same words in every language.
     out << "\npasses: " << made.passes << "\ncomparisons: " << made.comparisons
