@@ -14,14 +14,14 @@
 
 namespace {
 
-// The environment's variable of that name, or nullptr where it is unset or empty.
+// setVariable is the environment's variable of that name, or nullptr where it is unset or empty.
 const char* setVariable(const char* name)
 {
     const char* const value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// Whether the variable that chooses the messages' locale names C, or POSIX.
+// asksForC tells whether the variable that chooses the messages' locale names C, or POSIX.
 bool asksForC()
 {
     for (const char* const name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -32,7 +32,7 @@ bool asksForC()
     return false;
 }
 
-// The folder of the catalogs of this executable.
+// catalogFolder is the folder of the catalogs of this executable.
 std::string catalogFolder(const char* installedFolder, const char* fallbackFolder)
 {
     std::array<char, 4096> path{};
