@@ -103,6 +103,22 @@ tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
   NEEDS "libncurses-dev and python3-pyte"
   COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
 
+# The languages: each catalog held to its table of sentences, and the program's report,
+# errors and help in each language, as the environment chooses it.
+foreach(language IN LISTS catalog_languages)
+  tool_test(Catalog.SaysEachSentenceIn_${language} FOUND TRANSLATIONS NEEDS gettext
+    COMMAND $<TARGET_FILE:language_tests>)
+  if(TRANSLATIONS)
+    set_tests_properties(Catalog.SaysEachSentenceIn_${language} PROPERTIES
+      ENVIRONMENT "LANGUAGE=${language};LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=")
+  endif()
+endforeach()
+tool_test(Languages.TheTraceSpeaksAsTheEnvironmentChooses FOUND TRANSLATIONS NEEDS gettext
+  COMMAND bash ${here}/cli/language_check ${trace} ${here}/cli/languages)
+tool_test(Languages.EveryCatalogHoldsEverySentenceAndNoOther FOUND TRANSLATIONS NEEDS gettext
+  COMMAND bash ${here}/cli/catalog_check ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR} ${catalog_template}
+          ${MSGFMT} ${MSGCMP})
+
 # The manual pages render without a warning, and bubble_trace(1) lists what --help does.
 tool_test(Manual.RendersAndListsTheOptionsOfHelp FOUND have_man NEEDS "man-db and groff-base"
   COMMAND bash ${here}/cli/manual_check ${trace} ${CMAKE_BINARY_DIR}/man)
@@ -111,7 +127,7 @@ tool_test(Manual.RendersAndListsTheOptionsOfHelp FOUND have_man NEEDS "man-db an
 add_test(NAME Install.TheInstalledProgramsRun
   COMMAND bash ${here}/cli/install_check ${CMAKE_BINARY_DIR}
           ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_MANDIR}
-          ${PROJECT_VERSION})
+          ${PROJECT_VERSION} ${CMAKE_INSTALL_LOCALEDIR} ${TRANSLATIONS})
 
 # The project as a newcomer meets it: the tests that did not run named where the run ends.
 add_test(NAME Project.NamesTheSkippedTestsWhereTheRunEnds

@@ -72,7 +72,7 @@ for (const values of inputs()) {
       assert.deepEqual(f.passes.map((pass) => pass.settledBefore), f.passes.map((_, k) => values.length - k), f.form);
     }
     const text = runTrace(program, args);
-    const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons`, 'm').exec(text)[1]);
+    const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons?`, 'm').exec(text)[1]);
     assert.equal(form.shorterPasses.totals.comparisons, without('early end'));
     assert.equal(form.earlyEnd.totals.comparisons, without('shorter passes'));
 

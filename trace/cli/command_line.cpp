@@ -1,40 +1,48 @@
 #include "cli/command_line.h"
 
+#include "core/catalog.h"
 #include "core/read_values.h"
 
-const char* const usage =
-    "Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
-    "                    [VALUE...]\n"
-    "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n"
-    "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
-    "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
-    "in their final places after a bar. Then it shows what the input predicted beside what\n"
-    "the sort did.\n"
-    "\n"
-    "The values come from the arguments or, when there are none, from standard input. They\n"
-    "are separated by blanks, tabs, newlines or commas; each is an optional sign and decimal\n"
-    "digits, from -2147483648 to 2147483647.\n"
-    "\n"
-    "  --steps     also show each comparison, before the row of its pass; positions count\n"
-    "              from 0\n"
-    "  --summary   show only the predictions and the totals\n"
-    "  --json      write the trace as one JSON document in place of the report: every\n"
-    "              pass and comparison (at most 200 values), or with --summary only the\n"
-    "              predictions and the totals\n"
-    "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
-    "  --html FILE also write a page that replays the sort step by step in a browser\n"
-    "              (at most 200 values)\n"
-    "  --play      step through the sort in the terminal, in place of the report (at\n"
-    "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
-    "              and End, Space play, + and - the speed, ? every key, q to leave\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n"
-    "  --          take every argument after it as values\n"
-    "\n"
-    "Rows show the array for up to 64 values. The last three lines of the output are\n"
-    "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a terminal\n"
-    "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
-    "written or the input read, 2 on a bad value or bad usage.\n";
+std::string usageText()
+{
+    // A paragraph an entry of the catalog, so that a translation may wrap each anew.
+    const std::string synopsis =
+        say("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
+            "                    [VALUE...]\n"
+            "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n");
+    const std::string purpose = say(
+        "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
+        "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
+        "in their final places after a bar. Then it shows what the input predicted beside what\n"
+        "the sort did.\n");
+    const std::string values = say(
+        "The values come from the arguments or, when there are none, from standard input. They\n"
+        "are separated by blanks, tabs, newlines or commas; each is an optional sign and decimal\n"
+        "digits, from -2147483648 to 2147483647.\n");
+    const std::string options =
+        say("  --steps     also show each comparison, before the row of its pass; positions count\n"
+            "              from 0\n"
+            "  --summary   show only the predictions and the totals\n"
+            "  --json      write the trace as one JSON document in place of the report: every\n"
+            "              pass and comparison (at most 200 values), or with --summary only the\n"
+            "              predictions and the totals\n"
+            "  --svg FILE  also draw the passes as an SVG picture in FILE (at most 200 values)\n"
+            "  --html FILE also write a page that replays the sort step by step in a browser\n"
+            "              (at most 200 values)\n"
+            "  --play      step through the sort in the terminal, in place of the report (at\n"
+            "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
+            "              and End, Space play, + and - the speed, ? every key, q to leave\n"
+            "  --help      show this help and exit\n"
+            "  --version   show the version and exit\n"
+            "  --          take every argument after it as values\n");
+    const std::string output =
+        say("Rows show the array for up to 64 values. The last three lines of the output are\n"
+            "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a "
+            "terminal\n"
+            "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
+            "written or the input read, 2 on a bad value or bad usage.\n");
+    return synopsis + purpose + "\n" + values + "\n" + options + "\n" + output;
+}
 
 namespace {
 
@@ -59,15 +67,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     std::string shown;  // the last option of a report that --play does not mix with
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const std::string where = "argument " + std::to_string(i + 1);
+        const std::string where = std::to_string(i + 1);  // the argument's number
         const std::string_view name = argument.substr(0, argument.find('='));  // before any =FILE
         if (onlyValues || holdsValues(argument)) {
             if (const auto bad = readValues(argument, options.values)) {
-                result.error = where;
+                const std::string problem = describe(*bad);
                 if (bad->column > 1) {
-                    result.error += ", column " + std::to_string(bad->column);
+                    result.error = say("argument %1$s, column %2$s: %3$s",
+                                       {where, std::to_string(bad->column), problem});
+                } else {
+                    result.error = say("argument %1$s: %2$s", {where, problem});
                 }
-                result.error += ": " + describe(*bad);
                 return result;
             }
         } else if (argument == "--") {
@@ -81,7 +91,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == "--steps" || argument == "--summary") {
             const Detail detail = argument == "--steps" ? Detail::steps : Detail::summary;
             if (options.detail != Detail::passes && options.detail != detail) {
-                result.error = where + ": --steps and --summary cannot be used together";
+                result.error =
+                    say("argument %1$s: --steps and --summary cannot be used together", {where});
                 return result;
             }
             options.detail = detail;
@@ -93,7 +104,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             options.play = true;
         } else if (std::optional<std::string>* const file = fileOption(name, options)) {
             if (*file) {
-                result.error = where + ": " + std::string(name) + " is given twice";
+                result.error =
+                    say("argument %1$s: %2$s is given twice", {where, std::string(name)});
                 return result;
             }
             std::string_view given;  // stays empty where the file name is missing
@@ -103,18 +115,20 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 given = arguments[++i];
             }
             if (given.empty()) {
-                result.error = where + ": " + std::string(name) + " needs a file name";
+                result.error =
+                    say("argument %1$s: %2$s needs a file name", {where, std::string(name)});
                 return result;
             }
             *file = std::string(given);
         } else {
-            result.error = where + ": unknown option " + quotedToken(argument) +
-                           " (bubble_trace --help lists the options)";
+            result.error =
+                say("argument %1$s: unknown option %2$s (bubble_trace --help lists the options)",
+                    {where, quotedToken(argument)});
             return result;
         }
         if (options.play && !shown.empty()) {
-            result.error = where;
-            result.error += ": --play and " + shown + " cannot be used together";
+            result.error =
+                say("argument %1$s: --play and %2$s cannot be used together", {where, shown});
             return result;
         }
     }

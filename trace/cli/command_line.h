@@ -34,7 +34,7 @@ struct CommandLine {
 // the reading.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
-// The text of --help.
-extern const char* const usage;
+// usageText is the text of --help, in the chosen language.
+std::string usageText();
 
 #endif

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <utility>
 
+#include "core/catalog.h"
 #include "core/json_trace.h"
 #include "core/read_values.h"
 #include "core/trace_sort.h"
@@ -26,7 +27,7 @@ std::string reason(int error)
 
 Failure cannotWriteOutput(int error)
 {
-    return {exitInputOutputFailed, "cannot write standard output: " + reason(error)};
+    return {exitInputOutputFailed, say("cannot write standard output: %1$s", {reason(error)})};
 }
 
 // readStandardInput reads the values of the console's input, all of it, when the
@@ -35,18 +36,20 @@ std::optional<Failure> readStandardInput(const Console& console, std::vector<std
 {
     std::string text;
     if (console.inputIsTerminal) {
-        *console.errors << "bubble_trace: type the values, then Ctrl-D on a line of its own to "
-                           "sort them\n";
+        *console.errors << "bubble_trace: "
+                        << say("type the values, then Ctrl-D on a line of its own to sort them")
+                        << '\n';
     }
     if (console.input == nullptr || !readAll(console.input, text)) {
         return Failure{exitInputOutputFailed,
-                       "cannot read standard input: " +
-                           reason(console.input == nullptr ? EBADF : errno)};
+                       say("cannot read standard input: %1$s",
+                           {reason(console.input == nullptr ? EBADF : errno)})};
     }
     if (const auto bad = readValues(text, values)) {
-        return Failure{exitBadUsage,
-                       "line " + std::to_string(bad->line) + ", column " +
-                           std::to_string(bad->column) + " of standard input: " + describe(*bad)};
+        return Failure{
+            exitBadUsage,
+            say("line %1$s, column %2$s of standard input: %3$s",
+                {std::to_string(bad->line), std::to_string(bad->column), describe(*bad)})};
     }
     return std::nullopt;
 }
@@ -68,10 +71,15 @@ std::optional<Failure> refuseTooMany(const Options& options, std::size_t count)
                                : options.svgFile  ? "--svg"
                                : options.htmlFile ? "--html"
                                                   : "--json";
-    return Failure{exitBadUsage,
-                   option + " shows every pass of at most " + std::to_string(recordLimit) +
-                       " values, and the input has " + std::to_string(count) +
-                       (option == "--json" ? " (--json --summary has no limit)" : "")};
+    const std::string refusal =
+        sayCount("%2$s shows every pass of at most %1$s value, and the input has %3$s",
+                 "%2$s shows every pass of at most %1$s values, and the input has %3$s",
+                 recordLimit,
+                 {option, std::to_string(count)});
+    if (option == "--json") {
+        return Failure{exitBadUsage, say("%1$s (--json --summary has no limit)", {refusal})};
+    }
+    return Failure{exitBadUsage, refusal};
 }
 
 // The picture and the page, each opened before anything is written, so that no report
@@ -90,8 +98,9 @@ std::optional<Failure> createFiles(const Options& options, OutputFiles& files)
         }
         file->open(**path, std::ios::binary | std::ios::trunc);
         if (!file->is_open()) {
+            const int error = errno;  // before anything else can change it
             return Failure{exitInputOutputFailed,
-                           "cannot create " + quotedToken(**path) + ": " + reason(errno)};
+                           say("cannot create %1$s: %2$s", {quotedToken(**path), reason(error)})};
         }
     }
     return std::nullopt;
@@ -103,8 +112,9 @@ std::optional<Failure> finish(std::ofstream& file, const std::string& path, cons
     file << text;
     file.close();
     if (file.fail()) {
+        const int error = errno;  // before anything else can change it
         return Failure{exitInputOutputFailed,
-                       "cannot write " + quotedToken(path) + ": " + reason(errno)};
+                       say("cannot write %1$s: %2$s", {quotedToken(path), reason(error)})};
     }
     return std::nullopt;
 }
@@ -161,7 +171,12 @@ std::optional<Failure> play(const TraceRecord& record, std::FILE* keys, bool col
 
 std::optional<Failure> helpOrVersion(const Options& options, std::ostream& out)
 {
-    out << (options.help ? usage : "bubble_trace " BUBBLE_TRACE_VERSION "\n") << std::flush;
+    if (options.help) {
+        out << usageText();
+    } else {
+        out << "bubble_trace " BUBBLE_TRACE_VERSION "\n";
+    }
+    out << std::flush;
     if (!out) {
         return cannotWriteOutput(errno);
     }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include "core/catalog.h"
+
 namespace {
 
 bool isSeparator(char c)
@@ -97,14 +99,18 @@ std::optional<BadToken> readValues(std::string_view text, std::vector<std::int32
 
 std::string describe(const BadToken& bad)
 {
-    const char* const what = bad.problem == TokenProblem::notAValue
-                                 ? " is not a value (a value is an optional sign and digits)"
-                             : bad.problem == TokenProblem::outOfRange
-                                 ? " is out of range (values run from -2147483648 to 2147483647)"
-                                 : nullptr;
-    if (what == nullptr) {
-        return quotedToken(bad.token) + " is one value too many (at most " +
-               std::to_string(bad.mostValues) + " are sorted)";
+    const std::string token = quotedToken(bad.token);
+    if (bad.problem == TokenProblem::notAValue) {
+        return say("%1$s is not a value (a value is an optional sign and digits)", {token});
     }
-    return quotedToken(bad.token) + what;
+    if (bad.problem == TokenProblem::outOfRange) {
+        return say("%1$s is out of range (values run from %2$s to %3$s)",
+                   {token,
+                    std::to_string(std::numeric_limits<std::int32_t>::min()),
+                    std::to_string(std::numeric_limits<std::int32_t>::max())});
+    }
+    return sayCount("%2$s is one value too many (at most %1$s is sorted)",
+                    "%2$s is one value too many (at most %1$s are sorted)",
+                    static_cast<std::int64_t>(bad.mostValues),
+                    {token});
 }

@@ -112,7 +112,8 @@ std::FILE* openPlayerKeys(std::string& message)
 
 int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::string& message)
 {
-    std::setlocale(LC_ALL, "");
+    // The locale is the one main chose for the program's language; its character set says
+    // whether the terminal takes Unicode.
     const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     if (!usableTerminal(message) || !startTerminal(keys, colour, message)) {
         return exitTerminalUnusable;

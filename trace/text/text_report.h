@@ -44,6 +44,7 @@ private:
     std::int32_t count = 0;
     bool showArray = true;
     std::int32_t passes = 0;
+    int stepIndent = 4;  // the width of the column of the passes in English
     int passWidth = 4;
     int boundWidth = 5;
     int exchangesWidth = 9;

@@ -1,0 +1,57 @@
+# bubble_trace's sentences in other languages than English: a gettext catalog a language,
+# po/LL.po, built into locale/LL/LC_MESSAGES/bubble_trace.mo beside the program (where it
+# finds them when run from the build) and installed in share/locale, as Debian installs
+# them. The sentences are what xgettext finds in trace/ (core/catalog.h's say, sayIn and
+# sayCount); the build fails where a catalog lacks one of them, holds an entry that none
+# is, or fails msgfmt --check. Without the gettext tools, the program speaks English.
+include(GNUInstallDirs)
+option(REQUIRE_TRANSLATIONS "Stop when the gettext tools for the catalogs are missing" ${in_ci})
+set(catalog_languages es pl)
+find_program(MSGFMT msgfmt)
+find_program(XGETTEXT xgettext)
+find_program(MSGCMP msgcmp)
+set(TRANSLATIONS OFF)
+if(MSGFMT AND XGETTEXT AND MSGCMP)
+  set(TRANSLATIONS ON)
+elseif(REQUIRE_TRANSLATIONS)
+  message(FATAL_ERROR "The catalogs of bubble_trace's languages need msgfmt, xgettext and msgcmp: install the Debian package gettext")
+else()
+  message(STATUS "No gettext tools: bubble_trace speaks English only (for Spanish and Polish, install the Debian package gettext)")
+endif()
+
+set(catalog_template ${PROJECT_BINARY_DIR}/po/bubble_trace.pot)
+set(catalog_check ${PROJECT_SOURCE_DIR}/cmake/check_catalog.cmake)
+if(TRANSLATIONS)
+  file(GLOB_RECURSE catalog_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+    ${PROJECT_SOURCE_DIR}/trace/*.cpp ${PROJECT_SOURCE_DIR}/trace/*.h)
+  list(SORT catalog_sources)
+  # Every place of a sentence is c-format, so that msgfmt --check holds each translation
+  # to the same parameters.
+  add_custom_command(OUTPUT ${catalog_template}
+    COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=say:1
+            --keyword=sayIn:1c,2 --keyword=sayCount:1,2 --flag=say:1:c-format
+            --flag=sayIn:2:c-format --flag=sayCount:1:c-format --flag=sayCount:2:c-format
+            --add-comments=TRANSLATORS: --package-name=bubble_trace
+            --package-version=${PROJECT_VERSION} --msgid-bugs-address=${PACKAGE_MAINTAINER}
+            --no-location --sort-output
+            --output=${catalog_template} ${catalog_sources}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DEPENDS ${catalog_sources}
+    COMMENT "Finding bubble_trace's sentences"
+    VERBATIM)
+  set(catalog_files)
+  foreach(language IN LISTS catalog_languages)
+    set(po ${PROJECT_SOURCE_DIR}/po/${language}.po)
+    set(mo ${PROJECT_BINARY_DIR}/locale/${language}/LC_MESSAGES/bubble_trace.mo)
+    add_custom_command(OUTPUT ${mo}
+      COMMAND ${CMAKE_COMMAND} -DMSGFMT=${MSGFMT} -DMSGCMP=${MSGCMP} -DPO=${po}
+              -DTEMPLATE=${catalog_template} -DMO=${mo} -P ${catalog_check}
+      DEPENDS ${po} ${catalog_template} ${catalog_check}
+      COMMENT "Checking and building the catalog of ${language}"
+      VERBATIM)
+    list(APPEND catalog_files ${mo})
+    install(FILES ${mo} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+  endforeach()
+  add_custom_target(catalogs ALL DEPENDS ${catalog_files})
+  add_dependencies(bubble_trace catalogs)
+endif()
