@@ -152,7 +152,7 @@ TEST(Run, ReadsTheValuesFromTheArgumentsOrElseTheInput)
          0,
          "}\n",
          ""},
-        {"help", {"--help"}, "", Streams::files, 0, usage, ""},
+        {"help", {"--help"}, "", Streams::files, 0, usage + playKeysHelp(), ""},
         {"the version",
          {"--version", "1"},
          "",

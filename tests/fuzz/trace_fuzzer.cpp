@@ -220,7 +220,7 @@ void checkRun(const std::vector<std::string_view>& arguments, std::string_view i
         require(failure->status == exitBadUsage && output.str().empty());
         checkRefusal(failure->message);
     } else if (options.help) {
-        require(output.str() == usage);
+        require(output.str() == usage + playKeysHelp());
     } else if (options.json) {
         checkJson(output.str());
     } else if (!options.version) {

@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "core/keys.h"
 #include "core/read_values.h"
 
 const char* const usage =
@@ -25,8 +26,7 @@ const char* const usage =
     "  --html FILE also write a page that replays the sort step by step in a browser\n"
     "              (at most 200 values)\n"
     "  --play      step through the sort in the terminal, in place of the report (at\n"
-    "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
-    "              and End, Space play, + and - the speed, ? every key, q to leave\n"
+    "              most 200 values), with the keys listed at the end\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
     "  --          take every argument after it as values\n"
@@ -35,6 +35,15 @@ const char* const usage =
     "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a terminal\n"
     "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
     "written or the input read, 2 on a bad value or bad usage.\n";
+
+std::string playKeysHelp()
+{
+    std::string text = "\nThe keys of --play:\n";
+    for (const std::string& line : playerKeyLines(KeyNames::words)) {
+        text += "  " + line + "\n";
+    }
+    return text;
+}
 
 namespace {
 

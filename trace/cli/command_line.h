@@ -34,7 +34,10 @@ struct CommandLine {
 // the reading.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
-// The text of --help.
+// The text of --help: usage, then playKeysHelp.
 extern const char* const usage;
+
+// playKeysHelp is the end of --help: the keys of --play, a line each, and what they do.
+std::string playKeysHelp();
 
 #endif

@@ -161,7 +161,8 @@ std::optional<Failure> play(const TraceRecord& record, std::FILE* keys, bool col
 
 std::optional<Failure> helpOrVersion(const Options& options, std::ostream& out)
 {
-    out << (options.help ? usage : "bubble_trace " BUBBLE_TRACE_VERSION "\n") << std::flush;
+    out << (options.help ? usage + playKeysHelp() : "bubble_trace " BUBBLE_TRACE_VERSION "\n")
+        << std::flush;
     if (!out) {
         return cannotWriteOutput(errno);
     }
