@@ -127,3 +127,15 @@ test('where the focus is decides which keys are the page\'s', () => {
     assert.deepEqual(pressed('ArrowRight', undefined, { [modifier]: true }), { action: null, prevented: false });
   }
 });
+
+test('each button names as its shortcuts the keys that the table gives to what it does', () => {
+  const buttons = [...html.matchAll(/<button [^>]*id="([^"]*)" aria-keyshortcuts="([^"]*)"/g)];
+  assert.equal(buttons.length, 13);
+  const actionOf = (id) => id.replace(/-mode$/, '').replace(/^answer-/, '');
+  for (const [, id, shortcuts] of buttons) {
+    const keys = Object.keys(keyActions).filter((key) => keyActions[key] === actionOf(id));
+    // A letter is named once, in capitals, as ARIA names it.
+    const named = keys.filter((key) => !(key.length === 1 && key !== key.toUpperCase() && keys.includes(key.toUpperCase())));
+    assert.deepEqual(shortcuts.split(' ').sort(), named.sort(), id);
+  }
+});
