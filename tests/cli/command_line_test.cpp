@@ -96,7 +96,7 @@ TEST(CommandLine, TheManualListsThePlayersKeysAsTheTableHasThem)
             }
             std::string does;
             std::getline(manual, does);
-            listed.push_back(keys + ": " + does);
+            listed.push_back(keys.append(": ").append(does));
         }
     }
     EXPECT_EQ(listed, expected);
