@@ -29,6 +29,7 @@ TEST(Keys, AreShownByTheirSymbolsOrTheirWords)
         {"c C", "c", "c"},
         {"x Home X", "x Home", "x Home"},
         {"G g", "G", "G"},
+        {"l h", "l h", "l h"},
         {"+ =", "+ =", "+ ="},
         {"Space", "Space", "Space"},
     };

@@ -161,8 +161,12 @@ std::optional<Failure> play(const TraceRecord& record, std::FILE* keys, bool col
 
 std::optional<Failure> helpOrVersion(const Options& options, std::ostream& out)
 {
-    out << (options.help ? usage + playKeysHelp() : "bubble_trace " BUBBLE_TRACE_VERSION "\n")
-        << std::flush;
+    if (options.help) {
+        out << usage << playKeysHelp();
+    } else {
+        out << "bubble_trace " BUBBLE_TRACE_VERSION "\n";
+    }
+    out << std::flush;
     if (!out) {
         return cannotWriteOutput(errno);
     }

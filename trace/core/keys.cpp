@@ -42,12 +42,12 @@ std::size_t columnsOf(std::string_view text)
     }));
 }
 
-// Whether key is the letter first is, in the other case: "C" after "c".
+// Whether key is the letter that first is, in either case: "C" after "c".
 bool sameLetter(std::string_view key, std::string_view first)
 {
     const auto lower = [](char c) { return static_cast<char>(c | 0x20); };
     return key.size() == 1 && first.size() == 1 &&
-           std::isalpha(static_cast<unsigned char>(key[0])) != 0 && key != first &&
+           std::isalpha(static_cast<unsigned char>(key[0])) != 0 &&
            lower(key[0]) == lower(first[0]);
 }
 

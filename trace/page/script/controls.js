@@ -18,7 +18,8 @@ const countingKeys = ['ArrowUp', 'ArrowDown'];
 // stops and gives what the live region says then, page.togglePredict() turns Predict on
 // or off and page.toggleCompare() the four forms of the sort, and page.answerPair(key)
 // answers Predict's pending comparison with 'x' or 'k', false when none waits. It keeps
-// the play timer and the speed.
+// the play timer and the speed. What each key asks for it reads from the page's table of
+// keys, $('key-actions').
 export function makeControls($, page) {
   let speed = 1;
   let timer = null;
