@@ -59,6 +59,8 @@ if(have_node)
   set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes PROPERTIES
     ENVIRONMENT "BUBBLE_TRACE=${trace}")
 endif()
+tool_test(PageKeys.AreTheTableOfKeys FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} ${here}/page/page_keys_test.mjs ${trace})
 tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/command_line.h"
+#include "core/keys.h"
 
 namespace {
 
@@ -71,6 +73,33 @@ TEST(CommandLine, HelpAndVersionEndTheReading)
     EXPECT_TRUE(version.options.version);
     EXPECT_FALSE(version.options.help);
     EXPECT_EQ(version.error, "");
+}
+
+// The manual lists the player's keys as the table of keys has them, in its order: each an
+// ".IP" of the keys, then what they do.
+TEST(CommandLine, TheManualListsThePlayersKeysAsTheTableHasThem)
+{
+    std::vector<std::string> expected;
+    for (const KeyRow& row : keyRows) {
+        if (!row.playerKeys.empty()) {
+            expected.push_back(shownKeys(row.playerKeys, KeyNames::words) + ": " + row.does);
+        }
+    }
+    std::vector<std::string> listed;
+    std::ifstream manual(MANUAL_PATH);
+    for (std::string line; std::getline(manual, line);) {
+        const std::string start = ".IP \"";
+        if (line.compare(0, start.size(), start) == 0) {
+            std::string keys = line.substr(start.size(), line.rfind('"') - start.size());
+            if (keys == "\\-") {
+                keys = "-";  // the manual's minus
+            }
+            std::string does;
+            std::getline(manual, does);
+            listed.push_back(keys.append(": ").append(does));
+        }
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 }  // namespace

@@ -499,6 +499,6 @@ test('the policy allows the page\'s own style and script, by their digests, and 
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   assert.equal(policy, `default-src 'none'; style-src ${digest(style)}; script-src ${digest(script)}${wasm}; ` +
     "base-uri 'none'; form-action 'none'");
-  assert.equal((html.match(/<script[ >]/g) || []).length, 3, 'one script, the record and the module');
+  assert.equal((html.match(/<script[ >]/g) || []).length, 4, 'one script, the record, the table of keys and the module');
   await page.close();
 });

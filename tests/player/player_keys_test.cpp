@@ -1,3 +1,5 @@
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/keys.h"
 #include "player/player_keys.h"
 
 namespace {
@@ -161,6 +164,183 @@ TEST(PlayerKeys, LettersAndNamesMeanWhatTheHelpSays)
     };
     for (const auto& [name, key] : names) {
         EXPECT_EQ(keyOfName(name), key) << name;
+    }
+}
+
+// The table's name for each meaning of a key of the player: a meaning that is not here is
+// no key of the table (nothing more to read, a resize, the marks of a paste).
+const std::map<Key, std::string_view> actions = {
+    {Key::nextStep, "next"},
+    {Key::previousStep, "previous"},
+    {Key::nextPass, "next-pass"},
+    {Key::previousPass, "previous-pass"},
+    {Key::first, "first"},
+    {Key::last, "last"},
+    {Key::goTo, "go-to"},
+    {Key::enter, "enter"},
+    {Key::erase, "erase"},
+    {Key::play, "play"},
+    {Key::faster, "faster"},
+    {Key::slower, "slower"},
+    {Key::forms, "compare"},
+    {Key::repaint, "repaint"},
+    {Key::help, "help"},
+    {Key::escape, "escape"},
+    {Key::quit, "quit"},
+};
+
+// The action that the table gives to key in the player, or "" where it has no such key.
+std::string_view tableAction(std::string_view key)
+{
+    for (const KeyRow& row : keyRows) {
+        const std::string keys = " " + std::string(row.playerKeys) + " ";
+        if (keys.find(" " + std::string(key) + " ") != std::string::npos) {
+            return row.action;
+        }
+    }
+    return "";
+}
+
+// The table's name for the key that sends the byte character.
+std::string nameOfByte(int character)
+{
+    const std::map<int, std::string> named = {
+        {' ', "Space"}, {'\r', "Enter"}, {'\n', "Enter"}, {8, "Backspace"}, {127, "Backspace"}};
+    if (named.count(character) != 0) {
+        return named.at(character);
+    }
+    return character < ' ' ? "Ctrl-" + std::string(1, static_cast<char>('@' + character))
+                           : std::string(1, static_cast<char>(character));
+}
+
+// What a key that sends more than a byte sends: the names ncurses gives it (with a
+// modifier: "kRIT5") and the bytes after Esc of the terminals that ncurses does not know.
+const std::map<std::string_view, std::vector<std::string_view>> namesOfKeys = {
+    {"ArrowRight", {"KEY_RIGHT", "KEY_SRIGHT", "kRIT5"}},
+    {"ArrowLeft", {"KEY_LEFT", "KEY_SLEFT", "kLFT3"}},
+    {"ArrowDown", {"KEY_DOWN", "KEY_SF", "kDN5"}},
+    {"ArrowUp", {"KEY_UP", "KEY_SR", "kUP5"}},
+    {"PageDown", {"KEY_NPAGE", "KEY_SNEXT", "kNXT5"}},
+    {"PageUp", {"KEY_PPAGE", "KEY_SPREVIOUS", "kPRV5"}},
+    {"Home", {"KEY_HOME", "KEY_SHOME", "KEY_A1", "KEY_FIND", "kHOM5"}},
+    {"End", {"KEY_END", "KEY_SEND", "KEY_C1", "KEY_SELECT", "kEND5"}},
+    {"F1", {"KEY_F(1)"}},
+    {"Enter", {"KEY_ENTER"}},
+    {"Backspace", {"KEY_BACKSPACE"}},
+};
+const std::map<std::string_view, std::vector<std::string_view>> sequencesOfKeys = {
+    {"ArrowRight", {"[C", "OC"}},
+    {"ArrowLeft", {"[D", "OD"}},
+    {"ArrowDown", {"[B", "OB"}},
+    {"ArrowUp", {"[A", "OA"}},
+    {"PageDown", {"[6~"}},
+    {"PageUp", {"[5~"}},
+    {"Home", {"[H", "OH", "[1~", "[7~", "[1;5~"}},
+    {"End", {"[F", "OF", "[4~", "[8~"}},
+    {"F1", {"OP", "[P", "[[A", "[11~"}},
+    {"Escape", {""}},
+};
+
+// Every key of the player is in the table of keys with the meaning the player gives it, and
+// every key of the player's in the table means that in the player: each byte, each name that
+// ncurses gives a key, each sequence of a key after Esc.
+TEST(PlayerKeys, MeanWhatTheTableOfKeysSays)
+{
+    const auto expectListed = [](Key key, const std::string& name, const std::string& sent) {
+        if (actions.count(key) != 0) {
+            EXPECT_EQ(tableAction(name), actions.at(key)) << sent << ", the key " << name;
+        }
+    };
+    for (int character = 0; character < 256; ++character) {
+        if (const Key key = keyOfCharacter(character); key != Key::character) {
+            expectListed(key, nameOfByte(character), "the byte " + std::to_string(character));
+        }
+    }
+    std::set<std::string> names;
+    for (const auto& [key, forms] : namesOfKeys) {
+        names.insert(forms.begin(), forms.end());
+    }
+    for (const std::string_view prefix :
+         {"kRIT", "kLFT", "kUP", "kDN", "kNXT", "kPRV", "kHOM", "kEND", "kDC", "kIC"}) {
+        for (char modifier = '2'; modifier <= '8'; ++modifier) {
+            names.insert(std::string(prefix) + modifier);
+        }
+    }
+    for (int number = 0; number <= 64; ++number) {
+        names.insert("KEY_F(" + std::to_string(number) + ")");
+    }
+    for (const char* const name : {"KEY_DC",
+                                   "KEY_IC",
+                                   "KEY_BTAB",
+                                   "KEY_B2",
+                                   "KEY_A3",
+                                   "KEY_C3",
+                                   "KEY_MOUSE",
+                                   "KEY_EXIT",
+                                   "KEY_CANCEL",
+                                   "KEY_HELP",
+                                   "KEY_SUSPEND",
+                                   "KEY_PRINT"}) {
+        names.insert(name);
+    }
+    std::set<std::string> sequences;
+    for (char final = '@'; final <= '~'; ++final) {
+        for (const char* const start : {"[", "O", "[1;5", "[["}) {
+            sequences.insert(start + std::string(1, final));
+        }
+    }
+    for (int number = 0; number <= 40; ++number) {
+        sequences.insert("[" + std::to_string(number) + "~");
+    }
+    // A form with a modifier is that of the key without it: "kRIT3" is "kRIT5"'s key,
+    // "[1;5A" is "[A"'s.
+    const auto keyNamed = [](const auto& forms, std::string form) {
+        if (form.rfind("[1;5", 0) == 0 && form.back() != '~') {
+            form = "[" + form.substr(4);
+        }
+        for (const auto& [key, sent] : forms) {
+            for (const std::string_view one : sent) {
+                if (one == form ||
+                    (one[0] == 'k' && form.size() == one.size() &&
+                     form.compare(0, form.size() - 1, one, 0, one.size() - 1) == 0)) {
+                    return std::string(key);
+                }
+            }
+        }
+        return std::string("no key of the table");
+    };
+    for (const std::string& name : names) {
+        expectListed(keyOfName(name), keyNamed(namesOfKeys, name), "the name " + name);
+    }
+    for (const std::string& sequence : sequences) {
+        expectListed(
+            keyOfSequence(sequence), keyNamed(sequencesOfKeys, sequence), "Esc " + sequence);
+    }
+    // The other way: each of the table's keys of the player, sent as a byte or by its names.
+    for (const KeyRow& row : keyRows) {
+        for (std::string_view keys = row.playerKeys; !keys.empty();) {
+            const std::string key(keys.substr(0, keys.find(' ')));
+            keys.remove_prefix(std::min(key.size() + 1, keys.size()));
+            std::vector<Key> meanings;
+            for (int character = 0; character < 256; ++character) {
+                if (nameOfByte(character) == key) {
+                    meanings.push_back(keyOfCharacter(character));
+                }
+            }
+            for (const auto* const forms : {&namesOfKeys, &sequencesOfKeys}) {
+                if (forms->count(key) != 0) {
+                    for (const std::string_view sent : forms->at(key)) {
+                        meanings.push_back(forms == &namesOfKeys ? keyOfName(sent)
+                                                                 : keyOfSequence(sent));
+                    }
+                }
+            }
+            EXPECT_FALSE(meanings.empty()) << key << ": no byte or name of it is known here";
+            for (const Key meaning : meanings) {
+                EXPECT_EQ(actions.count(meaning) != 0 ? actions.at(meaning) : "nothing", row.action)
+                    << key;
+            }
+        }
     }
 }
 

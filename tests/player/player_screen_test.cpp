@@ -12,6 +12,7 @@
 #include <gtest/gtest-printers.h>
 #include <gtest/gtest.h>
 
+#include "core/keys.h"
 #include "core/replay.h"
 #include "core/trace_sort.h"
 #include "player/player_bars.h"
@@ -298,24 +299,29 @@ TEST(PlayerScreen, FillsEachBarByEighthsOnBothSides)
     EXPECT_EQ(glyphs(-5, 11, false), "#|.|");
 }
 
-// Every key, in the window's width.
+// Every key, each row of the table of keys a line in the window's width.
 TEST(PlayerScreen, HelpListsEveryKey)
 {
     const std::string help = screenText(drawHelp(60, 20, true));
-    for (const char* const key : {"→ l ",
-                                  "← h ",
-                                  "PgDn",
-                                  "PgUp",
-                                  "Home g",
-                                  "End G",
-                                  ":",
-                                  "Space",
-                                  "+ -",
-                                  "Ctrl-L",
-                                  "? F1",
-                                  "Esc         close this help",
-                                  "Backspace",
-                                  "q Ctrl-D"}) {
+    std::vector<std::string> lines = playerKeyLines(KeyNames::symbols);
+    EXPECT_EQ(lines.size(), 17U);
+    lines.insert(lines.end(),
+                 {"→ l ",
+                  "← h ",
+                  "↓ j n PgDn  the end of the next pass",
+                  "↑ k p PgUp  the end of the pass before",
+                  "Home g",
+                  "End G",
+                  ":",
+                  "Enter",
+                  "Space",
+                  "+ =",
+                  "Ctrl-L",
+                  "? F1",
+                  "Esc         close the list of keys",
+                  "Backspace",
+                  "q Ctrl-D"});
+    for (const std::string& key : lines) {
         EXPECT_NE(help.find(key), std::string::npos) << key << " in\n" << help;
     }
     EXPECT_EQ(screenText(drawHelp(60, 20, false)).find('\xe2'), std::string::npos);

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "core/catalog.h"
+#include "core/keys.h"
 #include "core/read_values.h"
 
 std::string usageText()
@@ -30,8 +31,7 @@ std::string usageText()
             "  --html FILE also write a page that replays the sort step by step in a browser\n"
             "              (at most 200 values)\n"
             "  --play      step through the sort in the terminal, in place of the report (at\n"
-            "              most 200 values): arrows a step, Page Down and Page Up a pass, Home\n"
-            "              and End, Space play, + and - the speed, ? every key, q to leave\n"
+            "              most 200 values), with the keys listed at the end\n"
             "  --help      show this help and exit\n"
             "  --version   show the version and exit\n"
             "  --          take every argument after it as values\n");
@@ -41,7 +41,16 @@ std::string usageText()
             "terminal\n"
             "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
             "written or the input read, 2 on a bad value or bad usage.\n");
-    return synopsis + purpose + "\n" + values + "\n" + options + "\n" + output;
+    return synopsis + purpose + "\n" + values + "\n" + options + "\n" + output + playKeysHelp();
+}
+
+std::string playKeysHelp()
+{
+    std::string text = "\n" + say("The keys of --play:") + "\n";
+    for (const std::string& line : playerKeyLines(KeyNames::words)) {
+        text += "  " + line + "\n";
+    }
+    return text;
 }
 
 namespace {

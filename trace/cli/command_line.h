@@ -34,7 +34,10 @@ struct CommandLine {
 // the reading.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
-// usageText is the text of --help, in the chosen language.
+// usageText is the text of --help, in the chosen language, ending with playKeysHelp.
 std::string usageText();
+
+// playKeysHelp is the end of --help: the keys of --play, a line each, and what they do.
+std::string playKeysHelp();
 
 #endif

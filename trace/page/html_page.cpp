@@ -1,12 +1,51 @@
 #include "page/html_page.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "core/json_trace.h"
+#include "core/keys.h"
 #include "core/words.h"
 
 namespace {
+
+// The page's keys, each with what it does, as its keys line says them: "<kbd>↓</kbd>
+// <kbd>PgDn</kbd> the end of the next pass; ...".
+std::string keysLine()
+{
+    std::string line;
+    for (const KeyRow& row : keyRows) {
+        if (row.pageKeys.empty()) {
+            continue;
+        }
+        line += line.empty() ? "" : "; ";
+        const std::string keys = shownKeys(row.pageKeys, KeyNames::symbols);
+        for (std::size_t from = 0; from < keys.size();) {
+            const std::size_t end = std::min(keys.find(' ', from), keys.size());
+            line += "<kbd>" + keys.substr(from, end - from) + "</kbd> ";
+            from = end + 1;
+        }
+        line += row.does;
+    }
+    return line;
+}
+
+// The page's keys as its script reads them: {"ArrowRight":"next", ...}, each key by the
+// name the table gives it, to the action it asks for.
+std::string keyActions()
+{
+    std::string json;
+    for (const KeyRow& row : keyRows) {
+        for (std::string_view keys = row.pageKeys; !keys.empty();) {
+            const std::size_t end = std::min(keys.find(' '), keys.size());
+            json += (json.empty() ? "{\"" : ",\"") + std::string(keys.substr(0, end)) + "\":\"" +
+                    std::string(row.action) + "\"";
+            keys.remove_prefix(std::min(end + 1, keys.size()));
+        }
+    }
+    return json + "}";
+}
 
 // The text for a {{name}} in the page's markup.
 std::string fieldText(std::string_view name, const TraceRecord& record, const PageAssets& assets)
@@ -32,6 +71,12 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
         if (name == fileName) {
             return std::string(text);
         }
+    }
+    if (name == "keys") {
+        return keysLine();
+    }
+    if (name == "keyactions") {
+        return keyActions();
     }
     if (name == "module") {
         return base64(assets.module);

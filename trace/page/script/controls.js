@@ -3,13 +3,14 @@ import { speedWords } from './words.js';
 // The speeds that the Slower and Faster buttons and - and + move between, in steps a second.
 export const speeds = [1, 2, 5, 10, 30];
 
-// The keys that step, and the actions they take, as the buttons of the same names do.
-const stepKeys = {
-  Home: 'first', End: 'last', ArrowLeft: 'previous', ArrowRight: 'next',
-  PageUp: 'previous-pass', PageDown: 'next-pass',
-};
+// What the page's keys ask for comes from the program's table of keys, which the page
+// holds as {"ArrowRight": "next", ...}: keyName(event) is a key by the table's name for it.
+const keyName = (event) => (event.key === ' ' ? 'Space' : event.key);
 
-const answerFieldKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'p', 'P'];
+// The actions that the keys of the answer's number field still take there, as the keys
+// line says; the arrows up and down are the field's own, which count up and down.
+const answerFieldActions = ['first', 'last', 'previous', 'next', 'previous-pass', 'next-pass', 'predict'];
+const countingKeys = ['ArrowUp', 'ArrowDown'];
 
 // makeControls wires the buttons, the slider and the keys to page, which does what they
 // ask: page.step() and page.lastStep() say where the page is, page.go(k) shows step k,
@@ -17,7 +18,8 @@ const answerFieldKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'Pa
 // stops and gives what the live region says then, page.togglePredict() turns Predict on
 // or off and page.toggleCompare() the four forms of the sort, and page.answerPair(key)
 // answers Predict's pending comparison with 'x' or 'k', false when none waits. It keeps
-// the play timer and the speed.
+// the play timer and the speed. What each key asks for it reads from the page's table of
+// keys, $('key-actions').
 export function makeControls($, page) {
   let speed = 1;
   let timer = null;
@@ -86,40 +88,47 @@ export function makeControls($, page) {
     page.go(Number($('step').value));
   });
 
+  // What each action of a key does: false where it does nothing now, so that the key keeps
+  // its own meaning.
+  const keyDoes = {
+    play: () => $('play').click(),
+    predict: () => {
+      stop();
+      page.togglePredict();
+    },
+    compare: () => {
+      stop();
+      page.toggleCompare();
+    },
+    exchanged: () => page.answerPair('x'),
+    kept: () => page.answerPair('k'),
+    faster: () => setSpeed(speed + 1),
+    slower: () => setSpeed(speed - 1),
+  };
+  for (const action of Object.keys(page.actions)) {
+    keyDoes[action] = () => {
+      stop();
+      page.actions[action]();
+    };
+  }
+  const keyActions = JSON.parse($('key-actions').textContent);
+
   // The keys work wherever the focus is, the slider too (they move it as its own keys
   // would); only on a button do Space and Enter press that button, as everywhere.
   document.addEventListener('keydown', (event) => {
+    const action = Object.hasOwn(keyActions, keyName(event)) ? keyActions[keyName(event)] : null;
     // In the answer's number field the keys that step and P keep their meaning, as the keys
     // line says; digits, Enter and the rest are the field's.
-    const stepsFromAnswer = event.target.id === 'answer-number' && answerFieldKeys.includes(event.key);
+    const stepsFromAnswer = event.target.id === 'answer-number' && answerFieldActions.includes(action) &&
+      !countingKeys.includes(event.key);
     const typing = event.target.tagName === 'INPUT' && event.target.type !== 'range' && !stepsFromAnswer;
-    if (event.altKey || event.ctrlKey || event.metaKey || typing) {
+    const onButton = event.target.tagName === 'BUTTON';
+    if (action === null || event.altKey || event.ctrlKey || event.metaKey || typing ||
+        (action === 'play' && onButton)) {
       return;
     }
-    const onButton = event.target.tagName === 'BUTTON';
-    if (event.key === ' ' && !onButton) {
+    if (keyDoes[action]() !== false) {
       event.preventDefault();
-      $('play').click();
-    } else if (event.key === 'p' || event.key === 'P') {
-      event.preventDefault();
-      stop();
-      page.togglePredict();
-    } else if (event.key === 'c' || event.key === 'C') {
-      event.preventDefault();
-      stop();
-      page.toggleCompare();
-    } else if ('xXkK'.includes(event.key) && page.answerPair(event.key.toLowerCase())) {
-      event.preventDefault();
-    } else if (event.key === '+' || event.key === '=') {
-      event.preventDefault();
-      setSpeed(speed + 1);
-    } else if (event.key === '-') {
-      event.preventDefault();
-      setSpeed(speed - 1);
-    } else if (stepKeys[event.key]) {
-      event.preventDefault();
-      stop();
-      page.actions[stepKeys[event.key]]();
     }
   });
 

@@ -1,0 +1,141 @@
+// The page's keys under node:test, on a stand-in for the document: each key that the page
+// takes is one of the program's table of keys, as the page holds it, and does what the
+// table says; every other key is left to the browser. Then where the focus changes that.
+// Usage: node tests/page/page_keys_test.mjs path/to/bubble_trace
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+
+import { makeControls, speeds } from '../../trace/page/script/controls.js';
+import { speedWords } from '../../trace/page/script/words.js';
+import { runTrace } from '../support/trace_tools.mjs';
+
+const program = process.argv[2];
+const work = mkdtempSync(join(tmpdir(), 'page-keys-'));
+after(() => rmSync(work, { recursive: true, force: true }));
+
+// The page's table of keys, as the program writes it into the page, and its keys line.
+const file = join(work, 'page.html');
+runTrace(program, ['--html', file, '7', '2', '3', '8', '9', '1']);
+const html = readFileSync(file, 'utf8');
+const keyActionsText = /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1];
+const keyActions = JSON.parse(keyActionsText);
+const keysLine = /<p class="keys">(.*?)<\/p>/s.exec(html)[1];
+
+// Every key a keyboard may send: each printable character, and the keys of names.
+const candidates = [];
+for (let code = 0x20; code < 0x7f; ++code) {
+  candidates.push(String.fromCharCode(code));
+}
+candidates.push('ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
+  'Enter', 'Escape', 'Backspace', 'Tab', 'Delete', 'Insert', 'ContextMenu', 'Dead', 'Unidentified');
+for (let n = 1; n <= 12; ++n) {
+  candidates.push(`F${n}`);
+}
+
+// pressed is what the page does on a key pressed where target has the focus: the action
+// it takes (null for none) and whether it keeps the key from the browser.
+function pressed(key, target = { tagName: 'BODY', id: '' }, modifiers = {}) {
+  const elements = new Map();
+  const done = [];
+  const $ = (id) => {
+    if (!elements.has(id)) {
+      elements.set(id, {
+        textContent: id === 'key-actions' ? keyActionsText : '',
+        classList: { toggle() {} },
+        addEventListener() {},
+        click: () => (id === 'play' ? done.push('play') : undefined),
+      });
+    }
+    return elements.get(id);
+  };
+  const listeners = [];
+  globalThis.document = {
+    body: { classList: { toggle() {} } },
+    addEventListener: (type, listener) => listeners.push([type, listener]),
+  };
+  const page = {
+    step: () => 0,
+    lastStep: () => 15,
+    go() {},
+    announce() {},
+    stopped: () => '',
+    togglePredict: () => done.push('predict'),
+    toggleCompare: () => done.push('compare'),
+    answerPair: (pair) => done.push(pair === 'x' ? 'exchanged' : 'kept') > 0,
+    actions: Object.fromEntries(['first', 'last', 'previous', 'next', 'previous-pass', 'next-pass']
+      .map((name) => [name, () => done.push(name)])),
+  };
+  makeControls($, page);
+  const speedBefore = $('speed').textContent;
+  let prevented = false;
+  const event = { key, target, ...modifiers, preventDefault: () => { prevented = true; } };
+  for (const [type, listener] of listeners) {
+    if (type === 'keydown') {
+      listener(event);
+    }
+  }
+  const speed = $('speed').textContent;
+  if (speed !== speedBefore) {
+    done.push(speed === speedWords(speeds[2]) ? 'faster' : speed === speedWords(speeds[0]) ? 'slower' : speed);
+  }
+  assert.ok(done.length <= 1, `${key}: ${done}`);
+  return { action: done[0] ?? null, prevented };
+}
+
+const tableName = (key) => (key === ' ' ? 'Space' : key);
+
+test('each key that the page takes is in the table of keys, and does what the table says', () => {
+  for (const key of candidates) {
+    const action = Object.hasOwn(keyActions, tableName(key)) ? keyActions[tableName(key)] : null;
+    assert.deepEqual(pressed(key), { action, prevented: action !== null }, `the key ${JSON.stringify(key)}`);
+  }
+  for (const name of Object.keys(keyActions)) {
+    assert.ok(candidates.includes(name === 'Space' ? ' ' : name), `${name} is a key a keyboard sends`);
+  }
+});
+
+test('the arrows up and down move a pass, as in the player', () => {
+  assert.deepEqual(pressed('ArrowUp'), { action: 'previous-pass', prevented: true });
+  assert.deepEqual(pressed('ArrowDown'), { action: 'next-pass', prevented: true });
+  assert.match(keysLine, /<kbd>↓<\/kbd> <kbd>PgDn<\/kbd> the end of the next pass; <kbd>↑<\/kbd> <kbd>PgUp<\/kbd> the end/);
+});
+
+test('where the focus is decides which keys are the page\'s', () => {
+  const answer = { tagName: 'INPUT', type: 'number', id: 'answer-number' };
+  const slider = { tagName: 'INPUT', type: 'range', id: 'step' };
+  const values = { tagName: 'INPUT', type: 'text', id: 'values' };
+  const button = { tagName: 'BUTTON', id: 'next' };
+  const cases = [
+    // The answer's number field: the keys that step and P still do, the arrows up and down
+    // count in it, and the rest are typed.
+    [answer, 'ArrowLeft', 'previous'], [answer, 'PageDown', 'next-pass'], [answer, 'End', 'last'],
+    [answer, 'P', 'predict'], [answer, 'ArrowUp', null], [answer, 'ArrowDown', null], [answer, 'x', null],
+    [answer, '+', null], [answer, '7', null], [answer, 'Enter', null],
+    // The slider takes the page's keys, as its own would move it.
+    [slider, 'ArrowRight', 'next'], [slider, 'ArrowUp', 'previous-pass'], [slider, ' ', 'play'],
+    // A field of text keeps every key; a button its Space and Enter.
+    [values, 'ArrowLeft', null], [values, 'p', null], [values, ' ', null],
+    [button, ' ', null], [button, 'Enter', null], [button, 'ArrowRight', 'next'], [button, 'c', 'compare'],
+  ];
+  for (const [target, key, action] of cases) {
+    assert.deepEqual(pressed(key, target), { action, prevented: action !== null }, `${key} on ${target.id}`);
+  }
+  for (const modifier of ['altKey', 'ctrlKey', 'metaKey']) {
+    assert.deepEqual(pressed('ArrowRight', undefined, { [modifier]: true }), { action: null, prevented: false });
+  }
+});
+
+test('each button names as its shortcuts the keys that the table gives to what it does', () => {
+  const buttons = [...html.matchAll(/<button [^>]*id="([^"]*)" aria-keyshortcuts="([^"]*)"/g)];
+  assert.equal(buttons.length, 13);
+  const actionOf = (id) => id.replace(/-mode$/, '').replace(/^answer-/, '');
+  for (const [, id, shortcuts] of buttons) {
+    const keys = Object.keys(keyActions).filter((key) => keyActions[key] === actionOf(id));
+    // A letter is named once, in capitals, as ARIA names it.
+    const named = keys.filter((key) => !(key.length === 1 && key !== key.toUpperCase() && keys.includes(key.toUpperCase())));
+    assert.deepEqual(shortcuts.split(' ').sort(), named.sort(), id);
+  }
+});
