@@ -68,11 +68,24 @@ export function makePageView($) {
     }
   }
 
+  // setAttribute sets the attribute name of the element of id to value, or removes it for
+  // null, where it is not so already: drawn at every step, it costs nothing unchanged.
+  function setAttribute(id, name, value) {
+    const element = $(id);
+    if (element.getAttribute(name) !== value) {
+      if (value === null) {
+        element.removeAttribute(name);
+      } else {
+        element.setAttribute(name, value);
+      }
+    }
+  }
+
   // drawModes marks whether Predict is on and the four forms are shown.
   function drawModes(state) {
-    $('predict-mode').setAttribute('aria-pressed', String(state.predicting));
-    $('compare-mode').setAttribute('aria-pressed', String(state.comparing));
-    $('forms').hidden = !state.comparing;
+    setAttribute('predict-mode', 'aria-pressed', String(state.predicting));
+    setAttribute('compare-mode', 'aria-pressed', String(state.comparing));
+    setAttribute('forms', 'hidden', state.comparing ? null : '');
     document.body.classList.toggle('comparing', state.comparing);
   }
 
@@ -125,11 +138,7 @@ export function makePageView($) {
     drawControls($, state);
     setText('link-problem', state.linkProblem);
     setText('values-error', state.valuesError);
-    if (state.valuesError === '') {
-      $('values-input').removeAttribute('aria-invalid');
-    } else {
-      $('values-input').setAttribute('aria-invalid', 'true');
-    }
+    setAttribute('values-input', 'aria-invalid', state.valuesError === '' ? null : 'true');
     setText('count-note', state.countNote);
   }
 
