@@ -1,12 +1,14 @@
-// The page's state and its transitions (trace/page/script/page_state.js), with no browser:
-// each key in each mode from a few states, Play by the clock, Predict's accounting through
-// the keys, the values typed, and the address read back as the page writes it.
+// The page's state and its transitions (trace/page/script/page_state.js) and its keys
+// (page_keys.js), with no browser: each key in each mode from a few states, Play by the
+// clock, Predict's accounting through the keys, the values typed, and the address read
+// back as the page writes it.
 // Usage: BUBBLE_TRACE=path/to/bubble_trace node --test tests/page/page_state_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 
-import { addressOf, answerTyped, keyAction, moduleStarted, openPage, pageKeys, playOn, presetCount, press, slide, sortPreset, sortValuesTyped, stepsEnd, takeAddress } from '../../trace/page/script/page_state.js';
+import { keyAction, pageKeys } from '../../trace/page/script/page_keys.js';
+import { addressOf, answerTyped, moduleStarted, openPage, playOn, presetCount, press, slide, sortPreset, sortValuesTyped, stepsEnd, takeAddress } from '../../trace/page/script/page_state.js';
 import { scoreOf } from '../../trace/page/script/predict.js';
 import { pageRecord } from '../../trace/page/script/replay.js';
 import { scoreWords } from '../../trace/page/script/words.js';

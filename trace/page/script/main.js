@@ -1,5 +1,6 @@
 import { moduleBytes, sortedBy, startModule } from './loader.js';
-import { addressOf, answerTyped, keyAction, moduleStarted, openPage, playOn, presetNames, press, slide, sortPreset, sortValuesTyped, speeds, takeAddress, withoutSort } from './page_state.js';
+import { keyAction } from './page_keys.js';
+import { addressOf, answerTyped, moduleStarted, openPage, playOn, presetNames, press, slide, sortPreset, sortValuesTyped, speeds, takeAddress, withoutSort } from './page_state.js';
 import { makePageView } from './page_view.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn

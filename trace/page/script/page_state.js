@@ -275,7 +275,7 @@ function noteLinkProblem(state, out, address) {
   }
 }
 
-// What each button and key does, by the name the keys below give it. Those that step stop
+// What each button and key does, by the name page_keys.js gives it. Those that step stop
 // Play first, as do P and C; Predict's and Compare's own buttons do not.
 const stepActions = {
   first: (state, out) => askAfresh(state, out, 0),
@@ -313,34 +313,6 @@ const actions = {
   exchanged: (state, out) => answerWith(state, out, 'x'),
   kept: (state, out) => answerWith(state, out, 'k'),
 };
-
-// The keys, and the actions they take: those of the buttons of the same names.
-export const pageKeys = {
-  ' ': 'play',
-  p: 'predict', P: 'predict',
-  c: 'compare', C: 'compare',
-  x: 'exchanged', X: 'exchanged', k: 'kept', K: 'kept',
-  '+': 'faster', '=': 'faster', '-': 'slower',
-  Home: 'first', End: 'last', ArrowLeft: 'previous', ArrowRight: 'next', PageUp: 'previous-pass', PageDown: 'next-pass',
-};
-
-// In the answer's number field the keys that step and P keep their meaning, as the keys
-// line says; digits, Enter and the rest are the field's.
-const answerFieldKeys = ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'p', 'P'];
-
-// keyAction is the action of key pressed on target ({ tag, type, id } of the element with
-// the focus), or null where the key is not the page's: with a modifier (the browser's),
-// typed into a field, or Space on a button (which presses that button, as everywhere).
-// The keys work wherever else the focus is, the slider too (they move it as its own keys
-// would).
-export function keyAction(key, target, modified = false) {
-  const stepsFromAnswer = target.id === 'answer-number' && answerFieldKeys.includes(key);
-  const typing = target.tag === 'INPUT' && target.type !== 'range' && !stepsFromAnswer;
-  if (modified || typing || (key === ' ' && target.tag === 'BUTTON') || !Object.hasOwn(pageKeys, key)) {
-    return null;
-  }
-  return pageKeys[key];
-}
 
 // press does the action of that name (a button's id, or a key's action) at time now, in
 // milliseconds; null where it does not apply (X and K with no comparison asked).
