@@ -15,7 +15,8 @@ import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, nextFo
 import { formsLeft, grade, newPredictState, openQuestion, passUpTo, questionsBefore, savesQuestions, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, frameAt, lastStep, makeReplay, nextPassEnd, pageRecord, previousPassEnd } from '../../trace/page/script/replay.js';
 import { boundWords, countNoteWords, linkChangedWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
-import { answerTyped, openPage, press, slide } from '../../trace/page/script/page_state.js';
+import { answerTyped, press, slide } from '../../trace/page/script/page_state.js';
+import { openPage } from '../../trace/page/script/page_values.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 

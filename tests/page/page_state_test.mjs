@@ -1,14 +1,15 @@
-// The page's state and its transitions (trace/page/script/page_state.js) and its keys
-// (page_keys.js), with no browser: each key in each mode from a few states, Play by the
-// clock, Predict's accounting through the keys, the values typed, and the address read
-// back as the page writes it.
+// The page's state and its transitions (trace/page/script/page_state.js, page_values.js)
+// and its keys (page_keys.js), with no browser: each key in each mode from a few states,
+// Play by the clock, Predict's accounting through the keys, the values typed, and the
+// address read back as the page writes it.
 // Usage: BUBBLE_TRACE=path/to/bubble_trace node --test tests/page/page_state_test.mjs
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { test } from 'node:test';
 
 import { keyAction, pageKeys } from '../../trace/page/script/page_keys.js';
-import { addressOf, answerTyped, moduleStarted, openPage, playOn, presetCount, press, slide, sortPreset, sortValuesTyped, stepsEnd, takeAddress } from '../../trace/page/script/page_state.js';
+import { answerTyped, playOn, press, slide, stepsEnd } from '../../trace/page/script/page_state.js';
+import { addressOf, moduleStarted, openPage, presetCount, sortPreset, sortValuesTyped, takeAddress } from '../../trace/page/script/page_values.js';
 import { scoreOf } from '../../trace/page/script/predict.js';
 import { pageRecord } from '../../trace/page/script/replay.js';
 import { scoreWords } from '../../trace/page/script/words.js';

@@ -1,12 +1,13 @@
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { keyAction } from './page_keys.js';
-import { addressOf, answerTyped, moduleStarted, openPage, playOn, presetNames, press, slide, sortPreset, sortValuesTyped, speeds, takeAddress, withoutSort } from './page_state.js';
+import { answerTyped, playOn, press, slide, speeds } from './page_state.js';
+import { addressOf, moduleStarted, openPage, presetNames, sortPreset, sortValuesTyped, takeAddress, withoutSort } from './page_values.js';
 import { makePageView } from './page_view.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort). This file starts it and wires the page's
-// events to the transitions of its state (page_state.js), which the views draw
-// (page_view.js).
+// events to the transitions of its state (page_state.js, page_values.js), which the views
+// draw (page_view.js).
 const $ = (id) => document.getElementById(id);
 
 const page = makePageView($);

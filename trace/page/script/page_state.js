@@ -1,9 +1,8 @@
-import { formatAddress, parseAddress } from './address.js';
 import { laneWords, makeLane, nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
-import { formsLeft, grade, newPredictState, openQuestion, passUpTo, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
-import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nextPassEnd, previousPassEnd } from './replay.js';
+import { formsLeft, grade, newPredictState, passUpTo, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
+import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, nextPassEnd, previousPassEnd } from './replay.js';
 import { withheld } from './withheld.js';
-import { answeredWords, countNoteWords, linkChangedWords, notSortedWords, passEndWords, predictModeWords, questionWords, readableMessage, scoreWords, sortedWords, spokenWords, stoppedWords, valuesSortedWords } from './words.js';
+import { answeredWords, passEndWords, predictModeWords, questionWords, scoreWords, sortedWords, spokenWords, stoppedWords } from './words.js';
 
 // The page's state and every change the page makes to it, as plain functions of plain
 // data: no element, no timer, no address bar. Each transition changes the state it is
@@ -17,7 +16,8 @@ import { answeredWords, countNoteWords, linkChangedWords, notSortedWords, passEn
 //   stopped  whether Play stopped (the address and the lanes' table are brought up to date)
 //   lead     whether the link's problem is to be brought into view over the step
 //   address  whether the address is to be written even while it waits for the module
-// The views draw the state; main.js wires the page's events to the transitions here.
+// The transitions that take values and addresses are in page_values.js. The views draw the
+// state; main.js wires the page's events to the transitions.
 
 // The speeds that the Slower and Faster buttons and - and + move between, in steps a second.
 export const speeds = [1, 2, 5, 10, 30];
@@ -49,7 +49,8 @@ export function newPageState() {
   };
 }
 
-function newOutcome() {
+// newOutcome is the outcome of a transition that has done nothing yet.
+export function newOutcome() {
   return { draw: false, said: null, focus: null, field: null, loaded: false, stopped: false, lead: false, address: false };
 }
 
@@ -83,7 +84,7 @@ function formsSpoken(state, k) {
 
 // arrive puts the page at step k, to be drawn, and notes that it has shown it: with
 // Predict on, no question before it is asked after.
-function arrive(state, out, k) {
+export function arrive(state, out, k) {
   state.step = k;
   out.draw = true;
   state.furthest = Math.max(state.furthest, k);
@@ -96,7 +97,7 @@ function arrive(state, out, k) {
 }
 
 // goTo moves to step k, kept within the steps there are, and says so.
-function goTo(state, out, k) {
+export function goTo(state, out, k) {
   const { replay } = state;
   const target = Math.max(0, Math.min(stepsEnd(state), k));
   if (target === state.step) {
@@ -124,7 +125,7 @@ function goTo(state, out, k) {
 
 // predictNext is the right arrow in Predict: the next question before the next step, if
 // one waits; or, askOnly, the question alone, the step kept where none waits.
-function predictNext(state, out, askOnly = false) {
+export function predictNext(state, out, askOnly = false) {
   const next = stepOn(state.predict, state.replay, state.step, state.comparing);
   if (next === null) {
     return;
@@ -160,7 +161,7 @@ function answerWith(state, out, given) {
 
 // askAfresh shows step k with the questions started afresh, as a load does: those before
 // k count as skipped, and at step 0 the first of the view is asked.
-function askAfresh(state, out, k) {
+export function askAfresh(state, out, k) {
   goTo(state, out, k);
   state.predict = newPredictState();
   state.furthest = 0;
@@ -171,7 +172,7 @@ function askAfresh(state, out, k) {
   }
 }
 
-function setPredicting(state, out, on) {
+export function setPredicting(state, out, on) {
   state.predicting = on;
   state.predict.pending = null;
   if (on) {
@@ -187,7 +188,7 @@ function setPredicting(state, out, on) {
 }
 
 // setComparing shows or hides the four forms' lanes, which step on past this sort's end.
-function setComparing(state, out, on) {
+export function setComparing(state, out, on) {
   if (state.predicting && !on) {
     formsLeft(state.predict);
   }
@@ -200,7 +201,7 @@ function setComparing(state, out, on) {
   }
 }
 
-function stopPlay(state, out) {
+export function stopPlay(state, out) {
   if (state.playing !== null) {
     state.playing = null;
     out.stopped = true;
@@ -223,59 +224,6 @@ function setSpeed(state, out, index, now) {
   }
 }
 
-// load shows record from step k: values given on the page when typed.
-function load(state, out, record, typed, k) {
-  stopPlay(state, out);
-  state.predict = newPredictState();
-  state.furthest = 0;
-  state.comparedFurthest = 0;
-  state.typed = typed;
-  state.record = record;
-  state.replay = makeReplay(record);
-  state.lanes = null;
-  state.step = -1;
-  out.loaded = true;
-  arrive(state, out, Math.max(0, Math.min(k, stepsEnd(state))));
-  out.field = record.input.join(' ');
-  // New values in Predict begin with their first question.
-  if (state.predicting && state.step === 0) {
-    predictNext(state, out);
-  }
-}
-
-// sortTyped sorts text with the page's sort and shows its sort from step k; a bad value
-// leaves the page as it was and says why, beside the field and in the live region.
-function sortTyped(state, out, text, k) {
-  const result = state.sortValues(text);
-  if (result.message !== undefined) {
-    state.valuesError = readableMessage(result.message);
-    out.said = notSortedWords(state.valuesError);
-    return false;
-  }
-  state.valuesError = '';
-  load(state, out, result.record, true, k);
-  if (openQuestion(state.predict) === null) {
-    out.said = valuesSortedWords(state.record, shownFrame(state));  // it says the passes
-  }
-  return true;
-}
-
-// noteLinkProblem says what in the address could not be read, and what the page made of it
-// where it could not show it as it is (values still waiting for the module have no last
-// step yet: that is said once they are sorted).
-function noteLinkProblem(state, out, address) {
-  const changed = linkChangedWords({
-    repeated: address.repeated, emptyValues: address.values !== null && address.values.trim() === '',
-    asked: address.step, last: state.holdAddress ? Infinity : stepsEnd(state),
-  });
-  state.linkProblem = [address.problem ?? '', changed].filter((words) => words !== '').join(' ');
-  if (state.linkProblem !== '') {
-    out.said = state.linkProblem;
-    out.lead = true;  // over the step, until the reader acts: it is said first
-  }
-}
-
-// What each button and key does, by the name page_keys.js gives it. Those that step stop
 // Play first, as do P and C; Predict's and Compare's own buttons do not.
 const stepActions = {
   first: (state, out) => askAfresh(state, out, 0),
@@ -357,116 +305,4 @@ export function playOn(state, now) {
     goTo(state, out, Math.min(due, stepsEnd(state)));
   }
   return out;
-}
-
-// openPage is the page's state at its start, showing record, its own, at the address hash,
-// whose values wait for the page's own sort (moduleStarted, or withoutSort).
-export function openPage(record, hash) {
-  const state = newPageState();
-  const out = newOutcome();
-  const opened = parseAddress(hash);
-  state.holdAddress = opened.values !== null;
-  state.predicting = opened.predict;
-  state.comparing = opened.compare;
-  load(state, out, record, false, opened.step);
-  noteLinkProblem(state, out, opened);
-  return { state, out, opened };
-}
-
-// withoutSort is the page made without its own sort: it shows its own values alone.
-export function withoutSort(state) {
-  state.holdAddress = false;
-}
-
-// moduleStarted is the page once its sort has started: the values of the address it
-// opened at (opened) are sorted now.
-export function moduleStarted(state, opened, sortValues) {
-  const out = newOutcome();
-  state.sortValues = sortValues;
-  state.holdAddress = false;
-  if (opened.values === null || !sortTyped(state, out, opened.values, opened.step)) {
-    arrive(state, out, state.step);
-  }
-  if (opened.values !== null) {
-    noteLinkProblem(state, out, opened);  // now that the values have their steps
-  }
-  return out;
-}
-
-// sortValuesTyped is the values' field sent: its text sorted and shown from the first step.
-export function sortValuesTyped(state, text) {
-  const out = newOutcome();
-  sortTyped(state, out, text, 0);
-  return out;
-}
-
-// The inputs a teacher reaches for, made here without sorting anything: their order is
-// known from how they are made; random gives a number in [0, 1).
-const presets = {
-  'preset-random': (n, random) => Array.from({ length: n }, () => 1 + Math.floor(random() * 99)),
-  'preset-sorted': (n) => Array.from({ length: n }, (_, i) => i + 1),
-  'preset-reversed': (n) => Array.from({ length: n }, (_, i) => n - i),
-  'preset-few': (n, random) => Array.from({ length: n }, () => 1 + Math.floor(random() * 3)),
-  'preset-smallest-last': (n) => Array.from({ length: n }, (_, i) => (i + 1 < n ? i + 2 : 1)),
-};
-export const presetNames = Object.keys(presets);
-
-// presetCount is the count that the presets make of the count given as text, and a note of
-// what was done with a count that could not be used as it is, or null.
-export function presetCount(given) {
-  const text = given.trim();
-  const n = Number(text);
-  if (text === '' || !Number.isFinite(n)) {
-    return { count: 20, note: countNoteWords(text, 20) };
-  }
-  const count = Math.max(0, Math.min(200, Math.floor(n)));
-  return { count, note: count === n ? null : countNoteWords(text, count) };
-}
-
-// sortPreset makes the values of the preset of that name, of the count given as text, and
-// sorts them.
-export function sortPreset(state, name, given, random = Math.random) {
-  const out = newOutcome();
-  const { count, note } = presetCount(given);
-  out.field = presets[name](count, random).join(' ');  // the field shows them, sorted or not
-  sortTyped(state, out, out.field, 0);
-  state.countNote = note ?? '';
-  if (note !== null) {
-    out.said = `${note} ${out.said}`;
-  }
-  return out;
-}
-
-// takeAddress is the page taking the address hash, given in the address bar.
-export function takeAddress(state, hash) {
-  const out = newOutcome();
-  const address = parseAddress(hash);
-  const { predict: asked, compare, values, step: k, problem } = address;
-  // An address that names what is shown (one the page wrote) changes nothing.
-  const moved = k !== state.step || asked !== state.predicting || compare !== state.comparing;
-  if (compare !== state.comparing) {
-    setComparing(state, out, compare);
-  }
-  if (asked !== state.predicting) {
-    setPredicting(state, out, asked);
-  }
-  // Values that cannot be sorted leave the values shown, at the step the link names.
-  const typed = values !== null && state.sortValues !== null && (!state.typed || values !== state.record.input.join(','));
-  const loaded = typed && sortTyped(state, out, values, k);  // a load asks afresh
-  if (!loaded && moved && state.predicting) {
-    askAfresh(state, out, k);  // and so does an address that moves the page in Predict
-  } else if (!loaded) {
-    goTo(state, out, k);
-  }
-  noteLinkProblem(state, out, address);
-  // What could not be read leaves the address: it says what the page shows.
-  out.address = problem !== null;
-  return out;
-}
-
-// addressOf is the address, without its '#', that names what the page shows.
-export function addressOf(state) {
-  return formatAddress({
-    predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: state.step,
-  });
 }
