@@ -6,9 +6,10 @@ include(${PROJECT_SOURCE_DIR}/cmake/wasm_module.cmake)
 # The script's modules, in the order they are joined: each uses only those before it.
 set(page_scripts
   page/script/words.js page/script/replay.js page/script/predict.js page/script/address.js
-  page/script/withheld.js page/script/forms.js
+  page/script/withheld.js page/script/forms.js page/script/page_keys.js page/script/page_state.js
+  page/script/page_values.js
   page/script/chart.js page/script/code_rows.js page/script/code_pane.js page/script/in_view.js
-  page/script/lanes.js page/script/controls.js
+  page/script/lanes.js page/script/controls.js page/script/page_view.js
   page/script/loader.js page/script/main.js)
 list(TRANSFORM page_scripts PREPEND ${PROJECT_SOURCE_DIR}/trace/)
 string(REPLACE ";" "|" page_script_list "${page_scripts}")

@@ -50,14 +50,16 @@ tool_test(SvgPicture.IsWellFormedAndRenders FOUND have_pictures_tools
   COMMAND bash ${here}/picture/svg_picture_check ${trace})
 
 # The JSON read by Node's own parser and held against the report; the page's pure modules
-# under node:test; the module held against the program.
+# and its state under node:test; the module held against the program.
 tool_test(TraceJson.SaysWhatTheReportSays FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/cli/trace_json_check.mjs ${trace})
 tool_test(PageModules.ReplayGradeAndSayAsTheProgramDoes FOUND have_node NEEDS nodejs
   COMMAND ${NODE} --test ${here}/page/modules_test.mjs)
+tool_test(PageState.EachKeyInEachModeAndTheAddressRoundTrip FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} --test ${here}/page/page_state_test.mjs)
 if(have_node)
-  set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes PROPERTIES
-    ENVIRONMENT "BUBBLE_TRACE=${trace}")
+  set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes
+    PageState.EachKeyInEachModeAndTheAddressRoundTrip PROPERTIES ENVIRONMENT "BUBBLE_TRACE=${trace}")
 endif()
 tool_test(PageKeys.AreTheTableOfKeys FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/page/page_keys_test.mjs ${trace})

@@ -15,6 +15,8 @@ import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, nextFo
 import { formsLeft, grade, newPredictState, openQuestion, passUpTo, questionsBefore, savesQuestions, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
 import { comparisonAt, formPasses, frameAt, lastStep, makeReplay, nextPassEnd, previousPassEnd, unpackPasses } from '../../trace/page/script/replay.js';
 import { boundWords, countNoteWords, linkChangedWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
+import { answerTyped, press, slide } from '../../trace/page/script/page_state.js';
+import { openPage } from '../../trace/page/script/page_values.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
 import { embeddedRecord, parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
@@ -224,43 +226,35 @@ test('the reader\'s message shows the characters a token spells', () => {
 });
 
 // Predict on the worked example, 7 2 3 8 9 1 (passes end at steps 5, 9, 12, 14, 15), as a
-// table: each row does one thing and says the score after it.
+// table: each row does one thing, as the page does it (page_state.js), and says the score
+// after it.
 test('Predict grades each answer once, by the record, and counts every question', () => {
-  const replay = replayOf([7, 2, 3, 8, 9, 1]);
-  let state = newPredictState();
-  let step = 0;
+  const page = openPage(pageRecord(jsonOf([7, 2, 3, 8, 9, 1])), '#predict&step=0').state;  // the passes asked
+  const { replay } = page;
+  // ask is the right arrow: the question it asks, or null where it asks none.
   const ask = () => {
-    const next = stepOn(state, replay, step);
-    if (next !== null && next.go !== undefined) {
-      skipUpTo(state, replay, step, next.go);
-      step = next.go;
-    }
-    return next;
+    press(page, 'next');
+    return page.predict.pending === null ? null : { ask: page.predict.pending };
   };
+  // answer gives a number, typed, or X or K: whether it was right, or null where nothing
+  // was asked.
   const answer = (given) => {
-    const graded = grade(state, replay, given);
-    if (graded !== null && graded.go !== null) {
-      skipUpTo(state, replay, step, graded.go);
-      step = graded.go;
-    }
-    if (graded !== null) {
-      state.verdictAt = { step, question: graded.question, right: graded.right };
-    }
-    return graded && graded.right;
+    const out = typeof given === 'number' ? answerTyped(page, String(given)) : press(page, given === 'x' ? 'exchanged' : 'kept');
+    return out === null || out.said === null ? null : out.said.startsWith('Right');
   };
   const rows = [
     // what is done, what it gives, the score after it
-    [() => ask(), { ask: { kind: 'passes' } }, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
+    [() => ({ ask: page.predict.pending }), { ask: { kind: 'passes' } }, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
     [() => answer(5), false, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
     // A second try is not scored, and the right number ends the question.
     [() => answer(6), true, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
     [() => ask(), { ask: { kind: 'compare', number: 1 } }, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
     [() => answer('x'), true, 'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1).'],
-    [() => step, 1, null],
+    [() => page.step, 1, null],
     [() => ask(), { ask: { kind: 'compare', number: 2 } }, null],
     [() => answer('k'), false, 'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2).'],
     // Stepping past questions skips them: 3, 4 and 5 here.
-    [() => { skipUpTo(state, replay, step, 5); step = 5; return step; }, 5,
+    [() => { slide(page, 5); return page.step; }, 5,
       'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2); 3 skipped.'],
     [() => ask(), { ask: { kind: 'exchanges', number: 1 } }, null],
     [() => truth(replay, { kind: 'exchanges', number: 1 }).answer, 1, null],
@@ -270,19 +264,19 @@ test('Predict grades each answer once, by the record, and counts every question'
     // A wrong number, then the right arrow: the question is left, and the next one asked.
     [() => ask(), { ask: { kind: 'compare', number: 6 } }, null],
     [() => answer('k'), true, 'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 3 skipped.'],
-    [() => verdictAt(state, replay, 6).text, 'Right: 2 < 3: a pair in order is kept.', null],
-    [() => verdictAt(state, replay, 5), null, null],
+    [() => verdictAt(page.predict, replay, 6).text, 'Right: 2 < 3: a pair in order is kept.', null],
+    [() => verdictAt(page.predict, replay, 5), null, null],
     // The last step asks nothing more.
-    [() => { skipUpTo(state, replay, step, 15); step = 15; return ask(); }, null,
+    [() => { slide(page, 15); return ask(); }, null,
       'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 15 skipped.'],
     // Home starts afresh.
-    [() => { state = newPredictState(); step = 0; return ask(); }, { ask: { kind: 'passes' } },
+    [() => { press(page, 'first'); return { ask: page.predict.pending }; }, { ask: { kind: 'passes' } },
       'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
   ];
   rows.forEach(([act, expected, score], i) => {
     assert.deepEqual(act(), expected, `row ${i}`);
     if (score !== null) {
-      assert.equal(scoreWords(scoreOf(state)), score, `row ${i}`);
+      assert.equal(scoreWords(scoreOf(page.predict)), score, `row ${i}`);
     }
   });
 });

@@ -1,6 +1,7 @@
-// The page's keys under node:test, on a stand-in for the document: each key that the page
-// takes is one of the program's table of keys, as the page holds it, and does what the
-// table says; every other key is left to the browser. Then where the focus changes that.
+// The page's keys under node:test, through its own key handling and state with no
+// document: each key that the page takes is one of the program's table of keys, as the
+// page holds it, and does what the table says; every other key is left to the browser.
+// Then where the focus changes that.
 // Usage: node tests/page/page_keys_test.mjs path/to/bubble_trace
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -8,9 +9,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 
-import { makeControls, speeds } from '../../trace/page/script/controls.js';
-import { speedWords } from '../../trace/page/script/words.js';
-import { runTrace } from '../support/trace_tools.mjs';
+import { keyAction, readKeys } from '../../trace/page/script/page_keys.js';
+import { press } from '../../trace/page/script/page_state.js';
+import { moduleStarted, openPage } from '../../trace/page/script/page_values.js';
+import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
 const work = mkdtempSync(join(tmpdir(), 'page-keys-'));
@@ -20,9 +22,9 @@ after(() => rmSync(work, { recursive: true, force: true }));
 const file = join(work, 'page.html');
 runTrace(program, ['--html', file, '7', '2', '3', '8', '9', '1']);
 const html = readFileSync(file, 'utf8');
-const keyActionsText = /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1];
-const keyActions = JSON.parse(keyActionsText);
+const keyActions = readKeys(/<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1]);
 const keysLine = /<p class="keys">(.*?)<\/p>/s.exec(html)[1];
+const record = JSON.parse(embeddedRecord(program, work, [7, 2, 3, 8, 9, 1]));
 
 // Every key a keyboard may send: each printable character, and the keys of names.
 const candidates = [];
@@ -36,53 +38,16 @@ for (let n = 1; n <= 12; ++n) {
 }
 
 // pressed is what the page does on a key pressed where target has the focus: the action
-// it takes (null for none) and whether it keeps the key from the browser.
-function pressed(key, target = { tagName: 'BODY', id: '' }, modifiers = {}) {
-  const elements = new Map();
-  const done = [];
-  const $ = (id) => {
-    if (!elements.has(id)) {
-      elements.set(id, {
-        textContent: id === 'key-actions' ? keyActionsText : '',
-        classList: { toggle() {} },
-        addEventListener() {},
-        click: () => (id === 'play' ? done.push('play') : undefined),
-      });
-    }
-    return elements.get(id);
-  };
-  const listeners = [];
-  globalThis.document = {
-    body: { classList: { toggle() {} } },
-    addEventListener: (type, listener) => listeners.push([type, listener]),
-  };
-  const page = {
-    step: () => 0,
-    lastStep: () => 15,
-    go() {},
-    announce() {},
-    stopped: () => '',
-    togglePredict: () => done.push('predict'),
-    toggleCompare: () => done.push('compare'),
-    answerPair: (pair) => done.push(pair === 'x' ? 'exchanged' : 'kept') > 0,
-    actions: Object.fromEntries(['first', 'last', 'previous', 'next', 'previous-pass', 'next-pass']
-      .map((name) => [name, () => done.push(name)])),
-  };
-  makeControls($, page);
-  const speedBefore = $('speed').textContent;
-  let prevented = false;
-  const event = { key, target, ...modifiers, preventDefault: () => { prevented = true; } };
-  for (const [type, listener] of listeners) {
-    if (type === 'keydown') {
-      listener(event);
-    }
-  }
-  const speed = $('speed').textContent;
-  if (speed !== speedBefore) {
-    done.push(speed === speedWords(speeds[2]) ? 'faster' : speed === speedWords(speeds[0]) ? 'slower' : speed);
-  }
-  assert.ok(done.length <= 1, `${key}: ${done}`);
-  return { action: done[0] ?? null, prevented };
+// it takes (null for none) and whether it keeps the key from the browser, on the page at
+// hash (where a comparison is asked, so that X and K answer it).
+function pressed(key, target = { tagName: 'BODY', id: '' }, modifiers = {}, hash = '#predict&step=7') {
+  const { state, opened } = openPage(record, hash);
+  moduleStarted(state, opened, () => ({ message: 'no sort here' }));
+  press(state, 'next');
+  const modified = Boolean(modifiers.altKey || modifiers.ctrlKey || modifiers.metaKey);
+  const action = keyAction(key, { tag: target.tagName, type: target.type, id: target.id }, modified, keyActions);
+  const out = action === null ? null : press(state, action, 0);
+  return { action: out === null ? null : action, prevented: out !== null };
 }
 
 const tableName = (key) => (key === ' ' ? 'Space' : key);

@@ -5,11 +5,12 @@ import { countWords } from './words.js';
 // form's array, its line, what a refinement saves of the comparison it makes at the step,
 // and once it has ended, what the others need; and, for a screen reader, one short table
 // of the four at the step. Each step moves the bars of the one pair each lane compared.
+// It remembers only what it last drew, and of which record, so that a step rewrites only
+// what changed.
 export function makeLanesView($) {
-  let record = null;
+  let record = null;  // the record whose lanes are laid out, when first shown
   let lanes = [];
   let shown = [];  // each lane's elements, its array and the step it shows
-  let built = false;  // the lanes are laid out when first shown, not with every record
 
   // A lane's chart is a picture of a bar a unit wide and a lane 1000 units high, stretched
   // to the lane: its bars are two paths, all of them and the pair compared over them, so
@@ -44,15 +45,9 @@ export function makeLanesView($) {
     }
   }
 
-  // build takes the record whose forms the lanes show.
-  function build(next) {
+  // layOut makes the lanes of the forms of next, at step 0.
+  function layOut(next) {
     record = next;
-    built = false;
-  }
-
-  // layOut makes the lanes of the record's forms, at step 0.
-  function layOut() {
-    built = true;
     lanes = record.forms.map((form) => makeLane(record, form));
     const low = Math.min(0, ...record.input);
     const span = Math.max(1, Math.max(0, ...record.input) - low);
@@ -107,11 +102,11 @@ export function makeLanesView($) {
     }
   }
 
-  // draw shows every lane after k comparisons; while playing (seen, but not read) it leaves
-  // the table for a screen reader to the step that Play stops at.
-  function draw(k, playing = false) {
-    if (!built) {
-      layOut();
+  // draw shows every lane of shownRecord's forms after k comparisons; while playing (seen,
+  // but not read) it leaves the table for a screen reader to the step that Play stops at.
+  function draw(shownRecord, k, playing = false) {
+    if (shownRecord !== record) {
+      layOut(shownRecord);
     }
     lanes.forEach((lane, n) => {
       const view = shown[n];
@@ -135,11 +130,5 @@ export function makeLanesView($) {
     });
   }
 
-  // steps is the steps of the lockstep: until the last form has ended.
-  const steps = () => Math.max(0, ...record.forms.map((form) => form.totals.comparisons));
-
-  // spoken is what the live region says of the four at step k.
-  const spoken = (k) => `Step ${k}: ${lanes.map((lane) => laneWords(lane, k)).join('; ')}.`;
-
-  return { build, draw, steps, spoken };
+  return { draw };
 }

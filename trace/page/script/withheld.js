@@ -2,7 +2,7 @@ import { openQuestion } from './predict.js';
 
 // What Predict withholds from the page while a question is open: every part whose words
 // give its answer, stated or by one subtraction, until it is answered or skipped. The
-// parts, which main.js withholds from the eye, the reader and find-in-page alike:
+// parts, which page_view.js withholds from the eye, the reader and find-in-page alike:
 //   passTotal         the pass line's count of passes ("before pass 1 of 6")
 //   why               the sentence of greater values, which ends in the passes, and says
 //                     "0 now" before a pass that exchanges nothing
