@@ -229,7 +229,7 @@ test('the reader\'s message shows the characters a token spells', () => {
 // table: each row does one thing, as the page does it (page_state.js), and says the score
 // after it.
 test('Predict grades each answer once, by the record, and counts every question', () => {
-  const page = openPage(pageRecord(jsonOf([7, 2, 3, 8, 9, 1])), '#predict&step=0').state;  // the passes asked
+  const page = openPage(recordOf([7, 2, 3, 8, 9, 1]), '#predict&step=0').state;  // the passes asked
   const { replay } = page;
   // ask is the right arrow: the question it asks, or null where it asks none.
   const ask = () => {
