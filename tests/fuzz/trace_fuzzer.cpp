@@ -222,9 +222,11 @@ void checkRun(const std::vector<std::string_view>& arguments, std::string_view i
         checkRefusal(failure->message);
     } else if (options.help) {
         require(output.str() == usageText());
+    } else if (options.version) {
+        require(output.str().rfind("bubble_trace ", 0) == 0);
     } else if (options.json) {
         checkJson(output.str());
-    } else if (!options.version) {
+    } else {
         const std::string end = "exchanges: ";
         require(output.str().rfind(end) != std::string::npos && output.str().back() == '\n');
     }
