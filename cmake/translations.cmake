@@ -29,7 +29,8 @@ if(TRANSLATIONS)
   # to the same parameters.
   add_custom_command(OUTPUT ${catalog_template}
     COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=say:1
-            --keyword=sayIn:1c,2 --keyword=sayCount:1,2 --flag=say:1:c-format
+            --keyword=sayIn:1c,2 --keyword=sayCount:1,2 --keyword=keyPhrase:1
+            --flag=say:1:c-format
             --flag=sayIn:2:c-format --flag=sayCount:1:c-format --flag=sayCount:2:c-format
             --add-comments=TRANSLATORS: --package-name=bubble_trace
             --package-version=${PROJECT_VERSION} --msgid-bugs-address=${PACKAGE_MAINTAINER}

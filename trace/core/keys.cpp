@@ -1,5 +1,7 @@
 #include "core/keys.h"
 
+#include "core/catalog.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -82,7 +84,7 @@ std::vector<std::string> playerKeyLines(KeyNames names)
     for (const KeyRow& row : keyRows) {
         if (!row.playerKeys.empty()) {
             const std::string keys = shownKeys(row.playerKeys, names);
-            lines.push_back(keys + std::string(width + 2 - columnsOf(keys), ' ') + row.does);
+            lines.push_back(keys + std::string(width + 2 - columnsOf(keys), ' ') + say(row.does));
         }
     }
     return lines;

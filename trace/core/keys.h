@@ -17,34 +17,41 @@ struct KeyRow {
     std::string_view action;  // the page's name for it: a button's id, or "predict"
     std::string_view pageKeys;
     std::string_view playerKeys;
-    const char* does;  // a phrase, for "the keys' names, then what they do"
+    const char* does;  // a phrase, for "the keys' names, then what they do", in English
 };
+
+// keyPhrase marks phrase as a sentence of the catalog, which xgettext finds by this name;
+// a list of keys says it in the chosen language (say(row.does)).
+constexpr const char* keyPhrase(const char* phrase)
+{
+    return phrase;
+}
 
 // keyRows is the table, in the order the lists of keys show it.
 inline constexpr KeyRow keyRows[] = {
-    {"next", "ArrowRight", "ArrowRight l", "the next step"},
-    {"previous", "ArrowLeft", "ArrowLeft h", "the step before"},
-    {"next-pass", "ArrowDown PageDown", "ArrowDown j n PageDown", "the end of the next pass"},
-    {"previous-pass", "ArrowUp PageUp", "ArrowUp k p PageUp", "the end of the pass before"},
-    {"first", "Home", "Home g", "the first step, the input"},
-    {"last", "End", "End G", "the last step"},
-    {"go-to", "", ":", "go to a step: type its number"},
-    {"enter", "", "Enter", "go to the step whose number is typed"},
-    {"erase", "", "Backspace", "take back a digit of the step being typed"},
-    {"play", "Space", "Space", "play or pause"},
-    {"faster", "+ =", "+ =", "faster"},
-    {"slower", "-", "-", "slower"},
-    {"compare", "C c", "c C", "show or hide the four forms of the sort"},
+    {"next", "ArrowRight", "ArrowRight l", keyPhrase("the next step")},
+    {"previous", "ArrowLeft", "ArrowLeft h", keyPhrase("the step before")},
+    {"next-pass", "ArrowDown PageDown", "ArrowDown j n PageDown", keyPhrase("the end of the next pass")},
+    {"previous-pass", "ArrowUp PageUp", "ArrowUp k p PageUp", keyPhrase("the end of the pass before")},
+    {"first", "Home", "Home g", keyPhrase("the first step, the input")},
+    {"last", "End", "End G", keyPhrase("the last step")},
+    {"go-to", "", ":", keyPhrase("go to a step: type its number")},
+    {"enter", "", "Enter", keyPhrase("go to the step whose number is typed")},
+    {"erase", "", "Backspace", keyPhrase("take back a digit of the step being typed")},
+    {"play", "Space", "Space", keyPhrase("play or pause")},
+    {"faster", "+ =", "+ =", keyPhrase("faster")},
+    {"slower", "-", "-", keyPhrase("slower")},
+    {"compare", "C c", "c C", keyPhrase("show or hide the four forms of the sort")},
     {"predict",
      "P p",
      "",
-     "Predict on or off: asked before shown, a count answered by its number and Enter"},
-    {"exchanged", "X x", "", "answer that the pair compared is exchanged"},
-    {"kept", "K k", "", "answer that the pair compared is kept"},
-    {"repaint", "", "Ctrl-L", "draw the screen again"},
-    {"help", "", "? F1", "the list of keys; any key leaves it"},
-    {"escape", "", "Escape", "close the list of keys, or give up a step typed"},
-    {"quit", "", "q Q Ctrl-D", "quit (Ctrl-C too)"},
+     keyPhrase("Predict on or off: asked before shown, a count answered by its number and Enter")},
+    {"exchanged", "X x", "", keyPhrase("answer that the pair compared is exchanged")},
+    {"kept", "K k", "", keyPhrase("answer that the pair compared is kept")},
+    {"repaint", "", "Ctrl-L", keyPhrase("draw the screen again")},
+    {"help", "", "? F1", keyPhrase("the list of keys; any key leaves it")},
+    {"escape", "", "Escape", keyPhrase("close the list of keys, or give up a step typed")},
+    {"quit", "", "q Q Ctrl-D", keyPhrase("quit (Ctrl-C too)")},
 };
 
 // KeyNames says how a list of keys shows their names: as the symbols of the arrows ("→"),

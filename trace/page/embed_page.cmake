@@ -7,6 +7,7 @@
 # script.
 # Usage: cmake -DPAGE_DIR=... -DSCRIPTS=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...]
 #        -P embed_page.cmake
+cmake_minimum_required(VERSION 3.25)
 
 # The bytes of a file as a C++ array's initializer, ending in a NUL.
 function(bytes_of text_file out)
