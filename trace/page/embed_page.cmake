@@ -5,7 +5,11 @@
 # '|'), joined in that order without their import and export words and their lines of
 # comment into one function body, so that the page stays one file with one digest for its
 # script.
+# CATALOGS ('|' between them) are the catalogs the page carries, each LL=file.po, of which
+# it carries the entries that the scripts say (found by XGETTEXT, kept by MSGMERGE); the script declares them as pageCatalogs, and OUTPUT.catalogs.mjs
+# exports them for the page's tests.
 # Usage: cmake -DPAGE_DIR=... -DSCRIPTS=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...]
+#        [-DXGETTEXT=... -DMSGMERGE=... -DCATALOGS=es=...|pl=...]
 #        -P embed_page.cmake
 
 # The bytes of a file as a C++ array's initializer, ending in a NUL.
@@ -31,6 +35,10 @@ string(REPLACE "|" ";" scripts "${SCRIPTS}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_modules.cmake")
 check_script_modules(${scripts})
 set(script "'use strict';\n\n(function () {\n")
+include("${CMAKE_CURRENT_LIST_DIR}/page_catalogs.cmake")
+page_catalogs_script(catalogs "${CATALOGS}" "${scripts}" "${OUTPUT}")
+string(APPEND script "const pageCatalogs = ${catalogs};\n")
+file(WRITE "${OUTPUT}.catalogs.mjs" "export const pageCatalogs = ${catalogs};\n")
 foreach(module IN LISTS scripts)
   file(READ "${module}" text)
   set(text "\n${text}")

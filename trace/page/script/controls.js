@@ -1,3 +1,4 @@
+import { sayIn } from './catalog.js';
 import { speedWords } from './words.js';
 
 // The speeds that the Slower and Faster buttons and - and + move between, in steps a second.
@@ -26,7 +27,7 @@ export function makeControls($, page) {
   // less (quicker than the easing itself): each frame of it would cost a slow machine a
   // layout of the chart, and so some of the steps that Play should draw.
   function showPlaying(playing) {
-    $('play-word').textContent = playing ? 'Pause' : 'Play';
+    $('play-word').textContent = playing ? sayIn('page', 'Pause') : sayIn('page', 'Play');
     $('play-glyph').textContent = playing ? '❚❚ ' : '▶ ';
     document.body.classList.toggle('playing-fast', playing && speeds[speed] >= 10);
   }

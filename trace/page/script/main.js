@@ -1,4 +1,5 @@
 import { formatAddress, parseAddress } from './address.js';
+import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
 import { makeChart } from './chart.js';
 import { makeCodePane } from './code_pane.js';
 import { makeControls } from './controls.js';
@@ -10,7 +11,7 @@ import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, makeReplay, nex
 import { withheld } from './withheld.js';
 import { nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
 import { linkChangedWords } from './words.js';
-import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, valuesSortedWords, whyWords } from './words.js';
+import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pairWords, passEndWords, passWords, predictModeWords, questionWords, readableMessage, scoreWords, sliderWords, sortedWords, spokenWords, stepWords, stoppedWords, titleWords, valuesSortedWords, whyWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort), here or in the modules it uses.
@@ -94,7 +95,7 @@ const addressEvery = 250;
 function writeAddress(k) {
   state.addressWritten = performance.now();
   const fragment = formatAddress({
-    predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: k,
+    lang: askedLanguage(), predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: k,
   });
   try {
     history.replaceState(null, '', `#${fragment}`);
@@ -425,6 +426,10 @@ function showLinkProblem(address) {
 function takeAddress() {
   const address = parseAddress(location.hash);
   const { predict: asked, compare, values, step: k, problem } = address;
+  if (address.lang !== askedLanguage()) {
+    speakLanguage(address.lang);
+    sayTitle();
+  }
   // An address that names what is shown (one the page wrote) changes nothing.
   const moved = k !== state.step || asked !== state.predicting || compare !== state.comparing;
   if (compare !== state.comparing) {
@@ -497,6 +502,12 @@ async function startField(opened, text) {
   document.body.dataset.ready = 'true';
 }
 
+// sayTitle says the title again, in the language the page now speaks.
+function sayTitle() {
+  document.title = titleWords(state.record.input.length);
+  $('title').textContent = document.title;
+}
+
 window.addEventListener('hashchange', takeAddress);
 // The chart is fitted once laid out, and again at each new width.
 new ResizeObserver(() => {
@@ -504,6 +515,13 @@ new ResizeObserver(() => {
   chart.fit();
 }).observe(chart.element);
 const opened = parseAddress(location.hash);
+startLanguageMenu((language) => {
+  speakLanguage(language);
+  sayTitle();
+  writeAddress(state.step);
+  show(state.step);
+});
+speakLanguage(opened.lang);
 state.holdAddress = opened.values !== null;
 state.predicting = opened.predict;
 markComparing(opened.compare);
