@@ -16,6 +16,14 @@ import { answeredWords, countNoteWords, boundWords, notSortedWords, ofWords, pai
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort), here or in the modules it uses.
 const $ = (id) => document.getElementById(id);
+// The language first, so that every word drawn is in it.
+startLanguageMenu((language) => {
+  speakLanguage(language);
+  sayTitle();
+  writeAddress(state.step);
+  show(state.step);
+});
+speakLanguage(parseAddress(location.hash).lang);
 
 // The page's one state.
 const state = {
@@ -515,13 +523,6 @@ new ResizeObserver(() => {
   chart.fit();
 }).observe(chart.element);
 const opened = parseAddress(location.hash);
-startLanguageMenu((language) => {
-  speakLanguage(language);
-  sayTitle();
-  writeAddress(state.step);
-  show(state.step);
-});
-speakLanguage(opened.lang);
 state.holdAddress = opened.values !== null;
 state.predicting = opened.predict;
 markComparing(opened.compare);
