@@ -34,6 +34,14 @@ function markupWords() {
     ['#faster', 'title', sayIn('page', 'Faster (plus key)')],
     ['label[for="step"]', null, sayIn('page', 'Step')],
     ['#language-label', null, sayIn('page', 'Language')],
+    ['.counters div:nth-child(1) dt', null, sayIn('page', 'comparisons')],
+    ['.counters div:nth-child(2) dt', null, sayIn('page', 'exchanges')],
+    ['.counters div:nth-child(3) dt', null, sayIn('page', 'out-of-order pairs left')],
+    ['.row-label', null, sayIn('page', 'Greater values before each one:')],
+    ['.key-compared', null, sayIn('page', 'compared ▼')],
+    ['.key-exchanged', null, sayIn('page', 'exchanged ⇄')],
+    ['.key-settled', null, sayIn('page', 'settled: in its final place')],
+    ['.key-bound', null, sayIn('page', 'the pass\'s last position')],
   ];
 }
 

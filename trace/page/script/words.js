@@ -206,19 +206,19 @@ export function notSortedWords(message) {
 
 export function questionWords(question, compared) {
   if (question.kind === 'passes') {
-    return 'How many passes will the sort make? Type a number, then Enter.';
+    return sayIn('page', 'How many passes will the sort make? Type a number, then Enter.');
   }
   if (question.kind === 'earlyEndSaves') {
-    return 'How many comparisons does the early end save on this input? Type a number, then Enter.';
+    return sayIn('page', 'How many comparisons does the early end save on this input? Type a number, then Enter.');
   }
   if (question.kind === 'shorterPassesSaves') {
-    return 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.';
+    return sayIn('page', 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
   }
   if (question.kind === 'exchanges') {
-    return `How many exchanges will pass ${question.number + 1} make? Type a number, then Enter.`;
+    return sayIn('page', 'How many exchanges will pass %1$s make? Type a number, then Enter.', question.number + 1);
   }
-  return `[${compared.position}] ${compared.left} and [${compared.position + 1}] ${compared.right} ` +
-    'are compared next: exchanged or kept? X or K.';
+  return sayIn('page', '[%1$s] %2$s and [%3$s] %4$s are compared next: exchanged or kept? X or K.',
+    compared.position, compared.left, compared.position + 1, compared.right);
 }
 
 export function passesWhyWords(record) {
@@ -267,7 +267,8 @@ export function compareWhyWords(c) {
 // verdictWords is the verdict of a try: after a wrong first one, a right one says that the
 // first try is the one scored.
 export function verdictWords(right, why, firstRight = right) {
-  const verdict = right && !firstRight ? 'Right, but only the first try is scored, and it was wrong' : right ? 'Right' : 'Wrong';
+  const verdict = right && !firstRight ? sayIn('page', 'Right, but only the first try is scored, and it was wrong')
+    : right ? sayIn('page', 'Right') : sayIn('page', 'Wrong');
   return `${verdict}: ${why}`;
 }
 
