@@ -69,7 +69,7 @@ export function titleWords(count) {
 }
 
 export function ofWords(made, total) {
-  return `${made} of ${total}`;
+  return sayIn('page', '%1$s of %2$s', made, total);
 }
 
 // Without counted, the last step is left out, while Predict asks what it would give away.
