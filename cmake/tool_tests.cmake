@@ -63,6 +63,17 @@ if(have_node)
 endif()
 tool_test(PageKeys.AreTheTableOfKeys FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/page/page_keys_test.mjs ${trace})
+# The page's catalogs, which the build carries into it where the gettext tools are there.
+set(have_page_catalogs OFF)
+if(NODE AND MSGFMT AND MSGCMP AND XGETTEXT AND MSGMERGE)
+  set(have_page_catalogs ON)
+endif()
+tool_test(PageCatalog.SaysTheTablesInEachLanguage FOUND have_page_catalogs NEEDS "nodejs and gettext"
+  COMMAND ${NODE} --test ${here}/page/catalog_test.mjs)
+if(have_page_catalogs)
+  set_tests_properties(PageCatalog.SaysTheTablesInEachLanguage PROPERTIES
+    ENVIRONMENT "PAGE_CATALOGS=${CMAKE_BINARY_DIR}/generated/page_assets.cpp.catalogs.mjs")
+endif()
 tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})

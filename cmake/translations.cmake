@@ -2,7 +2,7 @@
 # po/LL.po, built into locale/LL/LC_MESSAGES/bubble_trace.mo beside the program (where it
 # finds them when run from the build) and installed in share/locale, as Debian installs
 # them. The sentences are what xgettext finds in trace/ (core/catalog.h's say, sayIn and
-# sayCount); the build fails where a catalog lacks one of them, holds an entry that none
+# sayCount, and the page script's functions of the same names); the build fails where a catalog lacks one of them, holds an entry that none
 # is, or fails msgfmt --check. Without the gettext tools, the program speaks English.
 include(GNUInstallDirs)
 option(REQUIRE_TRANSLATIONS "Stop when the gettext tools for the catalogs are missing" ${in_ci})
@@ -25,19 +25,19 @@ if(TRANSLATIONS)
   file(GLOB_RECURSE catalog_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/trace/*.cpp ${PROJECT_SOURCE_DIR}/trace/*.h)
   list(SORT catalog_sources)
-  # Every place of a sentence is c-format, so that msgfmt --check holds each translation
-  # to the same parameters.
+  # The page's script says its sentences through functions of the same names.
+  file(GLOB catalog_scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+    ${PROJECT_SOURCE_DIR}/trace/page/script/*.js)
+  list(SORT catalog_scripts)
+  include(${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake)
   add_custom_command(OUTPUT ${catalog_template}
-    COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=say:1
-            --keyword=sayIn:1c,2 --keyword=sayCount:1,2 --keyword=keyPhrase:1
-            --flag=say:1:c-format
-            --flag=sayIn:2:c-format --flag=sayCount:1:c-format --flag=sayCount:2:c-format
-            --add-comments=TRANSLATORS: --package-name=bubble_trace
+    COMMAND ${XGETTEXT} --language=C++ ${catalog_keywords} --package-name=bubble_trace
             --package-version=${PROJECT_VERSION} --msgid-bugs-address=${PACKAGE_MAINTAINER}
-            --no-location --sort-output
             --output=${catalog_template} ${catalog_sources}
+    COMMAND ${XGETTEXT} --language=JavaScript ${catalog_keywords} --join-existing
+            --output=${catalog_template} ${catalog_scripts}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DEPENDS ${catalog_sources}
+    DEPENDS ${catalog_sources} ${catalog_scripts}
     COMMENT "Finding bubble_trace's sentences"
     VERBATIM)
   set(catalog_files)

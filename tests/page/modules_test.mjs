@@ -322,13 +322,15 @@ test('the address is read back as the page writes it, and a broken one for what 
     [{ predict: true, values: [4], step: 1 }, 'predict&values=4&step=1'],
     [{ predict: false, values: [], step: 7 }, 'values=&step=7'],
     [{ predict: false, compare: true, values: [3, 1], step: 20 }, 'compare&values=3,1&step=20'],
+    [{ predict: true, compare: true, values: null, step: 4, lang: 'pl' }, 'lang=pl&predict&compare&step=4'],
+    [{ predict: false, values: [2], step: 1, lang: 'es' }, 'lang=es&values=2&step=1'],
   ];
   for (const [address, fragment] of cases) {
     assert.equal(formatAddress(address), fragment);
     const read = parseAddress(`#${fragment}`);
-    assert.deepEqual(read, { compare: false, ...address, values: address.values === null ? null : address.values.join(','), problem: null, repeated: [] });
+    assert.deepEqual(read, { compare: false, lang: null, ...address, values: address.values === null ? null : address.values.join(','), problem: null, repeated: [] });
   }
-  const some = (predict, values, step, problem, repeated = []) => ({ predict, compare: false, values, step, problem, repeated });
+  const some = (predict, values, step, problem, repeated = []) => ({ predict, compare: false, values, step, lang: null, problem, repeated });
   const unread = (parts) => `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
   const broken = [
     ['', some(false, null, 0, null)],

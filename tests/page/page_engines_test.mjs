@@ -8,7 +8,7 @@
 // Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -307,5 +307,39 @@ test(`${name}: on a phone, a link's message is in view, the controls' marks diff
   assert.ok(seen.marks.every((mark) => mark !== ''), `the marks: ${seen.marks.join(' | ')}`);
   // Tab and find in page never leave the focus or a match under the controls.
   assert.equal(Math.round(seen.padding), seen.covered, 'the scroll padding at the foot is the controls\' height');
+  await tab.close();
+});
+
+// The page in Spanish and Polish: lang= in the address chooses the catalog, the document's
+// lang, the words of the controls and the step's sentences, and the menu changes them.
+const tableOf = (language) => JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
+const tableSays = (language, sentence, parameters) => tableOf(language).cases
+  .find((c) => c.context === 'page' && c.sentence === sentence && c.parameters.join() === parameters.join()).says;
+
+test(`${name}: lang=pl and lang=es say the page in Polish and Spanish, and the menu changes it`, limit, async () => {
+  for (const language of ['pl', 'es']) {
+    const tab = await open(`#lang=${language}&step=6`);
+    const seen = await tab.run(() => ({
+      lang: document.documentElement.lang, menu: document.getElementById('language').value,
+      pass: document.getElementById('pass').textContent, first: document.querySelector('#first .word').textContent,
+      words: document.getElementById('step-text').textContent, problem: document.getElementById('link-problem').textContent,
+    }));
+    assert.deepEqual([seen.lang, seen.menu, seen.problem], [language, language, '']);
+    assert.equal(seen.pass, tableSays(language, 'pass %1$s of %2$s', ['2', '6']));
+    assert.notEqual(seen.words, report(example).comparisons[5].text, 'the step in the page\'s language');
+    assert.notEqual(seen.first, 'First step');
+    await tab.close();
+  }
+  const tab = await open('#lang=xx&step=6');
+  const unknown = await tab.run(() => [document.documentElement.lang, document.getElementById('link-problem').textContent]);
+  assert.equal(unknown[0], 'en');
+  assert.match(unknown[1], /'lang=xx'/);
+  await tab.run(() => {
+    const menu = document.getElementById('language');
+    menu.value = 'es';
+    menu.dispatchEvent(new Event('change'));
+  });
+  const chosen = await tab.run(() => [document.documentElement.lang, location.hash, document.getElementById('pass').textContent]);
+  assert.deepEqual(chosen, ['es', '#lang=es&step=6', tableSays('es', 'pass %1$s of %2$s', ['2', '6'])]);
   await tab.close();
 });

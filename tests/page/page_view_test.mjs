@@ -306,6 +306,18 @@ test('axe-core finds no violation of WCAG 2.1 A or AA, at a phone\'s and a proje
   }
 });
 
+test('axe-core finds no violation in Spanish and Polish, at a phone\'s and a projector\'s size', async () => {
+  for (const size of [[360, 740], [1920, 1080]]) {
+    for (const fragment of ['#lang=es&step=9', '#lang=pl&step=9', '#lang=pl&compare&step=9', '#lang=es&predict&step=5']) {
+      const { page } = await open(inputs['the worked example'], fragment, size);
+      await page.waitForSelector('body[data-ready]', { state: 'attached' });
+      assert.equal(await page.evaluate(() => document.documentElement.lang), fragment.slice(6, 8));
+      assert.deepEqual(await violations(page), [], `${size.join('x')}, ${fragment}`);
+      await page.close();
+    }
+  }
+});
+
 // What axe-core does not check: the names a screen reader reads, and that one live region
 // speaks.
 test('a screen reader hears names in words, each bar\'s state, and one live region', async () => {

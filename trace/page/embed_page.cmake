@@ -5,7 +5,11 @@
 # '|'), joined in that order without their import and export words and their lines of
 # comment into one function body, so that the page stays one file with one digest for its
 # script.
+# CATALOGS ('|' between them) are the catalogs the page carries, each LL=file.po, of which
+# it carries the entries that the scripts say (found by XGETTEXT, kept by MSGMERGE); the script declares them as pageCatalogs, and OUTPUT.catalogs.mjs
+# exports them for the page's tests.
 # Usage: cmake -DPAGE_DIR=... -DSCRIPTS=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...]
+#        [-DXGETTEXT=... -DMSGMERGE=... -DCATALOGS=es=...|pl=...]
 #        -P embed_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,14 +36,24 @@ string(REPLACE "|" ";" scripts "${SCRIPTS}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_modules.cmake")
 check_script_modules(${scripts})
 set(script "'use strict';\n\n(function () {\n")
+include("${CMAKE_CURRENT_LIST_DIR}/page_catalogs.cmake")
+page_catalogs_script(catalogs "${CATALOGS}" "${scripts}" "${OUTPUT}")
+string(APPEND script "const pageCatalogs = ${catalogs};\n")
+file(WRITE "${OUTPUT}.catalogs.mjs" "export const pageCatalogs = ${catalogs};\n")
 foreach(module IN LISTS scripts)
   file(READ "${module}" text)
   set(text "\n${text}")
   string(REGEX REPLACE "\nimport [^\n]*" "" text "${text}")
   string(REGEX REPLACE "\nexport " "\n" text "${text}")
-  # A line of nothing but a comment is for the reader of the module, not the browser: a
-  # third of the script's bytes, which every page would carry.
+  # A line of nothing but a comment, and the blanks that indent a line, are for the reader
+  # of the module, not the browser: some two fifths of the script's bytes, which every page
+  # would carry. No string of the modules runs over a line, so none loses a blank.
+  if("${text}\n" MATCHES "\n[^`\n]*(`[^`\n]*`[^`\n]*)*`[^`\n]*\n")
+    message(FATAL_ERROR "${module}: a template string that runs over a line, whose blanks "
+                        "the join would take")
+  endif()
   string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
   if(text MATCHES "\n(import|export)[ {]" OR text MATCHES "\n} from ")
     message(FATAL_ERROR "${module}: an import or export that is not on one line of its own")
   endif()

@@ -1,7 +1,9 @@
+import { pageLanguages } from './catalog.js';
 import { linkProblemWords } from './words.js';
 
 // The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
-// either with predict& first when Predict is on, or compare& when the four forms are. Links are cut short, mangled and typed by
+// either with predict& first when Predict is on, or compare& when the four forms are, and
+// lang=LL& first where a language was chosen. Links are cut short, mangled and typed by
 // hand, so any address is read for what can be read of it.
 
 // decoded is text with its %XX escapes decoded, or null where they are not whole UTF-8.
@@ -15,17 +17,17 @@ function decoded(text) {
 
 // parseAddress reads hash, the address's part from its '#' sign: whether Predict is on,
 // the values as text (null for the page's own), the step (0 when none is given), in
-// problem a sentence that says what in it could not be read, or null, and in repeated the
+// the language chosen (lang=es; null when none is), in problem a sentence that says what in it could not be read, or null, and in repeated the
 // names of the parts given more than once (the last is read). Its parts may come in any
 // order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
-  const address = { predict: false, compare: false, values: null, step: 0, problem: null, repeated: [] };
+  const address = { predict: false, compare: false, values: null, step: 0, lang: null, problem: null, repeated: [] };
   const unread = [];
   const seen = new Set();
   const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
   for (const part of parts) {
     const [key, ...rest] = part.split('=');
-    if (seen.has(key) && ['predict', 'compare', 'values', 'step'].includes(key) && !address.repeated.includes(key)) {
+    if (seen.has(key) && ['predict', 'compare', 'values', 'step', 'lang'].includes(key) && !address.repeated.includes(key)) {
       address.repeated.push(key);
     }
     seen.add(key);
@@ -39,6 +41,8 @@ export function parseAddress(hash) {
       address.values = values;
     } else if (key === 'step' && /^\d+$/.test(value)) {
       address.step = Number(value);
+    } else if (key === 'lang' && pageLanguages.some(([code]) => code === value)) {
+      address.lang = value;
     } else {
       unread.push(key === 'values' || key === 'step' ? key : part);
     }
@@ -48,8 +52,8 @@ export function parseAddress(hash) {
 }
 
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
-// typed (null for the page's own) and the step.
-export function formatAddress({ predict, compare = false, values, step }) {
-  return `${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
+// typed (null for the page's own), the step and the language chosen (null for none).
+export function formatAddress({ predict, compare = false, values, step, lang = null }) {
+  return `${lang === null ? '' : `lang=${lang}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
     `${values === null ? '' : `values=${values.join(',')}&`}step=${step}`;
 }

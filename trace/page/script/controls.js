@@ -1,3 +1,4 @@
+import { sayIn } from './catalog.js';
 import { speeds } from './page_state.js';
 import { speedWords } from './words.js';
 
@@ -12,7 +13,7 @@ export function drawControls($, state) {
       $(id).textContent = text;
     }
   };
-  write('play-word', playing ? 'Pause' : 'Play');
+  write('play-word', playing ? sayIn('page', 'Pause') : sayIn('page', 'Play'));
   write('play-glyph', playing ? '❚❚ ' : '▶ ');
   write('speed', speedWords(speeds[state.speed]));
   document.body.classList.toggle('playing-fast', playing && speeds[state.speed] >= 10);

@@ -1,14 +1,24 @@
+import { parseAddress } from './address.js';
+import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { keyAction, readKeys } from './page_keys.js';
 import { answerTyped, playOn, press, slide, speeds } from './page_state.js';
 import { addressOf, moduleStarted, openPage, presetNames, sortPreset, sortValuesTyped, takeAddress, withoutSort } from './page_values.js';
 import { makePageView } from './page_view.js';
+import { titleWords } from './words.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort). This file starts it and wires the page's
 // events to the transitions of its state (page_state.js, page_values.js), which the views
 // draw (page_view.js).
 const $ = (id) => document.getElementById(id);
+// The language first, so that every word drawn is in it; a language chosen from the menu
+// redraws the page in it.
+startLanguageMenu((language) => {
+  speak(language);
+  writeAddress();
+});
+speakLanguage(parseAddress(location.hash).lang);
 
 const page = makePageView($);
 const opening = openPage(JSON.parse($('trace').textContent), location.hash);
@@ -26,7 +36,7 @@ let waiting = null;  // what was asked of the field before the module started
 
 function writeAddress() {
   addressWritten = performance.now();
-  const fragment = addressOf(state);
+  const fragment = addressOf(state, askedLanguage());
   try {
     history.replaceState(null, '', `#${fragment}`);
   } catch (error) {
@@ -151,7 +161,26 @@ async function startField(text) {
   document.body.dataset.ready = 'true';
 }
 
-window.addEventListener('hashchange', () => apply(takeAddress(state, location.hash)));
+// sayTitle says the title again, in the language the page now speaks.
+function sayTitle() {
+  document.title = titleWords(state.record.input.length);
+  $('title').textContent = document.title;
+}
+
+// speak redraws the page in language, chosen from the menu or named by a new address.
+function speak(language) {
+  speakLanguage(language);
+  sayTitle();
+  page.drawPage(state);
+  page.drawStep(state);
+}
+window.addEventListener('hashchange', () => {
+  const { lang } = parseAddress(location.hash);
+  if (lang !== askedLanguage()) {
+    speak(lang);
+  }
+  apply(takeAddress(state, location.hash));
+});
 // The chart is fitted once laid out, and again at each new width.
 new ResizeObserver(() => {
   laidOut = true;

@@ -166,9 +166,10 @@ export function takeAddress(state, hash) {
   return out;
 }
 
-// addressOf is the address, without its '#', that names what the page shows.
-export function addressOf(state) {
+// addressOf is the address, without its '#', that names what the page shows, in lang (null: the
+// language the browser asks for).
+export function addressOf(state, lang = null) {
   return formatAddress({
-    predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: state.step,
+    lang, predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: state.step,
   });
 }

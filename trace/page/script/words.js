@@ -1,19 +1,23 @@
+import { say, sayCount, sayIn } from './catalog.js';
+
 // Every sentence the page says, in one place. The step, the pass, the bound and "Sorted:"
 // are those of core/words.cpp, which the report and the terminal player say: the tests
-// hold both to one table of sentences.
+// hold both to one table of sentences. A sentence that the catalog holds is said through
+// catalog.js in the page's language; the page's own are of the context "page".
 
-// comparedWords is a comparison as bubble_trace --steps writes it: "compares [3] 8 > [4] 1".
-export function comparedWords(c) {
-  const relation = c.left > c.right ? ' > ' : c.left < c.right ? ' < ' : ' = ';
-  return `compares [${c.position}] ${c.left}${relation}[${c.position + 1}] ${c.right}`;
-}
-
-// stepWords is the step in the words of --steps, or at step 0 what the input is.
+// stepWords is the step, in English in the words of --steps, or at step 0 what the input is.
 export function stepWords(frame) {
   if (frame.compared === null) {
-    return frame.values.length === 0 ? 'the input: no values' : 'the input, before any comparison';
+    return frame.values.length === 0 ? sayIn('page', 'the input: no values')
+      : sayIn('page', 'the input, before any comparison');
   }
-  return `${comparedWords(frame.compared)}: ${frame.compared.exchanged ? 'exchanged' : 'kept'}`;
+  const c = frame.compared;
+  const places = [c.position, c.left, c.position + 1, c.right];
+  if (c.left > c.right) {
+    return sayIn('page', 'compares [%1$s] %2$s > [%3$s] %4$s: exchanged', ...places);
+  }
+  return c.left < c.right ? sayIn('page', 'compares [%1$s] %2$s < [%3$s] %4$s: kept', ...places)
+    : sayIn('page', 'compares [%1$s] %2$s = [%3$s] %4$s: kept', ...places);
 }
 
 // passWords is the pass of the step's comparison, "pass 2 of 6", or at step 0 "before pass
@@ -24,12 +28,13 @@ export function stepWords(frame) {
 export function passWords(replay, frame, counted = true) {
   const passes = replay.passes.length;
   if (!counted) {
-    return frame.step === 0 ? 'before pass 1' : `pass ${frame.passNumber}`;
+    return frame.step === 0 ? sayIn('page', 'before pass 1') : sayIn('page', 'pass %1$s', frame.passNumber);
   }
   if (frame.lastStep === 0) {
-    return `pass 1 of ${passes}, which compares nothing, so the sort ends`;
+    return sayIn('page', 'pass 1 of %1$s, which compares nothing, so the sort ends', passes);
   }
-  return frame.step === 0 ? `before pass 1 of ${passes}` : `pass ${frame.passNumber} of ${passes}`;
+  return frame.step === 0 ? sayIn('page', 'before pass 1 of %1$s', passes)
+    : sayIn('page', 'pass %1$s of %2$s', frame.passNumber, passes);
 }
 
 // boundWords is what a pass of bound 2 or more compares; nothing at step 0, at the last
@@ -38,7 +43,7 @@ export function boundWords(frame) {
   if (frame.bound <= 1 || frame.step === frame.lastStep) {
     return '';
   }
-  return `(bound ${frame.bound}: it compares the pairs up to [${frame.bound - 1}] and [${frame.bound}])`;
+  return sayIn('page', '(bound %1$s: it compares the pairs up to [%2$s] and [%1$s])', frame.bound, frame.bound - 1);
 }
 
 // countWords is count and the noun that goes with it: "1 pass", "6 passes".
@@ -50,23 +55,27 @@ export function countWords(count, one, many) {
 // which compares nothing, or one that exchanges nothing (the early end).
 export function sortedWords(replay) {
   const { totals } = replay.record;
-  const ending = replay.lastPassIsEmpty ? 'compares nothing' : 'exchanges nothing';
-  return `Sorted: ${countWords(totals.passes, 'pass', 'passes')}, ` +
-    `${countWords(totals.comparisons, 'comparison', 'comparisons')}, ` +
-    `${countWords(totals.exchanges, 'exchange', 'exchanges')}. Pass ${totals.passes} ${ending}, so the sort ends.`;
+  const ending = replay.lastPassIsEmpty
+    ? sayIn('page', 'Pass %1$s compares nothing, so the sort ends.', totals.passes)
+    : sayIn('page', 'Pass %1$s exchanges nothing, so the sort ends.', totals.passes);
+  return sayIn('page', 'Sorted: %1$s, %2$s, %3$s. %4$s',
+    sayCount('%1$s pass', '%1$s passes', totals.passes),
+    sayCount('%1$s comparison', '%1$s comparisons', totals.comparisons),
+    sayCount('%1$s exchange', '%1$s exchanges', totals.exchanges), ending);
 }
 
 export function titleWords(count) {
-  return `Bubble sort of ${countWords(count, 'value', 'values')}`;
+  return sayCount('Bubble sort of %1$s value', 'Bubble sort of %1$s values', count);
 }
 
 export function ofWords(made, total) {
-  return `${made} of ${total}`;
+  return sayIn('page', '%1$s of %2$s', made, total);
 }
 
 // Without counted, the last step is left out, while Predict asks what it would give away.
 export function sliderWords(frame, counted = true) {
-  return counted ? `step ${frame.step} of ${frame.lastStep}` : `step ${frame.step}`;
+  return counted ? sayIn('page', 'step %1$s of %2$s', frame.step, frame.lastStep)
+    : sayIn('page', 'step %1$s', frame.step);
 }
 
 // pairWords is what the pair compared holds, under the bars.
@@ -108,8 +117,8 @@ export function spokenWords(replay, frame, entersPass) {
 
 export function passEndWords(replay, frame) {
   const { exchanges } = replay.passes[frame.passIndex];
-  return `End of pass ${frame.passNumber} of ${replay.passes.length}: ${exchanges} ` +
-    `${exchanges === 1 ? 'exchange' : 'exchanges'}.`;
+  return sayCount('End of pass %2$s of %3$s: %1$s exchange.', 'End of pass %2$s of %3$s: %1$s exchanges.',
+    exchanges, frame.passNumber, replay.passes.length);
 }
 
 export function stoppedWords(replay, frame) {
@@ -119,7 +128,7 @@ export function stoppedWords(replay, frame) {
 }
 
 export function speedWords(stepsPerSecond) {
-  return `${stepsPerSecond} ${stepsPerSecond === 1 ? 'step' : 'steps'}/s`;
+  return sayCount('%1$s step/s', '%1$s steps/s', stepsPerSecond);
 }
 
 export function valuesSortedWords(record, frame) {
@@ -197,19 +206,19 @@ export function notSortedWords(message) {
 
 export function questionWords(question, compared) {
   if (question.kind === 'passes') {
-    return 'How many passes will the sort make? Type a number, then Enter.';
+    return sayIn('page', 'How many passes will the sort make? Type a number, then Enter.');
   }
   if (question.kind === 'earlyEndSaves') {
-    return 'How many comparisons does the early end save on this input? Type a number, then Enter.';
+    return sayIn('page', 'How many comparisons does the early end save on this input? Type a number, then Enter.');
   }
   if (question.kind === 'shorterPassesSaves') {
-    return 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.';
+    return sayIn('page', 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
   }
   if (question.kind === 'exchanges') {
-    return `How many exchanges will pass ${question.number + 1} make? Type a number, then Enter.`;
+    return sayIn('page', 'How many exchanges will pass %1$s make? Type a number, then Enter.', question.number + 1);
   }
-  return `[${compared.position}] ${compared.left} and [${compared.position + 1}] ${compared.right} ` +
-    'are compared next: exchanged or kept? X or K.';
+  return sayIn('page', '[%1$s] %2$s and [%3$s] %4$s are compared next: exchanged or kept? X or K.',
+    compared.position, compared.left, compared.position + 1, compared.right);
 }
 
 export function passesWhyWords(record) {
@@ -258,7 +267,8 @@ export function compareWhyWords(c) {
 // verdictWords is the verdict of a try: after a wrong first one, a right one says that the
 // first try is the one scored.
 export function verdictWords(right, why, firstRight = right) {
-  const verdict = right && !firstRight ? 'Right, but only the first try is scored, and it was wrong' : right ? 'Right' : 'Wrong';
+  const verdict = right && !firstRight ? sayIn('page', 'Right, but only the first try is scored, and it was wrong')
+    : right ? sayIn('page', 'Right') : sayIn('page', 'Wrong');
   return `${verdict}: ${why}`;
 }
 

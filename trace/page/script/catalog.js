@@ -1,0 +1,76 @@
+// The page's sentences, each an entry of the catalog that bubble_trace's C++ reads too
+// (po/LL.po): English is written at the call, the source; another language's forms come
+// from the catalog that the build carries into the page, with the language's plural rule
+// written there as code. xgettext finds the sentences by these functions' names, as in the
+// C++ (core/catalog.h), so a sentence is always one literal at the call.
+
+// The languages the page can speak, each by its own name; English, the source, first.
+export const pageLanguages = [['en', 'English'], ['es', 'Español'], ['pl', 'Polski']];
+
+const spoken = { language: 'en', plural: (n) => Number(n !== 1), says: new Map() };
+
+// catalogKey is how an entry is found: its context and a \u0004 before its sentence, as
+// gettext keys it.
+function catalogKey(context, sentence) {
+  return context === '' ? sentence : `${context}\u0004${sentence}`;
+}
+
+// useCatalog makes the page speak language from catalog ({ plural, says }, says a list of
+// [context, sentence, form...]), or English where catalog is undefined.
+export function useCatalog(language, catalog) {
+  spoken.language = catalog === undefined ? 'en' : language;
+  spoken.plural = catalog === undefined ? (n) => Number(n !== 1) : catalog.plural;
+  spoken.says = new Map((catalog === undefined ? [] : catalog.says)
+    .map(([context, sentence, ...forms]) => [catalogKey(context, sentence), forms]));
+  return spoken.language;
+}
+
+// spokenLanguage is the language the page speaks now.
+export function spokenLanguage() {
+  return spoken.language;
+}
+
+// fillIn puts parameters in the places of text's %1$s to %9$s, and a percent sign for
+// each %%; a place of a parameter that is not given stays as it is written.
+export function fillIn(text, parameters) {
+  return text.replace(/%(?:%|([1-9])\$s)/g, (place, n) => {
+    if (n === undefined) {
+      return '%';
+    }
+    return Number(n) <= parameters.length ? String(parameters[Number(n) - 1]) : place;
+  });
+}
+
+// sayIn is sentence, of context, in the page's language, its parameters put in place.
+export function sayIn(context, sentence, ...parameters) {
+  const forms = spoken.says.get(catalogKey(context, sentence));
+  return fillIn(forms === undefined || forms[0] === '' ? sentence : forms[0], parameters);
+}
+
+// say is sayIn for a sentence that needs no context.
+export function say(sentence, ...parameters) {
+  return sayIn('', sentence, ...parameters);
+}
+
+// sayCount is the form of the sentence for count: one for a count of 1 in English, many
+// for any other, and as many forms as the language's plural rule has. %1$s is count, the
+// other parameters follow as %2$s...
+export function sayCount(one, many, count, ...parameters) {
+  const forms = spoken.says.get(one);
+  const form = forms === undefined ? undefined : forms[spoken.plural(count)];
+  const text = form === undefined || form === '' ? (count === 1 ? one : many) : form;
+  return fillIn(text, [count, ...parameters]);
+}
+
+// languageOf is the language the page speaks: asked (from its address) where the page
+// carries it, or else the first of the browser's languages (navigator.languages, "es-MX"
+// read as "es") that it carries, or else English. carried holds the languages with a
+// catalog in the page.
+export function languageOf(asked, browserLanguages, carried) {
+  const known = (code) => code === 'en' || carried.includes(code);
+  if (asked !== null && known(asked)) {
+    return asked;
+  }
+  const first = browserLanguages.map((tag) => String(tag).toLowerCase().split('-')[0]).find(known);
+  return first ?? 'en';
+}
