@@ -91,9 +91,10 @@ std::string formWords(const FormRecord& form, std::int64_t step)
                     sayCount("%1$s pass", "%1$s passes", totals.passes)});
     }
     const std::string passes = std::to_string(totals.passes);
-    const std::string pass = at.pass > 0
-                                 ? say("pass %1$s of %2$s", {std::to_string(at.pass), passes})
-                                 : say("before pass 1 of %1$s", {passes});
+    std::string pass = say("before pass 1 of %1$s", {passes});
+    if (at.pass > 0) {
+        pass = say("pass %1$s of %2$s", {std::to_string(at.pass), passes});
+    }
     return say("%1$s: comparisons %2$s of %3$s, %4$s, exchanges %5$s of %6$s",
                {name,
                 std::to_string(at.comparisons),
