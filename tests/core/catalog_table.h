@@ -67,8 +67,8 @@ inline std::vector<SentenceCase> sentenceTable(const std::string& path)
 inline std::string spoken(const SentenceCase& sentence)
 {
     std::vector<std::string> p = sentence.parameters;
-    p.resize(4);
-    const std::initializer_list<std::string_view> parameters = {p[0], p[1], p[2], p[3]};
+    p.resize(6);  // the most that a sentence of the catalog takes
+    const std::initializer_list<std::string_view> parameters = {p[0], p[1], p[2], p[3], p[4], p[5]};
     if (!sentence.plural.empty()) {
         return sayCount(
             sentence.sentence.c_str(), sentence.plural.c_str(), sentence.count, parameters);

@@ -69,6 +69,8 @@ TEST(Words, SayEachStepAsTheTableOfSentencesHasIt)
         SCOPED_TRACE("step " + std::to_string(expected.step) + " of " +
                      std::to_string(expected.values.size()) + " values");
         EXPECT_EQ(stepWords(frame), expected.stepWords);
+        // In English, the step said to a person is the step of --steps.
+        EXPECT_EQ(stepSentence(frame), expected.stepWords);
         EXPECT_EQ(passWords(replay, frame), expected.passWords);
         EXPECT_EQ(boundWords(frame), expected.boundWords);
         EXPECT_EQ(frame.step == frame.lastStep ? sortedWords(record) : "", expected.sortedWords);

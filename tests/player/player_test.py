@@ -11,6 +11,7 @@ Usage: tests/player/player_test.py path/to/bubble_trace
 Exits with 77 (skipped) without pyte (python3-pyte), except in CI.
 """
 import fcntl
+import gettext
 import json
 import os
 import pty
@@ -285,6 +286,55 @@ class PlayerTest(unittest.TestCase):
         for key, k in walk:
             terminal.tap(key)
             self.check_step(terminal, values, k)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_spanish_walk_reads_the_catalog_and_fits_80x24(self):
+        """Under LANGUAGE=es the player says its step, counters, totals and help in the
+        words of the Spanish catalog that the build made, read here from it, in 80x24."""
+        folder = os.path.join(os.path.dirname(PROGRAM), "locale")
+        if not os.path.exists(os.path.join(folder, "es", "LC_MESSAGES", "bubble_trace.mo")):
+            self.skipTest("no Spanish catalog: the build had no gettext")
+        spanish = gettext.translation("bubble_trace", folder, languages=["es"])
+        def say(sentence, *parameters):
+            return fill(spanish.gettext(sentence), parameters)
+        def say_count(one, many, count, *parameters):
+            return fill(spanish.ngettext(one, many, count), (str(count), *parameters))
+        values = [7, 2, 3, 8, 9, 1]
+        comparisons, totals = steps_report(values)
+        terminal = Terminal([PROGRAM, "--play", "--", *map(str, values)], columns=80, rows=24,
+                            environment={"LANGUAGE": "es"})
+        self.addCleanup(terminal.close)
+        terminal.wait_for(say("? help  %1$s step  PgUp PgDn pass  Space play  %2$s/s  q quit",
+                              "← →", "2"))
+        for key, k in (("right", 1), ("pagedown", 5), ("pagedown", 9), ("end", 15)):
+            terminal.tap(key)
+            _, words, position, exchanged = comparisons[k - 1]
+            relation = re.search(r"\] -?\d+ ([<>=]) \[", words).group(1)
+            at = [str(position), str(sorted_at(values, comparisons, k - 1)[position]),
+                  str(position + 1), str(sorted_at(values, comparisons, k - 1)[position + 1])]
+            step = say(f"compares [%1$s] %2$s {relation} [%3$s] %4$s: "
+                       f"{'exchanged' if exchanged else 'kept'}", *at)
+            terminal.wait_for(step)
+            lines = terminal.lines()
+            self.assertEqual(lines[1], step, f"step {k}")
+            self.assertTrue(lines[0].startswith(say("pass %1$s of %2$s", str(comparisons[k - 1][0]),
+                                                    str(totals["passes"]))), lines[0])
+            made = sum(1 for c in comparisons[:k] if c[3])
+            self.assertEqual(lines[2], say("comparisons %1$s of %2$s   exchanges %3$s of %4$s",
+                                           str(k), str(totals["comparisons"]), str(made),
+                                           str(totals["exchanges"])))
+        ending = say("Sorted: %1$s, %2$s, %3$s. Pass %4$s compares nothing, so the sort ends.",
+                     say_count("%1$s pass", "%1$s passes", totals["passes"]),
+                     say_count("%1$s comparison", "%1$s comparisons", totals["comparisons"]),
+                     say_count("%1$s exchange", "%1$s exchanges", totals["exchanges"]),
+                     str(totals["passes"]))
+        self.assertIn(ending, " ".join(line.strip() for line in terminal.lines()))
+        self.assertIn("Ordenado: 6 pasadas, 15 comparaciones, 7 intercambios.", ending)
+        terminal.tap("help")
+        terminal.wait_for(say("The keys of the player"))
+        self.assertIn("q Ctrl-D    " + say("quit (Ctrl-C too)"), terminal.lines())
+        terminal.press("q")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -843,6 +893,12 @@ class PlayerTest(unittest.TestCase):
         self.assertGreater(shell.raw.rfind(b"\x1b[?1049l"), shell.raw.rfind(b"\x1b[?1049h"))
         shell.type("exit\r")
         self.assertEqual(shell.finish(), 0)
+
+
+def fill(text, parameters):
+    """text with parameter N in the place of each %N$s and a percent sign for each %%,
+    as the program fills in a sentence of its catalog."""
+    return re.sub(r"%([1-9])\$s|%%", lambda m: parameters[int(m.group(1)) - 1] if m.group(1) else "%", text)
 
 
 def counted(count, one, many):

@@ -1,8 +1,6 @@
 #include "core/words.h"
 
-#include <array>
-#include <cstddef>
-#include <vector>
+#include "core/catalog.h"
 
 std::string comparedWords(const Comparison& compared)
 {
@@ -20,16 +18,36 @@ std::string stepWords(const Frame& frame)
     return comparedWords(*frame.compared) + (frame.compared->exchanged ? ": exchanged" : ": kept");
 }
 
+std::string stepSentence(const Frame& frame)
+{
+    if (frame.compared == nullptr) {
+        return frame.values.empty() ? say("the input: no values")
+                                    : say("the input, before any comparison");
+    }
+    const Comparison& c = *frame.compared;
+    const std::string at = std::to_string(c.position);
+    const std::string next = std::to_string(c.position + 1);
+    const std::string left = std::to_string(c.left);
+    const std::string right = std::to_string(c.right);
+    if (c.exchanged) {
+        return say("compares [%1$s] %2$s > [%3$s] %4$s: exchanged", {at, left, next, right});
+    }
+    if (c.left < c.right) {
+        return say("compares [%1$s] %2$s < [%3$s] %4$s: kept", {at, left, next, right});
+    }
+    return say("compares [%1$s] %2$s = [%3$s] %4$s: kept", {at, left, next, right});
+}
+
 std::string passWords(const Replay& replay, const Frame& frame)
 {
-    const std::string of = " of " + std::to_string(replay.record->passes.size());
+    const std::string passes = std::to_string(replay.record->passes.size());
     if (frame.lastStep == 0) {
-        return "pass 1" + of + ", which compares nothing, so the sort ends";
+        return say("pass 1 of %1$s, which compares nothing, so the sort ends", {passes});
     }
     if (frame.step == 0) {
-        return "before pass 1" + of;
+        return say("before pass 1 of %1$s", {passes});
     }
-    return "pass " + std::to_string(frame.passNumber) + of;
+    return say("pass %1$s of %2$s", {std::to_string(frame.passNumber), passes});
 }
 
 std::string boundWords(const Frame& frame)
@@ -37,17 +55,26 @@ std::string boundWords(const Frame& frame)
     if (frame.bound <= 1 || frame.step == frame.lastStep) {
         return "";
     }
-    return "(bound " + std::to_string(frame.bound) + ": it compares the pairs up to [" +
-           std::to_string(frame.bound - 1) + "] and [" + std::to_string(frame.bound) + "])";
+    return say("(bound %1$s: it compares the pairs up to [%2$s] and [%3$s])",
+               {std::to_string(frame.bound),
+                std::to_string(frame.bound - 1),
+                std::to_string(frame.bound)});
 }
 
 namespace {
 
-const char* formLabel(SortForm form)
+std::string formLabel(SortForm form)
 {
-    constexpr std::array<const char*, 4> labels = {
-        "textbook", "early end only", "shorter passes only", "both (this sort)"};
-    return labels.at(static_cast<std::size_t>(form));
+    switch (form) {
+    case SortForm::textbook:
+        return sayIn("form of the sort", "textbook");
+    case SortForm::earlyEnd:
+        return sayIn("form of the sort", "early end only");
+    case SortForm::shorterPasses:
+        return sayIn("form of the sort", "shorter passes only");
+    default:
+        return sayIn("form of the sort", "both (this sort)");
+    }
 }
 
 }  // namespace
@@ -56,19 +83,25 @@ std::string formWords(const FormRecord& form, std::int64_t step)
 {
     const FormAt at = formAt(form, step);
     const std::string name = formLabel(form.form);
+    const SortCounts& totals = form.totals;
     if (at.ended) {
-        return name + ": ended after " +
-               countWords(form.totals.comparisons, "comparison", "comparisons") + ", in " +
-               countWords(form.totals.passes, "pass", "passes");
+        return say("%1$s: ended after %2$s, in %3$s",
+                   {name,
+                    sayCount("%1$s comparison", "%1$s comparisons", totals.comparisons),
+                    sayCount("%1$s pass", "%1$s passes", totals.passes)});
     }
-    std::string pass = "before pass 1";
+    const std::string passes = std::to_string(totals.passes);
+    std::string pass = say("before pass 1 of %1$s", {passes});
     if (at.pass > 0) {
-        pass = "pass " + std::to_string(at.pass);
+        pass = say("pass %1$s of %2$s", {std::to_string(at.pass), passes});
     }
-    return name + ": comparisons " + std::to_string(at.comparisons) + " of " +
-           std::to_string(form.totals.comparisons) + ", " + pass + " of " +
-           std::to_string(form.totals.passes) + ", exchanges " + std::to_string(at.exchanges) +
-           " of " + std::to_string(form.totals.exchanges);
+    return say("%1$s: comparisons %2$s of %3$s, %4$s, exchanges %5$s of %6$s",
+               {name,
+                std::to_string(at.comparisons),
+                std::to_string(totals.comparisons),
+                pass,
+                std::to_string(at.exchanges),
+                std::to_string(totals.exchanges)});
 }
 
 std::string countWords(std::int64_t count, const char* one, const char* many)
@@ -79,11 +112,15 @@ std::string countWords(std::int64_t count, const char* one, const char* many)
 std::string sortedWords(const TraceRecord& record)
 {
     const SortCounts& totals = record.totals;
-    const PassRecord& last = record.passes.back();
-    return "Sorted: " + countWords(totals.passes, "pass", "passes") + ", " +
-           countWords(totals.comparisons, "comparison", "comparisons") + ", " +
-           countWords(totals.exchanges, "exchange", "exchanges") + ". Pass " +
-           std::to_string(totals.passes) +
-           (last.comparisons.empty() ? " compares nothing" : " exchanges nothing") +
-           ", so the sort ends.";
+    const std::string passes = sayCount("%1$s pass", "%1$s passes", totals.passes);
+    const std::string comparisons =
+        sayCount("%1$s comparison", "%1$s comparisons", totals.comparisons);
+    const std::string exchanges = sayCount("%1$s exchange", "%1$s exchanges", totals.exchanges);
+    const std::string last = std::to_string(totals.passes);
+    if (record.passes.back().comparisons.empty()) {
+        return say("Sorted: %1$s, %2$s, %3$s. Pass %4$s compares nothing, so the sort ends.",
+                   {passes, comparisons, exchanges, last});
+    }
+    return say("Sorted: %1$s, %2$s, %3$s. Pass %4$s exchanges nothing, so the sort ends.",
+               {passes, comparisons, exchanges, last});
 }

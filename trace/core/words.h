@@ -16,6 +16,11 @@ std::string comparedWords(const Comparison& compared);
 // at step 0 "the input, before any comparison" ("the input: no values").
 std::string stepWords(const Frame& frame);
 
+// stepSentence is the step said to a person in the chosen language, as stepWords says it in
+// English for scripts: "compares [3] 8 > [4] 1: exchanged", or at step 0 "the input, before
+// any comparison" ("the input: no values"). stepWords stays the same in every language.
+std::string stepSentence(const Frame& frame);
+
 // passWords is the pass of the step's comparison, "pass 2 of 6", or at step 0 "before pass
 // 1 of 6". The last step is the last comparison, of the last pass that compares anything:
 // how the sort ended is sortedWords'. Only an input with no comparison at all is at its

@@ -11,8 +11,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "core/catalog.h"
 #include "core/replay.h"
-#include "core/words.h"
 #include "player/player_help.h"
 #include "player/player_keys.h"
 #include "player/player_playback.h"
@@ -98,13 +98,13 @@ bool playUntilLeft(const Replay& replay, std::FILE* keys, bool unicode, bool col
 std::FILE* openPlayerKeys(std::string& message)
 {
     if (isatty(STDOUT_FILENO) != 1) {
-        message = "--play needs a terminal, and standard output is not one";
+        message = say("--play needs a terminal, and standard output is not one");
         return nullptr;
     }
     std::FILE* const keys = std::fopen("/dev/tty", "r");
     if (keys == nullptr) {
-        message = std::string("--play needs a terminal to read the keys from: /dev/tty: ") +
-                  std::strerror(errno);
+        message = say("--play needs a terminal to read the keys from: /dev/tty: %1$s",
+                      {std::strerror(errno)});
     }
     return keys;
 }
@@ -125,12 +125,15 @@ int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::strin
     }
     // What the user keeps of it, left by a key on a terminal still there.
     if (left && isatty(STDOUT_FILENO) == 1) {
-        std::printf(
-            "sorted %s: %s, %s, %s\n",
-            countWords(static_cast<std::int64_t>(record.input.size()), "value", "values").c_str(),
-            countWords(record.totals.passes, "pass", "passes").c_str(),
-            countWords(record.totals.comparisons, "comparison", "comparisons").c_str(),
-            countWords(record.totals.exchanges, "exchange", "exchanges").c_str());
+        const SortCounts& totals = record.totals;
+        const std::string line =
+            sayCount("sorted %1$s value: %2$s, %3$s, %4$s",
+                     "sorted %1$s values: %2$s, %3$s, %4$s",
+                     static_cast<std::int64_t>(record.input.size()),
+                     {sayCount("%1$s pass", "%1$s passes", totals.passes),
+                      sayCount("%1$s comparison", "%1$s comparisons", totals.comparisons),
+                      sayCount("%1$s exchange", "%1$s exchanges", totals.exchanges)});
+        std::printf("%s\n", line.c_str());
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "player/player_help.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/catalog.h"
 #include "core/keys.h"
 #include "player/player_bars.h"
 #include "player/player_text.h"
@@ -9,7 +11,7 @@
 PlayerScreen drawHelp(int columns, int rows, bool unicode)
 {
     PlayerScreen screen;
-    addText(screen.rows, wrap("The keys of the player", columns), columns);
+    addText(screen.rows, wrap(say("The keys of the player"), columns), columns);
     addText(screen.rows, wrap("", columns), columns);
     for (const std::string& line : playerKeyLines(unicode ? KeyNames::symbols : KeyNames::words)) {
         addText(screen.rows, wrap(line, columns), columns);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/catalog.h"
 #include "player/player_bars.h"
 #include "player/player_text.h"
 
@@ -45,8 +46,8 @@ PlayerScreen drawFrame(const Replay& replay, const Frame& frame, const PlayerSta
     int chartRows = rows - text.rowsBesideBars;
     if (columns < std::max(count, playerMinimumColumns) || chartRows < leastBarRows) {
         const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
-        return messageScreen("The window is " + sizeWords(columns, rows) + "; this needs " +
-                                 sizeWords(width, height) + ". Make it larger, or press q.",
+        return messageScreen(say("The window is %1$s; this needs %2$s. Make it larger, or press q.",
+                                 {sizeWords(columns, rows), sizeWords(width, height)}),
                              columns,
                              rows);
     }
@@ -96,14 +97,14 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
     PlayerState chartOnly = state;
     chartOnly.showsForms = false;
     const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
-    PlayerScreen chart = drawFrame(replay,
-                                   frame,
-                                   chartOnly,
-                                   columns,
-                                   rows,
-                                   unicode,
-                                   "No room for the four forms (" + sizeWords(width, height) +
-                                       "); c again goes back");
+    PlayerScreen chart = drawFrame(
+        replay,
+        frame,
+        chartOnly,
+        columns,
+        rows,
+        unicode,
+        say("No room for the four forms (%1$s); c again goes back", {sizeWords(width, height)}));
     if (chart.fits) {
         return chart;
     }

@@ -9,6 +9,8 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include "core/catalog.h"
+
 // Last: it defines names such as columns and lines as macros.
 #include <term.h>
 
@@ -115,8 +117,8 @@ bool usableTerminal(std::string& message)
         del_curterm(cur_term);
     }
     if (!addressable) {
-        message = "cannot use the terminal" + (name != nullptr ? std::string(" of TERM=") + name
-                                                               : std::string(": TERM is not set"));
+        message = name != nullptr ? say("cannot use the terminal of TERM=%1$s", {name})
+                                  : say("cannot use the terminal: TERM is not set");
     }
     return addressable;
 }

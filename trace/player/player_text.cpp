@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "core/catalog.h"
 #include "core/words.h"
 
 namespace {
-
-std::string of(std::int64_t made, std::int64_t total)
-{
-    return std::to_string(made) + " of " + std::to_string(total);
-}
 
 // The text above the bars: the pass and its bound, the step and the counters.
 std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
@@ -21,11 +17,16 @@ std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
     }
     std::vector<std::string> above;
     above.push_back(passLine);
-    above.push_back(stepWords(frame));
-    above.push_back("comparisons " + of(frame.step, totals.comparisons) + "   exchanges " +
-                    of(frame.exchanges, totals.exchanges));
-    above.push_back("out-of-order pairs left " + std::to_string(frame.outOfOrderLeft) + "   step " +
-                    of(frame.step, frame.lastStep));
+    above.push_back(stepSentence(frame));
+    const std::string step = std::to_string(frame.step);
+    above.push_back(say("comparisons %1$s of %2$s   exchanges %3$s of %4$s",
+                        {step,
+                         std::to_string(totals.comparisons),
+                         std::to_string(frame.exchanges),
+                         std::to_string(totals.exchanges)}));
+    above.push_back(
+        say("out-of-order pairs left %1$s   step %2$s of %3$s",
+            {std::to_string(frame.outOfOrderLeft), step, std::to_string(frame.lastStep)}));
     return above;
 }
 
@@ -33,11 +34,15 @@ std::vector<std::string> textAbove(const Replay& replay, const Frame& frame)
 std::string keysLine(const PlayerState& state, bool unicode)
 {
     if (state.goTo) {
-        return "Go to step: " + *state.goTo + "_  (Enter goes, Esc does not)";
+        return say("Go to step: %1$s_  (Enter goes, Esc does not)", {*state.goTo});
     }
-    return std::string("? help  ") + (unicode ? "← → step" : "h l step") +
-           "  PgUp PgDn pass  Space " + (state.playing ? "pause" : "play") + "  " +
-           std::to_string(state.stepsPerSecond) + "/s  q quit";
+    const std::string rate = std::to_string(state.stepsPerSecond);
+    const char* const arrows = unicode ? "← →" : "h l";
+    if (state.playing) {
+        return say("? help  %1$s step  PgUp PgDn pass  Space pause  %2$s/s  q quit",
+                   {arrows, rate});
+    }
+    return say("? help  %1$s step  PgUp PgDn pass  Space play  %2$s/s  q quit", {arrows, rate});
 }
 
 // The text below the bars: the pair compared where the numbers do not show it, why the
@@ -50,29 +55,40 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
     std::vector<std::string> below;
     if (!layout.numbersFit && frame.compared != nullptr) {
         for (const std::int32_t i : {frame.compared->position, frame.compared->position + 1}) {
-            below.push_back("[" + std::to_string(i) + "] " +
-                            std::to_string(frame.values[toSize(i)]) + ": " +
-                            std::to_string(frame.greater[toSize(i)]) + " greater before it");
+            below.push_back(sayCount("[%2$s] %3$s: %1$s greater before it",
+                                     "[%2$s] %3$s: %1$s greater before it",
+                                     frame.greater[toSize(i)],
+                                     {std::to_string(i), std::to_string(frame.values[toSize(i)])}));
         }
     }
     std::int32_t most = 0;
     for (const std::int32_t greater : frame.greater) {
         most = std::max(most, greater);
     }
-    const std::string why =
-        std::to_string(most) + " now, " + std::to_string(record.prediction.mostGreaterBefore) +
-        " in the input, so " + countWords(record.totals.passes, "pass", "passes") + " (1 + " +
-        std::to_string(record.prediction.mostGreaterBefore) + ").";
+    const std::int64_t passes = record.totals.passes;
+    const std::string now = std::to_string(most);
+    const std::string input = std::to_string(record.prediction.mostGreaterBefore);
     below.push_back(layout.greaterFits && !frame.values.empty()
-                        ? "Under each value, the greater values before it: at most " + why
-                        : "The most greater values before any one value: " + why);
+                        ? sayCount("Under each value, the greater values before it: at most %2$s "
+                                   "now, %3$s in the input, so %1$s pass (1 + %3$s).",
+                                   "Under each value, the greater values before it: at most %2$s "
+                                   "now, %3$s in the input, so %1$s passes (1 + %3$s).",
+                                   passes,
+                                   {now, input})
+                        : sayCount("The most greater values before any one value: %2$s now, "
+                                   "%3$s in the input, so %1$s pass (1 + %3$s).",
+                                   "The most greater values before any one value: %2$s now, "
+                                   "%3$s in the input, so %1$s passes (1 + %3$s).",
+                                   passes,
+                                   {now, input}));
     if (state.showsForms) {
         // The four forms stepped with this one, a comparison each a step.
         for (const FormRecord& form : record.forms) {
             below.push_back(formWords(form, frame.step));
         }
     }
-    below.emplace_back("^ compared  x exchanged  = settled  | the pass's last");
+    below.push_back(say("%1$s compared  %2$s exchanged  %3$s settled  %4$s the pass's last",
+                        {"^", "x", "=", "|"}));
     below.push_back(note.empty() ? keysLine(state, unicode) : note);
     return below;
 }
