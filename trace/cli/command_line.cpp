@@ -84,11 +84,11 @@ std::optional<SortForm> formNamed(std::string_view name)
 
 // checkMoves holds --form and --fix (the last given of them, mixed, at argument mixedAt)
 // to --moves, which they need, once all the arguments are read.
-std::string checkMoves(const Options& options, const std::string& mixed, std::size_t mixedAt)
+std::string checkMoves(const Options& options, const std::string& mixed, const std::string& mixedAt)
 {
     if (!options.moves && !mixed.empty()) {
         return say("argument %1$s: %2$s is used only with --moves",
-                   {std::to_string(mixedAt), mixed});
+                   {mixedAt, mixed});
     }
     return "";
 }
@@ -103,7 +103,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     std::string shown;  // the last option of a report that --play does not mix with
     std::string apart;  // the last option that shows the sort, which --moves does not mix with
     std::string mixed;  // the last of --form and --fix, which need --moves
-    std::size_t mixedAt = 0;
+    std::string mixedAt;  // its argument's number
     std::optional<std::string> form;  // the name --form gives
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -147,7 +147,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == "--fix") {
             options.fix = true;
             mixed = "--fix";
-            mixedAt = i + 1;
+            mixedAt = where;
         } else if (std::optional<std::string>* const file = valueOption(name, options, form)) {
             if (*file) {
                 result.error =
@@ -181,7 +181,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 }
                 options.form = *formGiven;
                 mixed = "--form";
-                mixedAt = i + 1;
+                mixedAt = where;
             }
         } else {
             result.error =
