@@ -345,8 +345,17 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
          " \"right\": 3, \"made\": 6, \"sorted\": false, \"diagnosis\": "
          "\"restartsAfterExchange\"}\n"},
-        {{"--moves", "k0 k1 k2 k3 k0 x1 k2 e k0 e s", "--form", "textbook", "--json", "1", "2",
-          "3", "8", "9", "7"},
+        {{"--moves",
+          "k0 k1 k2 k3 k0 x1 k2 e k0 e s",
+          "--form",
+          "textbook",
+          "--json",
+          "1",
+          "2",
+          "3",
+          "8",
+          "9",
+          "7"},
          "{\"format\": 2, \"form\": \"textbook\",\n \"moves\": [\n"
          "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\"},\n"
          "  {\"move\": \"k1\", \"right\": true, \"expected\": \"k1\"},\n"
@@ -360,7 +369,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\"},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\"}\n ],\n"
          " \"right\": 6, \"made\": 11, \"sorted\": false, \"diagnosis\": null}\n"},
-        {{"--moves", "s", "--json"}, "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
+        {{"--moves", "s", "--json"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\"}\n ],\n"
          " \"right\": 1, \"made\": 1, \"sorted\": true, \"diagnosis\": null}\n"},
         {{"--moves", ",", "--json", "2", "1"},
@@ -396,19 +406,26 @@ TEST(Run, RefusesABadMoveWithOneLineAndStatusTwo)
         std::string error;
     };
     const std::vector<Case> cases = {
-        {{"--moves", "x0 k0 q", "1", "2"}, "",
+        {{"--moves", "x0 k0 q", "1", "2"},
+         "",
          "--moves, move 3, column 7: 'q' is not a move: a move is xI, kI, e or s"},
-        {{"--moves", "x0\n  X1", "1", "2"}, "",
+        {{"--moves", "x0\n  X1", "1", "2"},
+         "",
          "--moves, move 2, line 2, column 3: 'X1' is not a move: a move is xI, kI, e or s"},
-        {{"--moves", "k0,x1", "1", "2"}, "",
+        {{"--moves", "k0,x1", "1", "2"},
+         "",
          "--moves, move 2, column 4: 'x1' names a pair outside the 2 values"},
-        {{"--moves", "k0"}, "5",
+        {{"--moves", "k0"},
+         "5",
          "--moves, move 1, column 1: 'k0' names a pair outside the 1 value"},
-        {{"--moves", "s e", "1", "2"}, "",
+        {{"--moves", "s e", "1", "2"},
+         "",
          "--moves, move 2, column 3: 'e' comes after the sort is over"},
-        {{"--fix", "--moves", "k0 k0 k0", "1", "2"}, "",
+        {{"--fix", "--moves", "k0 k0 k0", "1", "2"},
+         "",
          "--moves, move 3, column 7: 'k0' comes after the sort is over"},
-        {{"--fix", "--moves", "k0 e x0", "1", "2"}, "",
+        {{"--fix", "--moves", "k0 e x0", "1", "2"},
+         "",
          "--moves, move 3, column 6: 'x0' comes after the sort is over"},
     };
     for (const Case& c : cases) {

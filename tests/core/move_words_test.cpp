@@ -30,29 +30,37 @@ TEST(MoveWords, EachWrongIdeaIsNamedInItsOwnWordsWithTheMoveThatTellsIt)
         std::string diagnosis;
     };
     const std::vector<Case> cases = {
-        {Rule::textbook, {1, 2, 3},
+        {Rule::textbook,
+         {1, 2, 3},
          "your moves match the textbook form, which compares every pair in every pass and "
          "makes one pass fewer than the values, whatever they find: in pass 1 you ended the "
          "pass where the form ends the sort"},
-        {Rule::earlyEnd, example,
+        {Rule::earlyEnd,
+         example,
          "your moves match comparing again the pairs that the passes before have already "
          "settled: in pass 2 you kept [4] and [5] where the form ends the pass"},
-        {Rule::shorterPasses, {1, 2, 3},
+        {Rule::shorterPasses,
+         {1, 2, 3},
          "your moves match going on after a pass that exchanged nothing: in pass 1 you ended "
          "the pass where the form ends the sort"},
-        {Rule::restartsAfterExchange, example,
+        {Rule::restartsAfterExchange,
+         example,
          "your moves match starting each pass over after an exchange: in pass 1 you kept [0] "
          "and [1] where the form exchanges [1] and [2]"},
-        {Rule::exchangesEqual, {2, 2, 1},
+        {Rule::exchangesEqual,
+         {2, 2, 1},
          "your moves match exchanging equal neighbours too, which makes the sort unstable: in "
          "pass 1 you exchanged [0] and [1] where the form keeps [0] and [1]"},
-        {Rule::descending, example,
+        {Rule::descending,
+         example,
          "your moves match exchanging the wrong way round, a pair whose left value is smaller: "
          "in pass 1 you kept [0] and [1] where the form exchanges [0] and [1]"},
-        {Rule::onePass, example,
+        {Rule::onePass,
+         example,
          "your moves match stopping after one pass, whatever it exchanged: in pass 1 you ended "
          "the sort where the form ends the pass"},
-        {Rule::skipsAfterExchange, example,
+        {Rule::skipsAfterExchange,
+         example,
          "your moves match skipping a pair after each exchange, as if the larger value needed "
          "no second look: in pass 1 you kept [2] and [3] where the form exchanges [1] and [2]"},
     };
@@ -80,28 +88,47 @@ TEST(MoveWords, AWrongMoveIsAnsweredWithWhatTheFormDoesThereAndWhy)
         std::string line;
     };
     const std::vector<Case> cases = {
-        {SortForm::both, example, "x0 x1 k2 x3",
+        {SortForm::both,
+         example,
+         "x0 x1 k2 x3",
          "pass 1: x3 — the form keeps [3] and [4] here: 8 < 9, a pair already in order is kept"},
-        {SortForm::both, {2, 2}, "x0",
+        {SortForm::both,
+         {2, 2},
+         "x0",
          "pass 1: x0 — the form keeps [0] and [1] here: 2 = 2, equal neighbours are kept, so "
          "that the sort stays stable"},
-        {SortForm::both, example, "x0 x1 k2 k3 k0",
+        {SortForm::both,
+         example,
+         "x0 x1 k2 k3 k0",
          "pass 1: k0 — the form exchanges [4] and [5] here: 9 > 1, a pair whose left value is "
          "greater is exchanged"},
-        {SortForm::both, {2, 1}, "x0 s",
+        {SortForm::both,
+         {2, 1},
+         "x0 s",
          "pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, "
          "and the pass exchanged, so another pass is needed"},
-        {SortForm::textbook, {1, 2, 3}, "k0 k1 s",
+        {SortForm::textbook,
+         {1, 2, 3},
+         "k0 k1 s",
          "pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, "
          "and without the early end it makes 2 passes"},
-        {SortForm::both, {1, 2, 3}, "k0 k1 e",
+        {SortForm::both,
+         {1, 2, 3},
+         "k0 k1 e",
          "pass 1: e — the form ends the sort here: pass 1 exchanged nothing, so the values are "
          "in order"},
-        {SortForm::shorterPasses, {2, 1}, "x0 e",
+        {SortForm::shorterPasses,
+         {2, 1},
+         "x0 e",
          "pass 1: e — the form ends the sort here: it has made its 1 pass"},
-        {SortForm::textbook, {3, 2, 1}, "x0 x1 e x0 k1 e",
+        {SortForm::textbook,
+         {3, 2, 1},
+         "x0 x1 e x0 k1 e",
          "pass 2: e — the form ends the sort here: it has made its 2 passes"},
-        {SortForm::both, {5}, "e", "pass 1: e — the form ends the sort here: there is no pair to compare"},
+        {SortForm::both,
+         {5},
+         "e",
+         "pass 1: e — the form ends the sort here: there is no pair to compare"},
         {SortForm::both, {}, "s", "pass 1: s — right"},
     };
     for (const Case& c : cases) {

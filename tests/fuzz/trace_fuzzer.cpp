@@ -194,7 +194,8 @@ void checkMoves(std::string_view text, const std::vector<std::int32_t>& values, 
     }
     for (const bool fix : {false, true}) {
         const JudgedMoves judged = judgeMoves(values, form, read.moves, fix);
-        require(judged.right >= 0 && judged.right <= static_cast<std::int64_t>(judged.moves.size()));
+        require(judged.right >= 0 &&
+                judged.right <= static_cast<std::int64_t>(judged.moves.size()));
         require(judged.moves.size() == read.moves.size() || (fix && judged.afterSort));
         if (judged.afterSort) {
             checkRefusal(badMoveWords(moveAfterSortAt(read, *judged.afterSort), count));

@@ -87,8 +87,7 @@ std::optional<SortForm> formNamed(std::string_view name)
 std::string checkMoves(const Options& options, const std::string& mixed, const std::string& mixedAt)
 {
     if (!options.moves && !mixed.empty()) {
-        return say("argument %1$s: %2$s is used only with --moves",
-                   {mixedAt, mixed});
+        return say("argument %1$s: %2$s is used only with --moves", {mixedAt, mixed});
     }
     return "";
 }
@@ -100,9 +99,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     CommandLine result;
     Options& options = result.options;
     bool onlyValues = false;
-    std::string shown;  // the last option of a report that --play does not mix with
-    std::string apart;  // the last option that shows the sort, which --moves does not mix with
-    std::string mixed;  // the last of --form and --fix, which need --moves
+    std::string shown;    // the last option of a report that --play does not mix with
+    std::string apart;    // the last option that shows the sort, which --moves does not mix with
+    std::string mixed;    // the last of --form and --fix, which need --moves
     std::string mixedAt;  // its argument's number
     std::optional<std::string> form;  // the name --form gives
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -66,7 +66,8 @@ std::string formDoesWords(SortForm form, const SortState& state, const Move& exp
                    {digits(state.pass)});
     }
     return sayCount("the form ends the sort here: it has made its %1$s pass",
-                    "the form ends the sort here: it has made its %1$s passes", n - 1);
+                    "the form ends the sort here: it has made its %1$s passes",
+                    n - 1);
 }
 
 // youMadeWords is what a move does, said to the learner who made it.
@@ -122,8 +123,7 @@ std::string ideaWords(Rule rule, const std::string& telling)
         return say("your moves match the sort with both shorter passes and the early end: %1$s",
                    {telling});
     case Rule::restartsAfterExchange:
-        return say("your moves match starting each pass over after an exchange: %1$s",
-                   {telling});
+        return say("your moves match starting each pass over after an exchange: %1$s", {telling});
     case Rule::exchangesEqual:
         return say("your moves match exchanging equal neighbours too, which makes the sort "
                    "unstable: %1$s",
@@ -153,9 +153,9 @@ std::string diagnosisWords(const JudgedMoves& judged)
         return say("your moves match the form %1$s", {formName(judged.form)});
     }
     const TellingMove& telling = *diagnosis.telling;
-    const std::string clause =
-        say("in pass %1$s %2$s where %3$s",
-            {digits(telling.before.pass), youMadeWords(telling.rule), formMakesWords(telling.form)});
+    const std::string clause = say(
+        "in pass %1$s %2$s where %3$s",
+        {digits(telling.before.pass), youMadeWords(telling.rule), formMakesWords(telling.form)});
     return ideaWords(*diagnosis.rule, clause);
 }
 
@@ -170,7 +170,9 @@ std::string badMoveWords(const BadMove& bad, std::int64_t count)
         return say("%1$s: %2$s is not a move: a move is xI, kI, e or s", {place, token});
     case MoveProblem::pairOutsideValues:
         return sayCount("%2$s: %3$s names a pair outside the %1$s value",
-                        "%2$s: %3$s names a pair outside the %1$s values", count, {place, token});
+                        "%2$s: %3$s names a pair outside the %1$s values",
+                        count,
+                        {place, token});
     default:
         return say("%1$s: %2$s comes after the sort is over", {place, token});
     }
