@@ -64,6 +64,15 @@ TEST(MoveWords, EachWrongIdeaIsNamedInItsOwnWordsWithTheMoveThatTellsIt)
          "your moves match skipping a pair after each exchange, as if the larger value needed "
          "no second look: in pass 1 you kept [2] and [3] where the form exchanges [1] and [2]"},
     };
+    // The program's own form is a wrong idea only where another form is asked for.
+    const std::vector<std::int32_t> sortedAfterOne = {2, 1, 3, 4};
+    const JudgedMoves both = judgeMoves(sortedAfterOne,
+                                        SortForm::textbook,
+                                        ownMoves(Rule::both, startState(sortedAfterOne)),
+                                        false);
+    EXPECT_EQ(lastLine(movesReport(sortedAfterOne, both, false)),
+              "your moves match the sort with both shorter passes and the early end: in pass 2 "
+              "you ended the sort where the form keeps [2] and [3]");
     for (const Case& c : cases) {
         const std::vector<Move> moves = ownMoves(c.rule, startState(c.values));
         const JudgedMoves judged = judgeMoves(c.values, SortForm::both, moves, false);
