@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "core/catalog.h"
+#include "core/move_rules.h"
 #include "core/read_values.h"
 
 std::string usageText()
@@ -75,7 +76,7 @@ std::optional<std::string>* valueOption(std::string_view name, Options& options,
 std::optional<SortForm> formNamed(std::string_view name)
 {
     for (const SortForm form : sortForms) {
-        if (name == formName(form)) {
+        if (name == ruleName(ruleOf(form))) {
             return form;
         }
     }
@@ -161,9 +162,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             }
             const bool named = file == &options.svgFile || file == &options.htmlFile;
             if (given.empty()) {
-                result.error =
-                    named ? say("argument %1$s: %2$s needs a file name", {where, std::string(name)})
-                          : say("argument %1$s: %2$s needs a value", {where, std::string(name)});
+                const std::string option(name);
+                if (named) {
+                    result.error = say("argument %1$s: %2$s needs a file name", {where, option});
+                } else {
+                    result.error = say("argument %1$s: %2$s needs a value", {where, option});
+                }
                 return result;
             }
             *file = std::string(given);

@@ -24,12 +24,14 @@ std::string judgedJson(const JudgedMove& judged)
 std::string movesJson(const JudgedMoves& judged)
 {
     std::string json = R"({"format": )" + std::to_string(jsonFormat) + R"(, "form": )" +
-                       quoted(formName(judged.form)) + ",\n" + R"( "moves": [)";
+                       quoted(ruleName(ruleOf(judged.form))) + ",\n" + R"( "moves": [)";
     for (std::size_t i = 0; i < judged.moves.size(); ++i) {
         json += (i == 0 ? "\n" : ",\n") + judgedJson(judged.moves[i]);
     }
-    const std::string diagnosis =
-        judged.diagnosis.rule ? quoted(ruleName(*judged.diagnosis.rule)) : "null";
+    std::string diagnosis = "null";
+    if (judged.diagnosis.rule) {
+        diagnosis = quoted(ruleName(*judged.diagnosis.rule));
+    }
     return json + (judged.moves.empty() ? "" : "\n ") + "],\n" + R"( "right": )" +
            std::to_string(judged.right) + R"(, "made": )" +
            std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "sorted": )" +

@@ -60,7 +60,8 @@ std::string formDoesWords(SortForm form, const SortState& state, const Move& exp
     if (n < 2) {
         return say("the form ends the sort here: there is no pair to compare");
     }
-    if (endsEarly(form) && !state.passExchanged) {
+    // A form that ends early ends the sort only after a pass that exchanged nothing.
+    if (endsEarly(form)) {
         return say("the form ends the sort here: pass %1$s exchanged nothing, so the values "
                    "are in order",
                    {digits(state.pass)});
@@ -148,9 +149,9 @@ std::string diagnosisWords(const JudgedMoves& judged)
     if (!diagnosis.rule) {
         if (judged.right < static_cast<std::int64_t>(judged.moves.size())) {
             return say("no wrong idea explains your moves better than the form %1$s does",
-                       {formName(judged.form)});
+                       {ruleName(ruleOf(judged.form))});
         }
-        return say("your moves match the form %1$s", {formName(judged.form)});
+        return say("your moves match the form %1$s", {ruleName(ruleOf(judged.form))});
     }
     const TellingMove& telling = *diagnosis.telling;
     const std::string clause = say(
