@@ -365,6 +365,32 @@ TEST(BubbleTrace, JsonTakesThePlaceOfTheReport)
               std::string::npos);
 }
 
+// A learner's line replayed by the program: the moves from the command line, the values
+// from standard input or the arguments, and the line the page would give with its fix;
+// past 200 values too, since nothing is recorded.
+TEST(BubbleTrace, JudgesALearnersMovesFromTheCommandLine)
+{
+    const Outcome judged =
+        trace({"--fix", "--form", "both", "--moves", "x0,k0,k2,k3,x4,s"}, "7 2 3 8 9 1\n");
+    EXPECT_TRUE(judged.exitedWith(0)) << judged.errors;
+    EXPECT_NE(judged.output().find("\npass 1: k2 — right\n"), std::string::npos) << judged.output();
+    EXPECT_NE(judged.output().find("\nright 4 of 6\nyour moves match stopping after one pass"),
+              std::string::npos)
+        << judged.output();
+    EXPECT_EQ(judged.errors, "");
+
+    const Outcome many = trace({"--json", "--moves", "k0 k1"}, valuesFrom(1, 300));
+    EXPECT_TRUE(many.exitedWith(0)) << many.errors;
+    EXPECT_NE(many.output().find("\"right\": 2, \"made\": 2, \"sorted\": true"), std::string::npos);
+
+    const Outcome refused = trace({"--moves", "x0 x9", "1", "2"});
+    EXPECT_TRUE(refused.exitedWith(2));
+    EXPECT_EQ(refused.output(), "");
+    EXPECT_EQ(refused.errors,
+              "bubble_trace: --moves, move 2, column 4: 'x9' names a pair outside the 2 "
+              "values\n");
+}
+
 // The page is one file: its own style and script, the record with its passes packed, the
 // sort's code as the header has it, and a policy that
 // lets nothing else in.

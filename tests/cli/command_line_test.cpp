@@ -102,4 +102,72 @@ TEST(CommandLine, TheManualListsThePlayersKeysAsTheTableHasThem)
     EXPECT_EQ(listed, expected);
 }
 
+// --moves takes its moves as one argument, after a blank or "=", and goes with --json,
+// --form and --fix in any order; the moves themselves are read by the run, which knows
+// how many values there are.
+TEST(CommandLine, MovesGoWithAFormAFixAndJson)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string moves;
+        SortForm form;
+        bool fix;
+        bool json;
+    };
+    const std::vector<Case> cases = {
+        {{"--moves", "x0 k1,e", "1", "2", "3"}, "x0 k1,e", SortForm::both, false, false},
+        {{"--moves=s", "1"}, "s", SortForm::both, false, false},
+        {{"1", "--form", "textbook", "--moves", "k0"}, "k0", SortForm::textbook, false, false},
+        {{"--form=earlyEnd", "--fix", "--moves", "q", "--json"},
+         "q",
+         SortForm::earlyEnd,
+         true,
+         true},
+        {{"--moves", "e", "--form", "shorterPasses", "--fix"},
+         "e",
+         SortForm::shorterPasses,
+         true,
+         false},
+        {{"--moves", "--steps"}, "--steps", SortForm::both, false, false},
+    };
+    for (const Case& c : cases) {
+        const CommandLine commandLine = parseCommandLine(c.arguments);
+        EXPECT_EQ(commandLine.error, "") << c.moves;
+        EXPECT_EQ(commandLine.options.moves.value_or("none"), c.moves);
+        EXPECT_EQ(commandLine.options.form, c.form) << c.moves;
+        EXPECT_EQ(commandLine.options.fix, c.fix) << c.moves;
+        EXPECT_EQ(commandLine.options.json, c.json) << c.moves;
+    }
+}
+
+// What --moves cannot go with, and what needs it, is a bad usage that names the argument.
+TEST(CommandLine, RefusesMovesWithWhatShowsTheSortAndAFormWithoutMoves)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--moves", "s", "--play"}, "argument 3: --moves and --play cannot be used together"},
+        {{"--steps", "--moves=s"}, "argument 2: --moves and --steps cannot be used together"},
+        {{"--moves=s", "--summary"}, "argument 2: --moves and --summary cannot be used together"},
+        {{"--svg", "a.svg", "--moves=s"}, "argument 3: --moves and --svg cannot be used together"},
+        {{"--moves=s", "--html=a.html"}, "argument 2: --moves and --html cannot be used together"},
+        {{"--moves"}, "argument 1: --moves needs a value"},
+        {{"--moves="}, "argument 1: --moves needs a value"},
+        {{"--moves", "s", "--moves", "e"}, "argument 3: --moves is given twice"},
+        {{"--moves", "s", "--form"}, "argument 3: --form needs a value"},
+        {{"--moves", "s", "--form", "Both"},
+         "argument 3: unknown form 'Both' (textbook, earlyEnd, shorterPasses or both)"},
+        {{"--form=bubble\x1b", "--moves", "s"},
+         "argument 1: unknown form 'bubble\\x1b' (textbook, earlyEnd, shorterPasses or both)"},
+        {{"--form", "both", "1"}, "argument 1: --form is used only with --moves"},
+        {{"--form", "both", "--fix", "1"}, "argument 3: --fix is used only with --moves"},
+        {{"--fix", "--json"}, "argument 1: --fix is used only with --moves"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
+    }
+}
+
 }  // namespace

@@ -199,7 +199,8 @@ protected:
 TEST(Run, OutputThatCannotBeWrittenIsOneLineAndStatusOne)
 {
     for (const std::vector<std::string_view>& arguments :
-         std::vector<std::vector<std::string_view>>{{"3", "1", "2"}, {"--json", "1"}, {"--help"}}) {
+         std::vector<std::vector<std::string_view>>{
+             {"3", "1", "2"}, {"--json", "1"}, {"--help"}, {"--moves", "s", "1"}}) {
         FullDisk full;
         const Ran result = ran(arguments, "", Streams::files, true, &full);
         EXPECT_EQ(result.status, 1) << arguments[0];
@@ -282,6 +283,156 @@ TEST(ReadAll, ReadsAStreamToItsEnd)
         EXPECT_TRUE(readAll(stream, text));
         EXPECT_EQ(text, "kept " + bytes) << size;
         std::fclose(stream);
+    }
+}
+
+// The worked example sorted by a learner who kept [1] and [2] where 7 > 3 and ended the
+// sort after pass 1: each move judged, the count, and the wrong idea the two show. With
+// --fix the form's x1 took the place of the k0, so the learner's line goes on from [2].
+const std::string wrongKeep =
+    "pass 1: k0 — the form exchanges [1] and [2] here: 7 > 3, a pair whose left value is "
+    "greater is exchanged\n";
+const std::string wrongEnd =
+    "pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, and "
+    "the pass exchanged, so another pass is needed\n";
+const std::string onePassDiagnosis =
+    "your moves match stopping after one pass, whatever it exchanged: in pass 1 you ended the "
+    "sort where the form ends the pass\n";
+
+TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string output;
+    };
+    const std::vector<Case> cases = {
+        {{"--moves", "x0 k0 x1 k2 k3 x4 s", "7", "2", "3", "8", "9", "1"},
+         "pass 1: x0 — right\n" + wrongKeep +
+             "pass 1: x1 — right\npass 1: k2 — right\npass 1: k3 — right\npass 1: x4 — right\n" +
+             wrongEnd + "right 5 of 7\n" + onePassDiagnosis},
+        {{"--fix", "--moves", "x0,k0,k2,k3,x4,s", "7", "2", "3", "8", "9", "1"},
+         "pass 1: x0 — right\n" + wrongKeep +
+             "pass 1: k2 — right\npass 1: k3 — right\npass 1: x4 — right\n" + wrongEnd +
+             "right 4 of 6\n" + onePassDiagnosis},
+        {{"--json", "--moves", "x0 k0 x1 k2 k3 x4 s", "7", "2", "3", "8", "9", "1"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\"},\n"
+         "  {\"move\": \"x1\", \"right\": true, \"expected\": \"x1\"},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
+         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
+         " \"right\": 5, \"made\": 7, \"sorted\": false, \"diagnosis\": \"onePass\"}\n"},
+        {{"--fix", "--json", "--moves", "x0,k0,k2,k3,x4,s", "7", "2", "3", "8", "9", "1"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\"},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
+         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
+         " \"right\": 4, \"made\": 6, \"sorted\": false, \"diagnosis\": \"onePass\"}\n"},
+        // The learner's line of the page made without the fix: from k2 on, each move is
+        // judged where the k0 left the sort.
+        {{"--moves", "x0,k0,k2,k3,x4,s", "--json", "7", "2", "3", "8", "9", "1"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\"},\n"
+         "  {\"move\": \"k2\", \"right\": false, \"expected\": \"x1\"},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
+         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
+         " \"right\": 3, \"made\": 6, \"sorted\": false, \"diagnosis\": "
+         "\"restartsAfterExchange\"}\n"},
+        {{"--moves",
+          "k0 k1 k2 k3 k0 x1 k2 e k0 e s",
+          "--form",
+          "textbook",
+          "--json",
+          "1",
+          "2",
+          "3",
+          "8",
+          "9",
+          "7"},
+         "{\"format\": 2, \"form\": \"textbook\",\n \"moves\": [\n"
+         "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\"},\n"
+         "  {\"move\": \"k1\", \"right\": true, \"expected\": \"k1\"},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x4\"},\n"
+         "  {\"move\": \"x1\", \"right\": false, \"expected\": \"k1\"},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
+         "  {\"move\": \"e\", \"right\": false, \"expected\": \"k3\"},\n"
+         "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\"},\n"
+         "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\"},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\"}\n ],\n"
+         " \"right\": 6, \"made\": 11, \"sorted\": false, \"diagnosis\": null}\n"},
+        {{"--moves", "s", "--json"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
+         "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\"}\n ],\n"
+         " \"right\": 1, \"made\": 1, \"sorted\": true, \"diagnosis\": null}\n"},
+        {{"--moves", ",", "--json", "2", "1"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [],\n"
+         " \"right\": 0, \"made\": 0, \"sorted\": false, \"diagnosis\": null}\n"},
+        {{"--moves", "x0,e,s", "2", "1"},
+         "pass 1: x0 — right\npass 1: e — right\npass 2: s — right\nright 3 of 3\n"
+         "your moves match the form both\n"},
+        {{"--moves", "x0,e,k0", "2", "1"},
+         "pass 1: x0 — right\npass 1: e — right\npass 2: k0 — the form ends the sort here: "
+         "pass 2 exchanged nothing, so the values are in order\nright 2 of 3\n"
+         "your moves match comparing again the pairs that the passes before have already "
+         "settled: in pass 2 you kept [0] and [1] where the form ends the sort\n"},
+        {{"--moves", "e", "1", "2"},
+         "pass 1: e — the form keeps [0] and [1] here: 1 < 2, a pair already in order is kept\n"
+         "right 0 of 1\nno wrong idea explains your moves better than the form both does\n"},
+    };
+    for (const Case& c : cases) {
+        const Ran result = ran(c.arguments, "");
+        EXPECT_EQ(result.status, 0) << c.arguments[1];
+        EXPECT_EQ(result.output, c.output) << c.arguments[1];
+        EXPECT_EQ(result.errors, "") << c.arguments[1];
+    }
+}
+
+// A bad move is refused before anything is written: one line that names it and where it
+// is, and status 2; so is a move that a fix's s left after the sort was over.
+TEST(Run, RefusesABadMoveWithOneLineAndStatusTwo)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string input;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--moves", "x0 k0 q", "1", "2"},
+         "",
+         "--moves, move 3, column 7: 'q' is not a move: a move is xI, kI, e or s"},
+        {{"--moves", "x0\n  X1", "1", "2"},
+         "",
+         "--moves, move 2, line 2, column 3: 'X1' is not a move: a move is xI, kI, e or s"},
+        {{"--moves", "k0,x1", "1", "2"},
+         "",
+         "--moves, move 2, column 4: 'x1' names a pair outside the 2 values"},
+        {{"--moves", "k0"},
+         "5",
+         "--moves, move 1, column 1: 'k0' names a pair outside the 1 value"},
+        {{"--moves", "s e", "1", "2"},
+         "",
+         "--moves, move 2, column 3: 'e' comes after the sort is over"},
+        {{"--fix", "--moves", "k0 k0 k0", "1", "2"},
+         "",
+         "--moves, move 3, column 7: 'k0' comes after the sort is over"},
+        {{"--fix", "--moves", "k0 e x0", "1", "2"},
+         "",
+         "--moves, move 3, column 6: 'x0' comes after the sort is over"},
+    };
+    for (const Case& c : cases) {
+        const Ran result = ran(c.arguments, c.input);
+        EXPECT_EQ(result.status, 2) << c.error;
+        EXPECT_EQ(result.output, "") << c.error;
+        EXPECT_EQ(result.errors, "bubble_trace: " + c.error + "\n");
     }
 }
 

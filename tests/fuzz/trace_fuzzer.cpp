@@ -11,7 +11,11 @@
 
 #include "cli/command_line.h"
 #include "cli/run.h"
+#include "core/json_moves.h"
 #include "core/json_trace.h"
+#include "core/move_diagnosis.h"
+#include "core/move_words.h"
+#include "core/moves.h"
 #include "core/prediction.h"
 #include "core/read_values.h"
 #include "core/trace_sort.h"
@@ -178,6 +182,30 @@ void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
     }
 }
 
+// checkMoves reads text as a learner's moves over values and judges them against form, as
+// given and fixed: a bad move is described in one short line; the moves read are each
+// judged once, with the fix up to the first s made, and the report and the JSON are whole.
+void checkMoves(std::string_view text, const std::vector<std::int32_t>& values, SortForm form)
+{
+    const auto count = static_cast<std::int32_t>(values.size());
+    const ReadMoves read = readMoves(text, count);
+    if (read.bad) {
+        checkRefusal(badMoveWords(*read.bad, count));
+    }
+    for (const bool fix : {false, true}) {
+        const JudgedMoves judged = judgeMoves(values, form, read.moves, fix);
+        require(judged.right >= 0 &&
+                judged.right <= static_cast<std::int64_t>(judged.moves.size()));
+        require(judged.moves.size() == read.moves.size() || (fix && judged.afterSort));
+        if (judged.afterSort) {
+            checkRefusal(badMoveWords(moveAfterSortAt(read, *judged.afterSort), count));
+        }
+        checkJson(movesJson(judged));
+        const std::string report = movesReport(values, judged, fix);
+        require(report.find("right ") != std::string::npos && report.back() == '\n');
+    }
+}
+
 std::vector<std::string_view> linesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -226,6 +254,8 @@ void checkRun(const std::vector<std::string_view>& arguments, std::string_view i
         require(output.str().rfind("bubble_trace ", 0) == 0);
     } else if (options.json) {
         checkJson(output.str());
+    } else if (options.moves) {
+        require(output.str().find("right ") != std::string::npos && output.str().back() == '\n');
     } else {
         const std::string end = "exchanges: ";
         require(output.str().rfind(end) != std::string::npos && output.str().back() == '\n');
@@ -251,6 +281,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRefusal(commandLine.error);
     } else if (!commandLine.options.values.empty()) {
         checkTrace(commandLine.options.values, commandLine.options.detail, false);
+    }
+
+    // The first line as a learner's moves, over the values of the rest.
+    const std::size_t firstEnd = std::min(text.find('\n'), text.size());
+    std::vector<std::int32_t> movedValues;
+    if (!readValues(text.substr(std::min(firstEnd + 1, text.size())), movedValues) &&
+        movedValues.size() <= mostValues) {
+        checkMoves(text.substr(0, firstEnd), movedValues, sortForms.at(size % sortForms.size()));
     }
 
     // The input stays short, as each run does: a report of its steps is quadratic.

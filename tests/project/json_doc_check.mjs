@@ -20,11 +20,15 @@ function examples() {
   return found.map(([, command, output]) => ({ command, output }));
 }
 
-// The keys that the table's first column names, as paths without their []: a name that
-// starts with a dot is a sibling of the name before it (`passes[].pass`, `.bound`).
-function tableKeys() {
+// The two documents' parts of docs/json.md: the trace's, and from its heading on, the moves'.
+const movesHeading = '\n## The moves as JSON\n';
+const parts = { trace: doc.split(movesHeading)[0], moves: doc.split(movesHeading)[1] ?? '' };
+
+// The keys that the first column of the table of a part names, as paths without their []:
+// a name that starts with a dot is a sibling of the name before it (`passes[].pass`, `.bound`).
+function tableKeys(part) {
   const keys = new Set();
-  for (const line of doc.split('\n')) {
+  for (const line of parts[part].split('\n')) {
     const cells = line.match(/^\| ([^|]*) \|/);
     if (cells === null) {
       continue;
@@ -80,13 +84,27 @@ test('the table of docs/json.md names every key the program writes, and no other
   const many = Array.from({ length: 201 }, (_, i) => String(201 - i)).join(' ');
   addKeys(JSON.parse(runTrace(program, ['--json', '--summary'], many)), '', paths, parents);
 
-  const named = tableKeys();
+  const named = tableKeys('trace');
   // A key that holds an object is named by the rows of the keys inside it.
   const unnamed = [...paths].filter((path) => !named.has(path) &&
     !(parents.has(path) && [...named].some((key) => key.startsWith(`${path}.`))));
   assert.deepEqual(unnamed, [], 'keys the program writes that the table does not name');
   assert.deepEqual([...named].filter((key) => !paths.has(key)), [], 'keys the table names that the program never writes');
   assert.ok(named.has('forms.form') && named.has('forms.passes.exchanged'), 'the table read is the right one');
+});
+
+test('the table of the moves names every key that --moves --json writes, and no other', () => {
+  const paths = new Set();
+  const runs = [['s'], ['x0,k0,x1,k2,k3,x4,s', '7', '2', '3', '8', '9', '1'], [',', '2', '1'],
+    ['--form', 'textbook', '--fix', 'k0 e', '3', '1']];
+  for (const run of runs) {
+    const options = run[0] === '--form' ? [...run.slice(0, 3), '--moves', ...run.slice(3)] : ['--moves', ...run];
+    addKeys(JSON.parse(runTrace(program, ['--json', ...options])), '', paths, new Set());
+  }
+  const named = tableKeys('moves');
+  assert.deepEqual([...paths].filter((path) => !named.has(path)), [], 'keys --moves writes that its table does not name');
+  assert.deepEqual([...named].filter((key) => !paths.has(key)), [], 'keys its table names that --moves never writes');
+  assert.ok(named.has('moves.expected'), 'the table read is the right one');
 });
 
 test('docs/json.md names the first count of which a reader of doubles misreads a figure', () => {

@@ -2,6 +2,7 @@
 
 #include "core/catalog.h"
 #include "core/keys.h"
+#include "core/move_rules.h"
 #include "core/read_values.h"
 
 std::string usageText()
@@ -10,7 +11,8 @@ std::string usageText()
     const std::string synopsis =
         say("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
             "                    [VALUE...]\n"
-            "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n");
+            "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n"
+            "       bubble_trace --moves MOVES [--form NAME] [--fix] [--json] [--] [VALUE...]\n");
     const std::string purpose = say(
         "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
         "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
@@ -32,6 +34,13 @@ std::string usageText()
             "              (at most 200 values)\n"
             "  --play      step through the sort in the terminal, in place of the report (at\n"
             "              most 200 values), with the keys listed at the end\n"
+            "  --moves MOVES judge a sort made of MOVES, in place of the report: xI exchanges\n"
+            "              [I] and [I + 1], kI keeps them, e ends the pass, s the sort; each\n"
+            "              move is said right or what the form does there, then the wrong\n"
+            "              idea the moves show (with --json, as one JSON document)\n"
+            "  --form NAME the form the moves are judged against: textbook, earlyEnd,\n"
+            "              shorterPasses or both (the default)\n"
+            "  --fix       make the form's move in place of each wrong one, as the page does\n"
             "  --help      show this help and exit\n"
             "  --version   show the version and exit\n"
             "  --          take every argument after it as values\n");
@@ -60,10 +69,37 @@ bool holdsValues(std::string_view argument)
     return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
 }
 
-// The file that the option of this name, "--svg" or "--html", names; nullptr for any other.
-std::optional<std::string>* fileOption(std::string_view name, Options& options)
+// The value of the option of this name, "--svg", "--html", "--moves" or "--form" (whose
+// value is kept in form); nullptr for any other.
+std::optional<std::string>* valueOption(std::string_view name, Options& options,
+                                        std::optional<std::string>& form)
 {
-    return name == "--svg" ? &options.svgFile : name == "--html" ? &options.htmlFile : nullptr;
+    return name == "--svg"     ? &options.svgFile
+           : name == "--html"  ? &options.htmlFile
+           : name == "--moves" ? &options.moves
+           : name == "--form"  ? &form
+                               : nullptr;
+}
+
+// formNamed is the form of this name, if any.
+std::optional<SortForm> formNamed(std::string_view name)
+{
+    for (const SortForm form : sortForms) {
+        if (name == ruleName(ruleOf(form))) {
+            return form;
+        }
+    }
+    return std::nullopt;
+}
+
+// checkMoves holds --form and --fix (the last given of them, mixed, at argument mixedAt)
+// to --moves, which they need, once all the arguments are read.
+std::string checkMoves(const Options& options, const std::string& mixed, const std::string& mixedAt)
+{
+    if (!options.moves && !mixed.empty()) {
+        return say("argument %1$s: %2$s is used only with --moves", {mixedAt, mixed});
+    }
+    return "";
 }
 
 }  // namespace
@@ -73,7 +109,11 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     CommandLine result;
     Options& options = result.options;
     bool onlyValues = false;
-    std::string shown;  // the last option of a report that --play does not mix with
+    std::string shown;    // the last option of a report that --play does not mix with
+    std::string apart;    // the last option that shows the sort, which --moves does not mix with
+    std::string mixed;    // the last of --form and --fix, which need --moves
+    std::string mixedAt;  // its argument's number
+    std::optional<std::string> form;  // the name --form gives
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::string where = std::to_string(i + 1);  // the argument's number
@@ -106,12 +146,18 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             }
             options.detail = detail;
             shown = std::string(argument);
+            apart = shown;
         } else if (argument == "--json") {
             options.json = true;
             shown = "--json";
         } else if (argument == "--play") {
             options.play = true;
-        } else if (std::optional<std::string>* const file = fileOption(name, options)) {
+            apart = "--play";
+        } else if (argument == "--fix") {
+            options.fix = true;
+            mixed = "--fix";
+            mixedAt = where;
+        } else if (std::optional<std::string>* const file = valueOption(name, options, form)) {
             if (*file) {
                 result.error =
                     say("argument %1$s: %2$s is given twice", {where, std::string(name)});
@@ -123,12 +169,32 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             } else if (i + 1 < arguments.size()) {
                 given = arguments[++i];
             }
+            const bool named = file == &options.svgFile || file == &options.htmlFile;
             if (given.empty()) {
-                result.error =
-                    say("argument %1$s: %2$s needs a file name", {where, std::string(name)});
+                const std::string option(name);
+                if (named) {
+                    result.error = say("argument %1$s: %2$s needs a file name", {where, option});
+                } else {
+                    result.error = say("argument %1$s: %2$s needs a value", {where, option});
+                }
                 return result;
             }
             *file = std::string(given);
+            if (named) {
+                apart = std::string(name);
+            }
+            if (file == &form) {
+                const std::optional<SortForm> formGiven = formNamed(given);
+                if (!formGiven) {
+                    result.error = say("argument %1$s: unknown form %2$s (textbook, earlyEnd, "
+                                       "shorterPasses or both)",
+                                       {where, quotedToken(given)});
+                    return result;
+                }
+                options.form = *formGiven;
+                mixed = "--form";
+                mixedAt = where;
+            }
         } else {
             result.error =
                 say("argument %1$s: unknown option %2$s (bubble_trace --help lists the options)",
@@ -140,6 +206,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 say("argument %1$s: --play and %2$s cannot be used together", {where, shown});
             return result;
         }
+        if (options.moves && !apart.empty()) {
+            result.error =
+                say("argument %1$s: --moves and %2$s cannot be used together", {where, apart});
+            return result;
+        }
     }
+    result.error = checkMoves(options, mixed, mixedAt);
     return result;
 }

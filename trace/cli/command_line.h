@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/detail.h"
+#include "core/sort_forms.h"
 
 struct Options {
     Detail detail = Detail::passes;
@@ -15,6 +16,11 @@ struct Options {
     std::optional<std::string> svgFile;
     std::optional<std::string> htmlFile;
     bool play = false;  // replay the sort in the terminal, in place of the report
+    // The learner's moves to judge, as --moves gives them, in place of the report; the form
+    // they are judged against, and whether each wrong one is replaced by the form's.
+    std::optional<std::string> moves;
+    SortForm form = SortForm::both;
+    bool fix = false;
     bool help = false;
     bool version = false;
     // The values in the arguments; when there are none, they come from standard input.
@@ -31,7 +37,7 @@ struct CommandLine {
 // parseCommandLine reads bubble_trace's arguments, the program's name not among them:
 // options, and values, each argument read as by readValues. An argument that starts with
 // "-" and a digit holds values; after "--" every argument does. --help and --version end
-// the reading.
+// the reading. --moves goes with --json, --form and --fix alone, which need it.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // usageText is the text of --help, in the chosen language, ending with playKeysHelp.

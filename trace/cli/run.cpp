@@ -1,14 +1,20 @@
 #include "cli/run.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include "core/catalog.h"
+#include "core/json_moves.h"
 #include "core/json_trace.h"
+#include "core/move_diagnosis.h"
+#include "core/move_words.h"
+#include "core/moves.h"
 #include "core/read_values.h"
 #include "core/trace_sort.h"
 #include "page/html_page.h"
@@ -144,6 +150,32 @@ std::optional<Failure> writeReport(const Options& options, const Console& consol
     return std::nullopt;
 }
 
+// judgeAndWrite judges the moves of options on values, and writes to the console's output
+// the report of them, or their JSON; a bad move, or a move that a fix's s left after the
+// sort was over, is refused before anything is written.
+std::optional<Failure> judgeAndWrite(const Options& options, const Console& console,
+                                     const std::vector<std::int32_t>& values)
+{
+    // More values than a pair's index holds need more than 8 GiB of arguments.
+    const auto count = static_cast<std::int32_t>(
+        std::min<std::size_t>(values.size(), std::numeric_limits<std::int32_t>::max()));
+    const ReadMoves read = readMoves(*options.moves, count);
+    if (read.bad) {
+        return Failure{exitBadUsage, badMoveWords(*read.bad, count)};
+    }
+    const JudgedMoves judged = judgeMoves(values, options.form, read.moves, options.fix);
+    if (judged.afterSort) {
+        return Failure{exitBadUsage, badMoveWords(moveAfterSortAt(read, *judged.afterSort), count)};
+    }
+    std::ostream& out = *console.output;
+    out << (options.json ? movesJson(judged) : movesReport(values, judged, options.fix))
+        << std::flush;
+    if (!out) {
+        return cannotWriteOutput(errno);
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> writeFiles(const Options& options, const TraceRecord& record,
                                   OutputFiles& files)
 {
@@ -216,6 +248,9 @@ std::optional<Failure> run(Options& options, const Console& console)
         if (auto failure = readStandardInput(console, values)) {
             return failure;
         }
+    }
+    if (options.moves) {
+        return judgeAndWrite(options, console, values);
     }
     if (auto failure = refuseTooMany(options, values.size())) {
         return failure;

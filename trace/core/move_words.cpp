@@ -1,0 +1,203 @@
+#include "core/move_words.h"
+
+#include <cstddef>
+
+#include "core/catalog.h"
+#include "core/move_rules.h"
+#include "core/read_values.h"
+
+namespace {
+
+std::string digits(std::int64_t number)
+{
+    return std::to_string(number);
+}
+
+std::string placeWords(const MovePlace& place)
+{
+    if (place.line > 1) {
+        return say("--moves, move %1$s, line %2$s, column %3$s",
+                   {digits(place.number), digits(place.line), digits(place.column)});
+    }
+    return say("--moves, move %1$s, column %2$s", {digits(place.number), digits(place.column)});
+}
+
+// formDoesWords is what the form does where state stands, its move expected, and why.
+std::string formDoesWords(SortForm form, const SortState& state, const Move& expected)
+{
+    const auto n = static_cast<std::int64_t>(state.values.size());
+    if (compares(expected)) {
+        const auto i = static_cast<std::size_t>(expected.pair);
+        const std::string left = digits(expected.pair);
+        const std::string right = digits(expected.pair + 1);
+        const std::string a = digits(state.values[i]);
+        const std::string b = digits(state.values[i + 1]);
+        if (expected.kind == MoveKind::exchange) {
+            return say("the form exchanges [%1$s] and [%2$s] here: %3$s > %4$s, a pair whose "
+                       "left value is greater is exchanged",
+                       {left, right, a, b});
+        }
+        if (a == b) {
+            return say("the form keeps [%1$s] and [%2$s] here: %3$s = %4$s, equal neighbours "
+                       "are kept, so that the sort stays stable",
+                       {left, right, a, b});
+        }
+        return say("the form keeps [%1$s] and [%2$s] here: %3$s < %4$s, a pair already in "
+                   "order is kept",
+                   {left, right, a, b});
+    }
+    if (expected.kind == MoveKind::endPass) {
+        if (endsEarly(form)) {
+            return say("the form ends the pass here: it has compared the pairs up to its bound, "
+                       "and the pass exchanged, so another pass is needed");
+        }
+        return sayCount("the form ends the pass here: it has compared the pairs up to its "
+                        "bound, and without the early end it makes %1$s pass",
+                        "the form ends the pass here: it has compared the pairs up to its "
+                        "bound, and without the early end it makes %1$s passes",
+                        n - 1);
+    }
+    if (n < 2) {
+        return say("the form ends the sort here: there is no pair to compare");
+    }
+    // A form that ends early ends the sort only after a pass that exchanged nothing.
+    if (endsEarly(form)) {
+        return say("the form ends the sort here: pass %1$s exchanged nothing, so the values "
+                   "are in order",
+                   {digits(state.pass)});
+    }
+    return sayCount("the form ends the sort here: it has made its %1$s pass",
+                    "the form ends the sort here: it has made its %1$s passes",
+                    n - 1);
+}
+
+// youMadeWords is what a move does, said to the learner who made it.
+std::string youMadeWords(const Move& move)
+{
+    const std::string left = digits(move.pair);
+    const std::string right = digits(move.pair + 1);
+    switch (move.kind) {
+    case MoveKind::exchange:
+        return say("you exchanged [%1$s] and [%2$s]", {left, right});
+    case MoveKind::keep:
+        return say("you kept [%1$s] and [%2$s]", {left, right});
+    case MoveKind::endPass:
+        return say("you ended the pass");
+    default:
+        return say("you ended the sort");
+    }
+}
+
+// formMakesWords is what a move does, said of the form.
+std::string formMakesWords(const Move& move)
+{
+    const std::string left = digits(move.pair);
+    const std::string right = digits(move.pair + 1);
+    switch (move.kind) {
+    case MoveKind::exchange:
+        return say("the form exchanges [%1$s] and [%2$s]", {left, right});
+    case MoveKind::keep:
+        return say("the form keeps [%1$s] and [%2$s]", {left, right});
+    case MoveKind::endPass:
+        return say("the form ends the pass");
+    default:
+        return say("the form ends the sort");
+    }
+}
+
+// ideaWords is the sentence of the wrong idea rule, the telling move put in it.
+std::string ideaWords(Rule rule, const std::string& telling)
+{
+    switch (rule) {
+    case Rule::textbook:
+        return say("your moves match the textbook form, which compares every pair in every "
+                   "pass and makes one pass fewer than the values, whatever they find: %1$s",
+                   {telling});
+    case Rule::earlyEnd:
+        return say("your moves match comparing again the pairs that the passes before have "
+                   "already settled: %1$s",
+                   {telling});
+    case Rule::shorterPasses:
+        return say("your moves match going on after a pass that exchanged nothing: %1$s",
+                   {telling});
+    case Rule::both:
+        return say("your moves match the sort with both shorter passes and the early end: %1$s",
+                   {telling});
+    case Rule::restartsAfterExchange:
+        return say("your moves match starting each pass over after an exchange: %1$s", {telling});
+    case Rule::exchangesEqual:
+        return say("your moves match exchanging equal neighbours too, which makes the sort "
+                   "unstable: %1$s",
+                   {telling});
+    case Rule::descending:
+        return say("your moves match exchanging the wrong way round, a pair whose left value "
+                   "is smaller: %1$s",
+                   {telling});
+    case Rule::onePass:
+        return say("your moves match stopping after one pass, whatever it exchanged: %1$s",
+                   {telling});
+    default:
+        return say("your moves match skipping a pair after each exchange, as if the larger "
+                   "value needed no second look: %1$s",
+                   {telling});
+    }
+}
+
+std::string diagnosisWords(const JudgedMoves& judged)
+{
+    const Diagnosis& diagnosis = judged.diagnosis;
+    if (!diagnosis.rule) {
+        if (judged.right < static_cast<std::int64_t>(judged.moves.size())) {
+            return say("no wrong idea explains your moves better than the form %1$s does",
+                       {ruleName(ruleOf(judged.form))});
+        }
+        return say("your moves match the form %1$s", {ruleName(ruleOf(judged.form))});
+    }
+    const TellingMove& telling = *diagnosis.telling;
+    const std::string clause = say(
+        "in pass %1$s %2$s where %3$s",
+        {digits(telling.before.pass), youMadeWords(telling.rule), formMakesWords(telling.form)});
+    return ideaWords(*diagnosis.rule, clause);
+}
+
+}  // namespace
+
+std::string badMoveWords(const BadMove& bad, std::int64_t count)
+{
+    const std::string place = placeWords(bad.place);
+    const std::string token = quotedToken(bad.token);
+    switch (bad.problem) {
+    case MoveProblem::unknownMove:
+        return say("%1$s: %2$s is not a move: a move is xI, kI, e or s", {place, token});
+    case MoveProblem::pairOutsideValues:
+        return sayCount("%2$s: %3$s names a pair outside the %1$s value",
+                        "%2$s: %3$s names a pair outside the %1$s values",
+                        count,
+                        {place, token});
+    default:
+        return say("%1$s: %2$s comes after the sort is over", {place, token});
+    }
+}
+
+std::string movesReport(const std::vector<std::int32_t>& values, const JudgedMoves& judged,
+                        bool fix)
+{
+    std::string report;
+    SortState state = startState(values);
+    // state is where the sort stood before judged.moves[i], the moves before it made.
+    for (const JudgedMove& judgedMove : judged.moves) {
+        const std::string move = formatMove(judgedMove.move);
+        const std::string pass = digits(state.pass);
+        if (judgedMove.right) {
+            report += say("pass %1$s: %2$s — right", {pass, move});
+        } else {
+            report += say("pass %1$s: %2$s — %3$s",
+                          {pass, move, formDoesWords(judged.form, state, judgedMove.expected)});
+        }
+        report += '\n';
+        applyMove(state, fix ? judgedMove.expected : judgedMove.move);
+    }
+    report += say("right %1$s of %2$s",
+                  {digits(judged.right), digits(static_cast<std::int64_t>(judged.moves.size()))});
+    return report + '\n' + diagnosisWords(judged) + '\n';
+}
