@@ -56,9 +56,9 @@ if (!promise) {
   console.error('package.json promises no version of Node (engines.node)');
   process.exit(1);
 }
-// The Nodes the promise admits, from the oldest it names up: the first and the last
-// release of each major version to 40.
-const floor = parts(promise.replace(/^\s*>=\s*/, ''));
+// The Nodes the promise admits, from the oldest it names up: the oldest itself, and the
+// first and the last release of each major version to 40.
+const floor = promise.match(/\d+(\.\d+){0,2}/g).map(parts).sort(compare)[0];
 const nodes = [];
 for (let major = floor[0]; major <= 40; major += 1) {
   nodes.push([major, 0, 0], [major, 99, 99]);
