@@ -8,8 +8,18 @@ export default [
   { ignores: ['build/**', 'node_modules/**'] },
   js.configs.recommended,
   {
+    // A name left out of a copy by destructuring ({ input, ...rest }), and an error caught
+    // only to be passed over, are meant so.
+    rules: { 'no-unused-vars': ['error', { ignoreRestSiblings: true, caughtErrors: 'none' }] },
+  },
+  {
     files: ['trace/page/script/**/*.js'],
-    languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: globals.browser },
+    languageOptions: {
+      ecmaVersion: 2022,
+      sourceType: 'module',
+      // pageCatalogs: the catalogs that the build writes into the page before the modules.
+      globals: { ...globals.browser, pageCatalogs: 'readonly' },
+    },
   },
   {
     files: ['**/*.mjs'],

@@ -18,7 +18,9 @@ import { launchBrowser, randomFrom, runTrace } from '../tests/support/trace_tool
 const program = process.argv[2];
 const browser = await launchBrowser();
 if (browser === null) {
-  console.error('page_timing: playwright-core or chromium is missing: npm ci, and apt-get install chromium');
+  console.error(
+    'page_timing: playwright-core or chromium is missing: npm ci, and apt-get install chromium',
+  );
   process.exit(1);
 }
 const work = mkdtempSync(join(tmpdir(), 'bubble-trace-timing-'));
@@ -47,7 +49,10 @@ const plainPage = `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><t
 <style>ol{display:flex;align-items:flex-end;height:50vh;margin:0;padding:0;list-style:none}
 li{flex:1;margin:0 1px;background:#345}</style></head><body><h1>200 bars</h1><ol>${plainBars}</ol>
 <script type="text/plain">{{data}}</script></body></html>`;
-writeFileSync(plain, plainPage.replace('{{data}}', 'x'.repeat(Math.max(0, size - plainPage.length))));
+writeFileSync(
+  plain,
+  plainPage.replace('{{data}}', 'x'.repeat(Math.max(0, size - plainPage.length))),
+);
 
 // The page as its script has drawn it, saved with the script made inert and no policy (which
 // would refuse the bars' heights written into the markup): what the first paint of this
@@ -58,12 +63,17 @@ const drawn = join(work, 'drawn.html');
   const page = await browser.newPage();
   await page.goto(pathToFileURL(file).href);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
-  writeFileSync(drawn, await page.evaluate(() => {
-    const copy = document.documentElement.cloneNode(true);
-    copy.querySelector('meta[http-equiv]').remove();
-    copy.querySelectorAll('script:not([type])').forEach((script) => { script.type = 'text/plain'; });
-    return `<!DOCTYPE html>${copy.outerHTML}`;
-  }));
+  writeFileSync(
+    drawn,
+    await page.evaluate(() => {
+      const copy = document.documentElement.cloneNode(true);
+      copy.querySelector('meta[http-equiv]').remove();
+      copy.querySelectorAll('script:not([type])').forEach((script) => {
+        script.type = 'text/plain';
+      });
+      return `<!DOCTYPE html>${copy.outerHTML}`;
+    }),
+  );
   await page.close();
 }
 
@@ -71,8 +81,12 @@ const drawn = join(work, 'drawn.html');
 async function firstPaint(url) {
   const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-  const time = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime);
+  await page.waitForFunction(
+    () => performance.getEntriesByName('first-contentful-paint').length > 0,
+  );
+  const time = await page.evaluate(
+    () => performance.getEntriesByName('first-contentful-paint')[0].startTime,
+  );
   await page.close();
   return time;
 }
@@ -84,12 +98,13 @@ const steps = [];
 const jumps = [];
 const sorts = [];
 // A key press handled and laid out again, the page's whole work for a step.
-const time = (page, key) => page.evaluate((name) => {
-  const start = performance.now();
-  document.dispatchEvent(new KeyboardEvent('keydown', { key: name, bubbles: true }));
-  void document.body.offsetHeight;
-  return performance.now() - start;
-}, key);
+const time = (page, key) =>
+  page.evaluate((name) => {
+    const start = performance.now();
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: name, bubbles: true }));
+    void document.body.offsetHeight;
+    return performance.now() - start;
+  }, key);
 async function stepTime(page) {
   const stepTimes = [];
   for (let i = 0; i < 50; i += 1) {
@@ -112,13 +127,17 @@ for (let run = 0; run < 7; run += 1) {
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   if (await page.isVisible('#values-form')) {
     await page.fill('#values-input', [...values].reverse().join(' '));
-    sorts.push(await page.evaluate(() => {
-      const start = performance.now();
-      document.getElementById('values-input').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-      document.getElementById('values-form').requestSubmit();
-      void document.body.offsetHeight;
-      return performance.now() - start;
-    }));
+    sorts.push(
+      await page.evaluate(() => {
+        const start = performance.now();
+        document
+          .getElementById('values-input')
+          .dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+        document.getElementById('values-form').requestSubmit();
+        void document.body.offsetHeight;
+        return performance.now() - start;
+      }),
+    );
   }
   await page.close();
 }
@@ -156,12 +175,20 @@ async function slowPlay(fragment) {
     requestAnimationFrame(frame);
     const start = performance.now();
     document.getElementById('play').click();
-    await new Promise((done) => { setTimeout(done, seconds * 1000); });
+    await new Promise((done) => {
+      setTimeout(done, seconds * 1000);
+    });
     const made = Number(document.getElementById('step').value);
     const elapsed = (performance.now() - start) / 1000;
     running = false;
     document.getElementById('play').click();
-    return { made, due: Math.floor(elapsed * rate), drawn: drawn.size - 1, long: frames.filter((f) => f > 34).length, frames: frames.length };
+    return {
+      made,
+      due: Math.floor(elapsed * rate),
+      drawn: drawn.size - 1,
+      long: frames.filter((f) => f > 34).length,
+      frames: frames.length,
+    };
   });
   await page.close();
   return { step, played };
@@ -177,23 +204,35 @@ for (let run = 0; run < 3; run += 1) {
 await browser.close();
 rmSync(work, { recursive: true, force: true });
 
-const comparisons = JSON.parse(runTrace(program, ['--json', '--summary', ...values.map(String)])).totals.comparisons;
+const comparisons = JSON.parse(runTrace(program, ['--json', '--summary', ...values.map(String)]))
+  .totals.comparisons;
 console.log(`page for 200 values (${comparisons} comparisons): ${(size / 1024).toFixed(0)} KiB`);
 console.log(`page for 200 ten-digit values: ${(largeSize / 1024).toFixed(0)} KiB`);
 const paint = median(renders);
 const plainPaint = median(plainRenders);
-console.log(`first render: ${paint.toFixed(0)} ms; a plain page of its size and bars: ${plainPaint.toFixed(0)} ms ` +
-  `(${(paint / plainPaint).toFixed(2)} times)`);
+console.log(
+  `first render: ${paint.toFixed(0)} ms; a plain page of its size and bars: ${plainPaint.toFixed(0)} ms ` +
+    `(${(paint / plainPaint).toFixed(2)} times)`,
+);
 const drawnPaint = median(drawnRenders);
-console.log(`the page as drawn, saved with no script: ${drawnPaint.toFixed(0)} ms (${(drawnPaint / plainPaint).toFixed(2)} times)`);
+console.log(
+  `the page as drawn, saved with no script: ${drawnPaint.toFixed(0)} ms (${(drawnPaint / plainPaint).toFixed(2)} times)`,
+);
 console.log(`one step:     ${median(steps).toFixed(2)} ms`);
 console.log(`to the last:  ${median(jumps).toFixed(2)} ms`);
-console.log(sorts.length > 0 ? `Enter on 200 typed values to their first step: ${median(sorts).toFixed(1)} ms`
-  : 'no in-browser sort in this build: nothing typed');
+console.log(
+  sorts.length > 0
+    ? `Enter on 200 typed values to their first step: ${median(sorts).toFixed(1)} ms`
+    : 'no in-browser sort in this build: nothing typed',
+);
 // The median run by the share of the steps it passed that it drew.
 for (const [view, runs] of Object.entries(slow)) {
-  const { played: play } = runs.sort((a, b) => a.played.drawn / a.played.made - b.played.drawn / b.played.made)[1];
-  console.log(`CPU slowed 4 times, ${view}: one step ${median(runs.map((r) => r.step)).toFixed(2)} ms; Play at the ` +
-    `fastest speed made ${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %) and drew ` +
-    `${play.drawn} of them (${((100 * play.drawn) / play.made).toFixed(0)} %), ${play.long} of ${play.frames} frames over 34 ms`);
+  const { played: play } = runs.sort(
+    (a, b) => a.played.drawn / a.played.made - b.played.drawn / b.played.made,
+  )[1];
+  console.log(
+    `CPU slowed 4 times, ${view}: one step ${median(runs.map((r) => r.step)).toFixed(2)} ms; Play at the ` +
+      `fastest speed made ${play.made} of ${play.due} steps (${((100 * play.made) / play.due).toFixed(0)} %) and drew ` +
+      `${play.drawn} of them (${((100 * play.drawn) / play.made).toFixed(0)} %), ${play.long} of ${play.frames} frames over 34 ms`,
+  );
 }

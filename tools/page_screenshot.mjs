@@ -12,7 +12,9 @@ import { launchBrowser, runTrace } from '../tests/support/trace_tools.mjs';
 const [program, output, question, verdict] = process.argv.slice(2);
 const browser = await launchBrowser();
 if (browser === null) {
-  console.error('screenshot: playwright-core or chromium is missing: npm ci, and apt-get install chromium');
+  console.error(
+    'screenshot: playwright-core or chromium is missing: npm ci, and apt-get install chromium',
+  );
   process.exit(1);
 }
 const work = mkdtempSync(join(tmpdir(), 'bubble-trace-shot-'));

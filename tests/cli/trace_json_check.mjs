@@ -11,7 +11,15 @@ const program = process.argv[2];
 
 function inputs() {
   const random = randomFrom(7);
-  const list = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [3, 3, 3], [1, 2, 3], [-2147483648, 2147483647, 0, -1]];
+  const list = [
+    [7, 2, 3, 8, 9, 1],
+    [],
+    [5],
+    [2, 1],
+    [3, 3, 3],
+    [1, 2, 3],
+    [-2147483648, 2147483647, 0, -1],
+  ];
   for (const length of [10, 40, 65, 200]) {
     list.push(Array.from({ length }, () => Math.floor(random() * 41) - 20));
   }
@@ -29,12 +37,21 @@ for (const values of inputs()) {
     assert.deepEqual(trace.input, values);
     assert.deepEqual(trace.totals, report.totals);
     assert.equal(trace.passes.length, report.rows.length);
-    const comparisons = trace.passes.flatMap((pass) => pass.comparisons.map((c) => ({ pass: pass.pass, c })));
+    const comparisons = trace.passes.flatMap((pass) =>
+      pass.comparisons.map((c) => ({ pass: pass.pass, c })),
+    );
     assert.equal(comparisons.length, report.comparisons.length);
     comparisons.forEach(({ pass, c }, k) => {
       const expected = report.comparisons[k];
-      assert.deepEqual({ pass, positions: [c[0], c[1]], values: [c[2], c[3]], exchanged: c[4] },
-        { pass: expected.pass, positions: expected.positions, values: expected.values, exchanged: expected.exchanged });
+      assert.deepEqual(
+        { pass, positions: [c[0], c[1]], values: [c[2], c[3]], exchanged: c[4] },
+        {
+          pass: expected.pass,
+          positions: expected.positions,
+          values: expected.values,
+          exchanged: expected.exchanged,
+        },
+      );
     });
     trace.passes.forEach((pass, p) => {
       const row = report.rows[p];
@@ -52,34 +69,62 @@ for (const values of inputs()) {
     assert.deepEqual(trace.predicted.greaterBefore, greater);
     assert.equal(trace.predicted.mostGreaterBefore, Math.max(0, ...greater));
     // The first position of such a value; sorted input has it at 0, which is not null.
-    assert.strictEqual(trace.predicted.mostGreaterBeforeAt,
-      values.length === 0 ? null : greater.indexOf(Math.max(...greater)));
-    assert.equal(trace.predicted.outOfOrderPairs, greater.reduce((a, b) => a + b, 0));
+    assert.strictEqual(
+      trace.predicted.mostGreaterBeforeAt,
+      values.length === 0 ? null : greater.indexOf(Math.max(...greater)),
+    );
+    assert.equal(
+      trace.predicted.outOfOrderPairs,
+      greater.reduce((a, b) => a + b, 0),
+    );
     assert.deepEqual(
-      { passes: trace.predicted.passes, comparisons: trace.predicted.comparisons, exchanges: trace.predicted.exchanges },
-      trace.totals);
+      {
+        passes: trace.predicted.passes,
+        comparisons: trace.predicted.comparisons,
+        exchanges: trace.predicted.exchanges,
+      },
+      trace.totals,
+    );
 
     // The four forms: the program's own is the trace itself, and the report's two lines of
     // what each refinement saves are the other forms' comparisons.
     const form = Object.fromEntries(trace.forms.map((f) => [f.form, f]));
-    assert.deepEqual(trace.forms.map((f) => [f.form, f.endsEarly, f.shortensPasses]),
-      [['textbook', false, false], ['earlyEnd', true, false], ['shorterPasses', false, true], ['both', true, true]]);
+    assert.deepEqual(
+      trace.forms.map((f) => [f.form, f.endsEarly, f.shortensPasses]),
+      [
+        ['textbook', false, false],
+        ['earlyEnd', true, false],
+        ['shorterPasses', false, true],
+        ['both', true, true],
+      ],
+    );
     assert.deepEqual(form.both.totals, trace.totals);
-    assert.deepEqual(form.both.passes.map((p) => [p.bound, p.exchanged]),
-      trace.passes.map((p) => [p.bound, p.comparisons.map((c) => (c[4] ? '1' : '0')).join('')]));
+    assert.deepEqual(
+      form.both.passes.map((p) => [p.bound, p.exchanged]),
+      trace.passes.map((p) => [p.bound, p.comparisons.map((c) => (c[4] ? '1' : '0')).join('')]),
+    );
     // Before pass k of any form, the k - 1 largest values stand settled at the end.
     for (const f of trace.forms) {
-      assert.deepEqual(f.passes.map((pass) => pass.settledBefore), f.passes.map((_, k) => values.length - k), f.form);
+      assert.deepEqual(
+        f.passes.map((pass) => pass.settledBefore),
+        f.passes.map((_, k) => values.length - k),
+        f.form,
+      );
     }
     const text = runTrace(program, args);
-    const without = (what) => Number(new RegExp(`^without the ${what}: +(\\d+) comparisons?`, 'm').exec(text)[1]);
+    const without = (what) =>
+      Number(new RegExp(`^without the ${what}: +(\\d+) comparisons?`, 'm').exec(text)[1]);
     assert.equal(form.shorterPasses.totals.comparisons, without('early end'));
     assert.equal(form.earlyEnd.totals.comparisons, without('shorter passes'));
 
     const summary = JSON.parse(runTrace(program, ['--json', '--summary', ...args]));
     const { input, passes, ...rest } = trace;
     const { greaterBefore, ...predicted } = rest.predicted;
-    const forms = rest.forms.map(({ passes: formPasses, ...counts }) => counts);
+    const forms = rest.forms.map((form) => {
+      const counts = { ...form };
+      delete counts.passes;
+      return counts;
+    });
     assert.deepEqual(summary, { ...rest, predicted, forms });
   });
 }

@@ -7,34 +7,65 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
-import { fillIn, languageOf, say, sayCount, sayIn, useCatalog } from '../../trace/page/script/catalog.js';
+import {
+  fillIn,
+  languageOf,
+  say,
+  sayCount,
+  sayIn,
+  useCatalog,
+} from '../../trace/page/script/catalog.js';
 
 const { pageCatalogs } = await import(process.env.PAGE_CATALOGS);
-const tableOf = (language) => JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
+const tableOf = (language) =>
+  JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
 const keyOf = (context, sentence) => `${context}\u0004${sentence}`;
 // The sentences the page says: those its catalogs carry, the same in each language.
-const carried = new Set(pageCatalogs.es.says.map(([context, sentence]) => keyOf(context, sentence)));
+const carried = new Set(
+  pageCatalogs.es.says.map(([context, sentence]) => keyOf(context, sentence)),
+);
 
 for (const language of ['en', 'es', 'pl']) {
   test(`the page says its sentences of the table in ${language}, with every plural`, () => {
     assert.equal(useCatalog(language, pageCatalogs[language]), language);
-    const cases = tableOf(language).cases.filter((c) => carried.has(keyOf(c.context ?? '', c.sentence)));
+    const cases = tableOf(language).cases.filter((c) =>
+      carried.has(keyOf(c.context ?? '', c.sentence)),
+    );
     for (const c of cases) {
-      const said = c.plural === undefined ? sayIn(c.context ?? '', c.sentence, ...c.parameters)
-        : sayCount(c.sentence, c.plural, c.count, ...c.parameters);
+      const said =
+        c.plural === undefined
+          ? sayIn(c.context ?? '', c.sentence, ...c.parameters)
+          : sayCount(c.sentence, c.plural, c.count, ...c.parameters);
       assert.equal(said, c.says, `${c.sentence} (${c.count ?? ''})`);
     }
     const counts = new Set(cases.filter((c) => c.plural !== undefined).map((c) => c.count));
-    assert.deepEqual([...counts].sort((a, b) => a - b), [1, 2, 5, 12, 22, 101]);
+    assert.deepEqual(
+      [...counts].sort((a, b) => a - b),
+      [1, 2, 5, 12, 22, 101],
+    );
     assert.ok(cases.length >= 20, `only ${cases.length} of the table's cases are the page's`);
   });
 }
 
 test('the Polish plural has three forms, the teens many', () => {
   useCatalog('pl', pageCatalogs.pl);
-  assert.deepEqual([1, 2, 4, 5, 12, 14, 22, 101, 112, 1000002].map((n) => sayCount('%1$s exchange', '%1$s exchanges', n)),
-    ['1 zamiana', '2 zamiany', '4 zamiany', '5 zamian', '12 zamian', '14 zamian', '22 zamiany', '101 zamian',
-      '112 zamian', '1000002 zamiany']);
+  assert.deepEqual(
+    [1, 2, 4, 5, 12, 14, 22, 101, 112, 1000002].map((n) =>
+      sayCount('%1$s exchange', '%1$s exchanges', n),
+    ),
+    [
+      '1 zamiana',
+      '2 zamiany',
+      '4 zamiany',
+      '5 zamian',
+      '12 zamian',
+      '14 zamian',
+      '22 zamiany',
+      '101 zamian',
+      '112 zamian',
+      '1000002 zamiany',
+    ],
+  );
 });
 
 test('without a catalog the page speaks English, and a sentence not carried stays English', () => {
@@ -42,7 +73,10 @@ test('without a catalog the page speaks English, and a sentence not carried stay
   assert.equal(sayCount('%1$s pass', '%1$s passes', 1), '1 pass');
   assert.equal(sayCount('%1$s pass', '%1$s passes', 0), '0 passes');
   useCatalog('es', pageCatalogs.es);
-  assert.equal(say('a sentence no catalog holds, %1$s', 'kept'), 'a sentence no catalog holds, kept');
+  assert.equal(
+    say('a sentence no catalog holds, %1$s', 'kept'),
+    'a sentence no catalog holds, kept',
+  );
 });
 
 test('fillIn puts each parameter in its place, in any order, and %% as a percent sign', () => {
@@ -58,7 +92,7 @@ test('fillIn puts each parameter in its place, in any order, and %% as a percent
   }
 });
 
-test('the page speaks the language asked, or the first of the browser\'s it carries, or English', () => {
+test("the page speaks the language asked, or the first of the browser's it carries, or English", () => {
   const cases = [
     [['es', ['pl-PL', 'en'], ['es', 'pl']], 'es'],
     [[null, ['pl-PL', 'es'], ['es', 'pl']], 'pl'],
@@ -69,14 +103,24 @@ test('the page speaks the language asked, or the first of the browser\'s it carr
     [['en', ['es'], ['es', 'pl']], 'en'],
   ];
   for (const [[asked, browser, carriedHere], language] of cases) {
-    assert.equal(languageOf(asked, browser, carriedHere), language, JSON.stringify([asked, browser]));
+    assert.equal(
+      languageOf(asked, browser, carriedHere),
+      language,
+      JSON.stringify([asked, browser]),
+    );
   }
 });
 
 test('lang= in the address is read back as written, and an unknown one is named', () => {
   const address = parseAddress('#lang=pl&predict&step=3');
-  assert.deepEqual([address.lang, address.predict, address.step, address.problem], ['pl', true, 3, null]);
-  assert.equal(formatAddress({ predict: true, values: null, step: 3, lang: 'pl' }), 'lang=pl&predict&step=3');
+  assert.deepEqual(
+    [address.lang, address.predict, address.step, address.problem],
+    ['pl', true, 3, null],
+  );
+  assert.equal(
+    formatAddress({ predict: true, values: null, step: 3, lang: 'pl' }),
+    'lang=pl&predict&step=3',
+  );
   assert.equal(formatAddress({ predict: false, values: null, step: 0 }), 'step=0');
   useCatalog('en', undefined);
   for (const hash of ['#lang=de&step=2', '#lang=&step=2', '#lang=PL&step=2', '#lang=es=1&step=2']) {

@@ -11,10 +11,57 @@ import { after, test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
-import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, nextFormsPassEnd, passEnds, previousFormsPassEnd, savedWords } from '../../trace/page/script/forms.js';
-import { formsLeft, grade, newPredictState, openQuestion, passUpTo, questionsBefore, savesQuestions, scoreOf, skipSaves, skipUpTo, stepOn, truth, verdictAt } from '../../trace/page/script/predict.js';
-import { comparisonAt, formPasses, frameAt, lastStep, makeReplay, nextPassEnd, previousPassEnd, unpackPasses } from '../../trace/page/script/replay.js';
-import { boundWords, countNoteWords, linkChangedWords, passEndWords, passWords, readableMessage, scoreWords, sliderWords, sortedWords, stepWords, titleWords, whyWords } from '../../trace/page/script/words.js';
+import {
+  endedWords,
+  laneAt,
+  laneHeight,
+  laneValues,
+  laneWords,
+  makeLane,
+  nextFormsPassEnd,
+  passEnds,
+  previousFormsPassEnd,
+  savedWords,
+} from '../../trace/page/script/forms.js';
+import {
+  formsLeft,
+  grade,
+  newPredictState,
+  openQuestion,
+  passUpTo,
+  questionsBefore,
+  savesQuestions,
+  scoreOf,
+  skipSaves,
+  skipUpTo,
+  stepOn,
+  truth,
+  verdictAt,
+} from '../../trace/page/script/predict.js';
+import {
+  comparisonAt,
+  formPasses,
+  frameAt,
+  lastStep,
+  makeReplay,
+  nextPassEnd,
+  previousPassEnd,
+  unpackPasses,
+} from '../../trace/page/script/replay.js';
+import {
+  boundWords,
+  countNoteWords,
+  linkChangedWords,
+  passEndWords,
+  passWords,
+  readableMessage,
+  scoreWords,
+  sliderWords,
+  sortedWords,
+  stepWords,
+  titleWords,
+  whyWords,
+} from '../../trace/page/script/words.js';
 import { answerTyped, press, slide } from '../../trace/page/script/page_state.js';
 import { openPage } from '../../trace/page/script/page_values.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
@@ -32,8 +79,15 @@ const replayOf = (values) => makeReplay(recordOf(values));
 
 function inputs() {
   const random = randomFrom(11);
-  const list = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [1, 2, 3], [3, 3, 1, 3, 3],
-    [2147483647, -2147483648, 0, -1, 1, -2147483648, 2147483647]];
+  const list = [
+    [7, 2, 3, 8, 9, 1],
+    [],
+    [5],
+    [2, 1],
+    [1, 2, 3],
+    [3, 3, 1, 3, 3],
+    [2147483647, -2147483648, 0, -1, 1, -2147483648, 2147483647],
+  ];
   for (const length of [10, 64]) {
     list.push(Array.from({ length }, () => Math.floor(random() * 2 ** 32) - 2 ** 31));
     list.push(Array.from({ length }, () => Math.floor(random() * 5)));
@@ -45,26 +99,44 @@ function inputs() {
 
 // The page's record unpacked is --json: each pass of the sort and of each form, and all
 // else alike; the program's own form reads the record's passes as its own.
-test('the page\'s record holds what --json holds, its passes packed', () => {
+test("the page's record holds what --json holds, its passes packed", () => {
   const random = randomFrom(33);
-  const inputs = [[7, 2, 3, 8, 9, 1], [], [5], [4, 4, 1], [3, 2, 1], [1, 2, 3],
-    Array.from({ length: 200 }, () => Math.floor(random() * 1000) - 500)];
+  const inputs = [
+    [7, 2, 3, 8, 9, 1],
+    [],
+    [5],
+    [4, 4, 1],
+    [3, 2, 1],
+    [1, 2, 3],
+    Array.from({ length: 200 }, () => Math.floor(random() * 1000) - 500),
+  ];
   for (const values of inputs) {
     const json = jsonOf(values);
     const { packedPasses, forms, ...record } = recordOf(values);
     const { passes, forms: jsonForms, ...rest } = json;
     assert.deepEqual(record, rest, `${values}`);
-    assert.deepEqual(unpackPasses(packedPasses), passes.map(({ bound, settledFrom, comparisons }) => ({
-      bound, settledFrom, exchanged: comparisons.map((c) => c[4]),
-    })), `${values}`);
+    assert.deepEqual(
+      unpackPasses(packedPasses),
+      passes.map(({ bound, settledFrom, comparisons }) => ({
+        bound,
+        settledFrom,
+        exchanged: comparisons.map((c) => c[4]),
+      })),
+      `${values}`,
+    );
     const whole = { ...record, packedPasses, forms };
     forms.forEach(({ packedPasses: packed, ...summary }, f) => {
       const { passes: formPassesInJson, ...jsonSummary } = jsonForms[f];
       assert.deepEqual(summary, jsonSummary, `${summary.form} of ${values}`);
       assert.equal(packed === undefined, summary.form === 'both');
-      assert.deepEqual(formPasses(whole, forms[f]), formPassesInJson.map((pass) => ({
-        ...pass, exchanged: [...pass.exchanged].map((flag) => flag === '1'),
-      })), `${summary.form} of ${values}`);
+      assert.deepEqual(
+        formPasses(whole, forms[f]),
+        formPassesInJson.map((pass) => ({
+          ...pass,
+          exchanged: [...pass.exchanged].map((flag) => flag === '1'),
+        })),
+        `${summary.form} of ${values}`,
+      );
     });
   }
 });
@@ -87,23 +159,31 @@ test('the replay makes every comparison, pass and count of --json and --steps', 
       const before = p === 0 ? values.length : json.passes[p - 1].settledFrom;
       pass.comparisons.forEach(([position, next, left, right, exchanged], j) => {
         k += 1;
-        const settled = k === last ? 0 : j === pass.comparisons.length - 1 ? pass.settledFrom : before;
+        const settled =
+          k === last ? 0 : j === pass.comparisons.length - 1 ? pass.settledFrom : before;
         const frame = frameAt(replay, k);
         const c = frame.compared;
         const a = comparisonAt(replay, k);
         exchanges += exchanged ? 1 : 0;
-        shown.push(`${c.position} ${c.position + 1} ${c.left} ${c.right} ${c.exchanged} ${a.position} ${a.left} ` +
-          `${stepWords(frame)} ${frame.passIndex} ${frame.passNumber} ${frame.bound} ${frame.exchanges} ${frame.outOfOrderLeft} ` +
-          `${frame.settledFrom}`);
-        said.push(`${position} ${next} ${left} ${right} ${exchanged} ${position} ${left} ` +
-          `${report.comparisons[k - 1].text} ${p} ${report.comparisons[k - 1].pass} ${pass.bound} ${exchanges} ` +
-          `${json.totals.exchanges - exchanges} ${settled}`);
+        shown.push(
+          `${c.position} ${c.position + 1} ${c.left} ${c.right} ${c.exchanged} ${a.position} ${a.left} ` +
+            `${stepWords(frame)} ${frame.passIndex} ${frame.passNumber} ${frame.bound} ${frame.exchanges} ${frame.outOfOrderLeft} ` +
+            `${frame.settledFrom}`,
+        );
+        said.push(
+          `${position} ${next} ${left} ${right} ${exchanged} ${position} ${left} ` +
+            `${report.comparisons[k - 1].text} ${p} ${report.comparisons[k - 1].pass} ${pass.bound} ${exchanges} ` +
+            `${json.totals.exchanges - exchanges} ${settled}`,
+        );
       });
       if (pass.comparisons.length > 0) {
         const end = frameAt(replay, k);
         assert.deepEqual(end.values, pass.after, `pass ${p + 1}`);
         assert.equal(end.settledFrom, k === last ? 0 : pass.settledFrom);
-        assert.equal(end.greater.reduce((sum, g) => sum + g, 0), end.outOfOrderLeft);
+        assert.equal(
+          end.greater.reduce((sum, g) => sum + g, 0),
+          end.outOfOrderLeft,
+        );
         assert.equal(nextPassEnd(replay, k - 1), k);
         assert.equal(previousPassEnd(replay, k + 1), k === last ? previousPassEnd(replay, k) : k);
       }
@@ -114,7 +194,9 @@ test('the replay makes every comparison, pass and count of --json and --steps', 
 });
 
 test('the words are the table of sentences that the program says', () => {
-  const table = JSON.parse(readFileSync(new URL('../core/sentences.json', import.meta.url), 'utf8'));
+  const table = JSON.parse(
+    readFileSync(new URL('../core/sentences.json', import.meta.url), 'utf8'),
+  );
   assert.ok(table.cases.length >= 10);
   for (const expected of table.cases) {
     const replay = replayOf(expected.values);
@@ -123,10 +205,17 @@ test('the words are the table of sentences that the program says', () => {
     assert.equal(stepWords(frame), expected.stepWords, where);
     assert.equal(passWords(replay, frame), expected.passWords, where);
     assert.equal(boundWords(frame), expected.boundWords, where);
-    assert.equal(frame.step === frame.lastStep ? sortedWords(replay) : '', expected.sortedWords, where);
+    assert.equal(
+      frame.step === frame.lastStep ? sortedWords(replay) : '',
+      expected.sortedWords,
+      where,
+    );
     const record = replay.record;
-    assert.equal(record.forms.map((form) => laneWords(makeLane(record, form), expected.step)).join(' | '),
-      expected.formWords, where);
+    assert.equal(
+      record.forms.map((form) => laneWords(makeLane(record, form), expected.step)).join(' | '),
+      expected.formWords,
+      where,
+    );
   }
 });
 
@@ -134,8 +223,14 @@ test('the words are the table of sentences that the program says', () => {
 // exchanges and marks, the array it leaves, stepping on and back, and its end.
 test('the four forms step in lockstep as the program sorted them', () => {
   const random = randomFrom(26);
-  const inputs = [[7, 2, 3, 8, 9, 1], [5, 4, 3, 2, 1], [1, 2, 3, 4, 5], [], [4],
-    Array.from({ length: 30 }, () => Math.floor(random() * 9))];
+  const inputs = [
+    [7, 2, 3, 8, 9, 1],
+    [5, 4, 3, 2, 1],
+    [1, 2, 3, 4, 5],
+    [],
+    [4],
+    Array.from({ length: 30 }, () => Math.floor(random() * 9)),
+  ];
   for (const values of inputs) {
     const record = recordOf(values);
     const json = jsonOf(values);
@@ -143,9 +238,15 @@ test('the four forms step in lockstep as the program sorted them', () => {
     const sorted = [...values].sort((a, b) => a - b);
     for (const [f, lane] of lanes.entries()) {
       const { form } = lane;
-      const flat = json.forms[f].passes.flatMap((pass, p) => [...pass.exchanged].map((flag, i) => ({
-        pass: p + 1, position: i, exchanged: flag === '1', settled: i + 1 >= pass.settledBefore, afterSorted: pass.afterSorted,
-      })));
+      const flat = json.forms[f].passes.flatMap((pass, p) =>
+        [...pass.exchanged].map((flag, i) => ({
+          pass: p + 1,
+          position: i,
+          exchanged: flag === '1',
+          settled: i + 1 >= pass.settledBefore,
+          afterSorted: pass.afterSorted,
+        })),
+      );
       assert.equal(flat.length, form.totals.comparisons);
       let shown = [...values];
       for (let k = 0; k <= flat.length + 1; k += 1) {
@@ -161,7 +262,11 @@ test('the four forms step in lockstep as the program sorted them', () => {
         shown = laneValues(lane, shown, Math.max(0, k - 1), k);
       }
       assert.deepEqual(shown, sorted, `${form.form} sorts ${values}`);
-      assert.deepEqual(laneValues(lane, shown, flat.length, 0), values, `${form.form}: back to the input`);
+      assert.deepEqual(
+        laneValues(lane, shown, flat.length, 0),
+        values,
+        `${form.form}: back to the input`,
+      );
       // What the marks add up to is what the record says each refinement saves.
       assert.equal(flat.filter((c) => c.settled).length, form.settledComparisons);
       assert.equal(flat.filter((c) => c.afterSorted).length, form.comparisonsAfterSorted);
@@ -172,45 +277,74 @@ test('the four forms step in lockstep as the program sorted them', () => {
   // The worked example: the program's lane ends first, with the shorter passes alone.
   const record = recordOf([7, 2, 3, 8, 9, 1]);
   const lanes = record.forms.map((form) => makeLane(record, form));
-  assert.equal(endedWords(lanes, lanes[3], 15),
-    'Ended after 15 comparisons; the others need: textbook 10 more, early end only 15 more, shorter passes only as many.');
+  assert.equal(
+    endedWords(lanes, lanes[3], 15),
+    'Ended after 15 comparisons; the others need: textbook 10 more, early end only 15 more, shorter passes only as many.',
+  );
   // A lane that ends after another says how many fewer that one needs, never a negative
   // count.
-  assert.equal(endedWords(lanes, lanes[0], 25),
-    'Ended after 25 comparisons; the others need: early end only 5 more, shorter passes only 10 fewer, both (this sort) 10 fewer.');
-  assert.equal(endedWords(lanes, lanes[1], 30),
-    'Ended after 30 comparisons; the others need: textbook 5 fewer, shorter passes only 15 fewer, both (this sort) 15 fewer.');
+  assert.equal(
+    endedWords(lanes, lanes[0], 25),
+    'Ended after 25 comparisons; the others need: early end only 5 more, shorter passes only 10 fewer, both (this sort) 10 fewer.',
+  );
+  assert.equal(
+    endedWords(lanes, lanes[1], 30),
+    'Ended after 30 comparisons; the others need: textbook 5 fewer, shorter passes only 15 fewer, both (this sort) 15 fewer.',
+  );
   // Past this sort's end a pass is one of the forms still going: their ends, each once.
   assert.deepEqual(passEnds(record), [5, 9, 10, 12, 14, 15, 20, 25, 30]);
-  assert.deepEqual([nextFormsPassEnd(record, 15), nextFormsPassEnd(record, 21), nextFormsPassEnd(record, 30)], [20, 25, 30]);
-  assert.deepEqual([previousFormsPassEnd(record, 20), previousFormsPassEnd(record, 16), previousFormsPassEnd(record, 3)], [15, 15, 0]);
+  assert.deepEqual(
+    [nextFormsPassEnd(record, 15), nextFormsPassEnd(record, 21), nextFormsPassEnd(record, 30)],
+    [20, 25, 30],
+  );
+  assert.deepEqual(
+    [
+      previousFormsPassEnd(record, 20),
+      previousFormsPassEnd(record, 16),
+      previousFormsPassEnd(record, 3),
+    ],
+    [15, 15, 0],
+  );
   // A lane's bars: the least value keeps a sliver, the greatest the whole lane, the others
   // in order between.
-  for (const [low, span, least, most] of [[0, 9, 0, 9], [-5, 14, -5, 9], [0, 1, 0, 0]]) {
+  for (const [low, span, least, most] of [
+    [0, 9, 0, 9],
+    [-5, 14, -5, 9],
+    [0, 1, 0, 0],
+  ]) {
     assert.ok(laneHeight(least, low, span) >= 0.05, `the least of ${low}..${low + span}`);
     assert.ok(laneHeight(most, low, span) <= 1);
   }
   assert.equal(laneHeight(9, 0, 9), 1);
   assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
-  assert.equal(savedWords(lanes[0], 10), '[5] is settled already: the shorter passes skip this pair.');
+  assert.equal(
+    savedWords(lanes[0], 10),
+    '[5] is settled already: the shorter passes skip this pair.',
+  );
   assert.equal(savedWords(lanes[0], 9), '');
   const sorted = recordOf([1, 2, 3]);
-  assert.equal(savedWords(makeLane(sorted, sorted.forms[2]), 3), 'A pass after one that exchanged nothing: the early end stops before it.');
+  assert.equal(
+    savedWords(makeLane(sorted, sorted.forms[2]), 3),
+    'A pass after one that exchanged nothing: the early end stops before it.',
+  );
 });
 
-test('the page\'s own words count in the singular and the plural', () => {
+test("the page's own words count in the singular and the plural", () => {
   const replay = replayOf([2, 1, 3]);
   assert.equal(passEndWords(replay, frameAt(replay, 2)), 'End of pass 1 of 2: 1 exchange.');
   const two = replayOf([3, 2, 1]);
   assert.equal(passEndWords(two, frameAt(two, 2)), 'End of pass 1 of 3: 2 exchanges.');
   assert.equal(titleWords(1), 'Bubble sort of 1 value');
   assert.equal(titleWords(0), 'Bubble sort of 0 values');
-  assert.equal(countNoteWords('1.5', 1), 'The count 1.5 is not a whole number, so 1 value was made.');
+  assert.equal(
+    countNoteWords('1.5', 1),
+    'The count 1.5 is not a whole number, so 1 value was made.',
+  );
 });
 
 // The program quotes bytes beyond printable ASCII for a terminal; the page shows the
 // characters they spell, but keeps control characters quoted.
-test('the reader\'s message shows the characters a token spells', () => {
+test("the reader's message shows the characters a token spells", () => {
   const cases = [
     ["'\\xd9\\xa3' is not a value", "'٣' is not a value"],
     ["'7\\xe2\\x80\\x89000' is not a value", "'7\u2009000' is not a value"],
@@ -221,7 +355,11 @@ test('the reader\'s message shows the characters a token spells', () => {
     ["'x' is not a value", "'x' is not a value"],
   ];
   for (const [message, shown] of cases) {
-    assert.equal(readableMessage(`line 1, column 3: ${message}`), `line 1, column 3: ${shown}`, message);
+    assert.equal(
+      readableMessage(`line 1, column 3: ${message}`),
+      `line 1, column 3: ${shown}`,
+      message,
+    );
   }
 });
 
@@ -229,7 +367,7 @@ test('the reader\'s message shows the characters a token spells', () => {
 // table: each row does one thing, as the page does it (page_state.js), and says the score
 // after it.
 test('Predict grades each answer once, by the record, and counts every question', () => {
-  const page = openPage(recordOf([7, 2, 3, 8, 9, 1]), '#predict&step=0').state;  // the passes asked
+  const page = openPage(recordOf([7, 2, 3, 8, 9, 1]), '#predict&step=0').state; // the passes asked
   const { replay } = page;
   // ask is the right arrow: the question it asks, or null where it asks none.
   const ask = () => {
@@ -239,39 +377,96 @@ test('Predict grades each answer once, by the record, and counts every question'
   // answer gives a number, typed, or X or K: whether it was right, or null where nothing
   // was asked.
   const answer = (given) => {
-    const out = typeof given === 'number' ? answerTyped(page, String(given)) : press(page, given === 'x' ? 'exchanged' : 'kept');
+    const out =
+      typeof given === 'number'
+        ? answerTyped(page, String(given))
+        : press(page, given === 'x' ? 'exchanged' : 'kept');
     return out === null || out.said === null ? null : out.said.startsWith('Right');
   };
   const rows = [
     // what is done, what it gives, the score after it
-    [() => ({ ask: page.predict.pending }), { ask: { kind: 'passes' } }, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
-    [() => answer(5), false, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
+    [
+      () => ({ ask: page.predict.pending }),
+      { ask: { kind: 'passes' } },
+      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+    ],
+    [
+      () => answer(5),
+      false,
+      'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+    ],
     // A second try is not scored, and the right number ends the question.
-    [() => answer(6), true, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
-    [() => ask(), { ask: { kind: 'compare', number: 1 } }, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).'],
-    [() => answer('x'), true, 'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1).'],
+    [
+      () => answer(6),
+      true,
+      'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+    ],
+    [
+      () => ask(),
+      { ask: { kind: 'compare', number: 1 } },
+      'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+    ],
+    [
+      () => answer('x'),
+      true,
+      'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1).',
+    ],
     [() => page.step, 1, null],
     [() => ask(), { ask: { kind: 'compare', number: 2 } }, null],
-    [() => answer('k'), false, 'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2).'],
+    [
+      () => answer('k'),
+      false,
+      'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2).',
+    ],
     // Stepping past questions skips them: 3, 4 and 5 here.
-    [() => { slide(page, 5); return page.step; }, 5,
-      'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2); 3 skipped.'],
+    [
+      () => {
+        slide(page, 5);
+        return page.step;
+      },
+      5,
+      'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2); 3 skipped.',
+    ],
     [() => ask(), { ask: { kind: 'exchanges', number: 1 } }, null],
     [() => truth(replay, { kind: 'exchanges', number: 1 }).answer, 1, null],
-    [() => answer(1), true, 'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.'],
+    [
+      () => answer(1),
+      true,
+      'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.',
+    ],
     // Nothing is pending: an answer is not taken.
-    [() => answer('x'), null, 'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.'],
+    [
+      () => answer('x'),
+      null,
+      'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.',
+    ],
     // A wrong number, then the right arrow: the question is left, and the next one asked.
     [() => ask(), { ask: { kind: 'compare', number: 6 } }, null],
-    [() => answer('k'), true, 'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 3 skipped.'],
+    [
+      () => answer('k'),
+      true,
+      'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 3 skipped.',
+    ],
     [() => verdictAt(page.predict, replay, 6).text, 'Right: 2 < 3: a pair in order is kept.', null],
     [() => verdictAt(page.predict, replay, 5), null, null],
     // The last step asks nothing more.
-    [() => { slide(page, 15); return ask(); }, null,
-      'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 15 skipped.'],
+    [
+      () => {
+        slide(page, 15);
+        return ask();
+      },
+      null,
+      'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 15 skipped.',
+    ],
     // Home starts afresh.
-    [() => { press(page, 'first'); return { ask: page.predict.pending }; }, { ask: { kind: 'passes' } },
-      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).'],
+    [
+      () => {
+        press(page, 'first');
+        return { ask: page.predict.pending };
+      },
+      { ask: { kind: 'passes' } },
+      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+    ],
   ];
   rows.forEach(([act, expected, score], i) => {
     assert.deepEqual(act(), expected, `row ${i}`);
@@ -288,7 +483,10 @@ test('Predict asks the passes of an input with no comparison', () => {
     assert.deepEqual(stepOn(state, replay, 0), { ask: { kind: 'passes' } });
     assert.equal(grade(state, replay, 1).right, true);
     assert.equal(stepOn(state, replay, 0), null);
-    assert.equal(scoreWords(scoreOf(state)), 'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0).');
+    assert.equal(
+      scoreWords(scoreOf(state)),
+      'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+    );
   }
 });
 
@@ -299,19 +497,30 @@ test('Predict explains each kind of answer from the record', () => {
     why: '3 passes: 1 + 2, the most greater values before any one value; 2 at [3] has 2 greater values before it, and each pass moves it one place left.',
   });
   assert.deepEqual(truth(replay, { kind: 'exchanges', number: 0 }), {
-    answer: 3, why: 'pass 1 makes 3 exchanges: it carries 5 from [0] to [3].',
+    answer: 3,
+    why: 'pass 1 makes 3 exchanges: it carries 5 from [0] to [3].',
   });
   assert.deepEqual(truth(replay, { kind: 'exchanges', number: 2 }), {
-    answer: 0, why: 'pass 3 makes 0 exchanges: it carries nothing: every pair is in order, so the sort ends after it.',
+    answer: 0,
+    why: 'pass 3 makes 0 exchanges: it carries nothing: every pair is in order, so the sort ends after it.',
   });
-  assert.equal(truth(replay, { kind: 'compare', number: 1 }).why, '5 > 1: a pair whose left value is greater is exchanged.');
-  assert.equal(truth(replayOf([2, 2]), { kind: 'compare', number: 1 }).why,
-    '2 = 2: equal values are kept, which keeps the sort stable.');
-  assert.equal(truth(replayOf([]), { kind: 'passes' }).why,
-    '1 pass: 1 + 0, the most greater values before any one value; there is no value.');
+  assert.equal(
+    truth(replay, { kind: 'compare', number: 1 }).why,
+    '5 > 1: a pair whose left value is greater is exchanged.',
+  );
+  assert.equal(
+    truth(replayOf([2, 2]), { kind: 'compare', number: 1 }).why,
+    '2 = 2: equal values are kept, which keeps the sort stable.',
+  );
+  assert.equal(
+    truth(replayOf([]), { kind: 'passes' }).why,
+    '1 pass: 1 + 0, the most greater values before any one value; there is no value.',
+  );
   // Two runs of exchanges carry two values.
-  assert.equal(truth(replayOf([2, 1, 4, 3]), { kind: 'exchanges', number: 0 }).why,
-    'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].');
+  assert.equal(
+    truth(replayOf([2, 1, 4, 3]), { kind: 'exchanges', number: 0 }).why,
+    'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].',
+  );
 });
 
 test('the address is read back as the page writes it, and a broken one for what it holds', () => {
@@ -322,16 +531,35 @@ test('the address is read back as the page writes it, and a broken one for what 
     [{ predict: true, values: [4], step: 1 }, 'predict&values=4&step=1'],
     [{ predict: false, values: [], step: 7 }, 'values=&step=7'],
     [{ predict: false, compare: true, values: [3, 1], step: 20 }, 'compare&values=3,1&step=20'],
-    [{ predict: true, compare: true, values: null, step: 4, lang: 'pl' }, 'lang=pl&predict&compare&step=4'],
+    [
+      { predict: true, compare: true, values: null, step: 4, lang: 'pl' },
+      'lang=pl&predict&compare&step=4',
+    ],
     [{ predict: false, values: [2], step: 1, lang: 'es' }, 'lang=es&values=2&step=1'],
   ];
   for (const [address, fragment] of cases) {
     assert.equal(formatAddress(address), fragment);
     const read = parseAddress(`#${fragment}`);
-    assert.deepEqual(read, { compare: false, lang: null, ...address, values: address.values === null ? null : address.values.join(','), problem: null, repeated: [] });
+    assert.deepEqual(read, {
+      compare: false,
+      lang: null,
+      ...address,
+      values: address.values === null ? null : address.values.join(','),
+      problem: null,
+      repeated: [],
+    });
   }
-  const some = (predict, values, step, problem, repeated = []) => ({ predict, compare: false, values, step, lang: null, problem, repeated });
-  const unread = (parts) => `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
+  const some = (predict, values, step, problem, repeated = []) => ({
+    predict,
+    compare: false,
+    values,
+    step,
+    lang: null,
+    problem,
+    repeated,
+  });
+  const unread = (parts) =>
+    `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
   const broken = [
     ['', some(false, null, 0, null)],
     ['#', some(false, null, 0, null)],
@@ -368,12 +596,23 @@ test('the page says what it changed of a link: a part given twice, no values, a 
   const cases = [
     [none, ''],
     [{ ...none, asked: 15 }, ''],
-    [{ ...none, asked: 16 }, "This page's link asks for step 16, past the last; the page shows step 15, the last."],
-    [{ ...none, repeated: ['step'] }, "This page's link gives the step more than once; the page reads the last."],
-    [{ ...none, repeated: ['values', 'step'] }, "This page's link gives the values and the step more than once; the page reads the last."],
-    [{ ...none, emptyValues: true, asked: 2, last: 0 },
+    [
+      { ...none, asked: 16 },
+      "This page's link asks for step 16, past the last; the page shows step 15, the last.",
+    ],
+    [
+      { ...none, repeated: ['step'] },
+      "This page's link gives the step more than once; the page reads the last.",
+    ],
+    [
+      { ...none, repeated: ['values', 'step'] },
+      "This page's link gives the values and the step more than once; the page reads the last.",
+    ],
+    [
+      { ...none, emptyValues: true, asked: 2, last: 0 },
       "This page's link gives no values (values= is empty), so the page shows none. " +
-      "This page's link asks for step 2, past the last; the page shows step 0, the last."],
+        "This page's link asks for step 2, past the last; the page shows step 0, the last.",
+    ],
   ];
   for (const [change, words] of cases) {
     assert.equal(linkChangedWords(change), words, JSON.stringify(change));
@@ -397,12 +636,20 @@ test('the code pane keeps each line of code and joins each comment into paragrap
     '// after a blank line',
   ].join('\n');
   assert.deepEqual(codeRows(source), [
-    { text: '// sortValues sorts values[0, count) in place into ascending order.', comment: true, hang: 3 },
+    {
+      text: '// sortValues sorts values[0, count) in place into ascending order.',
+      comment: true,
+      hang: 3,
+    },
     { text: '// Cost: count passes.', comment: true, hang: 3 },
     { text: 'void f()', comment: false, hang: 0 },
     { text: '{', comment: false, hang: 0 },
     { text: '    // Pass k compares bound pairs. After pass k:', comment: true, hang: 7 },
-    { text: '    //  1. the k largest values stand in their final places;', comment: true, hang: 11 },
+    {
+      text: '    //  1. the k largest values stand in their final places;',
+      comment: true,
+      hang: 11,
+    },
     { text: '    //  2. equal values keep their order.', comment: true, hang: 11 },
     { text: '    return;  // nothing', comment: false, hang: 0 },
     { text: '}', comment: false, hang: 0 },
@@ -414,8 +661,10 @@ test('the code pane keeps each line of code and joins each comment into paragrap
   const words = (text) => text.replace(/\/\//g, ' ').split(/\s+/).filter(Boolean);
   const rows = codeRows(header);
   assert.deepEqual(words(rows.map((row) => row.text).join(' ')), words(header));
-  assert.deepEqual(rows.filter((row) => !row.comment).map((row) => row.text),
-    header.split('\n').filter((line) => !/^ *\/\//.test(line)));
+  assert.deepEqual(
+    rows.filter((row) => !row.comment).map((row) => row.text),
+    header.split('\n').filter((line) => !/^ *\/\//.test(line)),
+  );
 });
 
 // Comparing the forms, Predict asks what each refinement saves, before the first step, and
@@ -423,13 +672,20 @@ test('the code pane keeps each line of code and joins each comment into paragrap
 test('Predict asks what each refinement saves, graded by the forms', () => {
   const of = replayOf;
   const worked = of([7, 2, 3, 8, 9, 1]);
-  assert.deepEqual(truth(worked, { kind: 'earlyEndSaves' }), { answer: 0,
-    why: 'the early end saves 0 comparisons: no pass comes after one that exchanges nothing, so it has none to skip.' });
-  assert.deepEqual(truth(worked, { kind: 'shorterPassesSaves' }), { answer: 15,
-    why: 'the shorter passes save 15 comparisons: passes of full length compare again the pairs already settled, k - 1 of them in pass k.' });
+  assert.deepEqual(truth(worked, { kind: 'earlyEndSaves' }), {
+    answer: 0,
+    why: 'the early end saves 0 comparisons: no pass comes after one that exchanges nothing, so it has none to skip.',
+  });
+  assert.deepEqual(truth(worked, { kind: 'shorterPassesSaves' }), {
+    answer: 15,
+    why: 'the shorter passes save 15 comparisons: passes of full length compare again the pairs already settled, k - 1 of them in pass k.',
+  });
   const sorted = of([1, 2, 3, 4, 5]);
   assert.equal(truth(sorted, { kind: 'earlyEndSaves' }).answer, 6);
-  assert.match(truth(sorted, { kind: 'earlyEndSaves' }).why, /would make 3 passes more after the one that exchanged nothing/);
+  assert.match(
+    truth(sorted, { kind: 'earlyEndSaves' }).why,
+    /would make 3 passes more after the one that exchanged nothing/,
+  );
   assert.equal(truth(sorted, { kind: 'shorterPassesSaves' }).answer, 0);
 
   const state = newPredictState();
@@ -440,15 +696,19 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   assert.equal(grade(state, worked, 15).right, true);
   assert.deepEqual(stepOn(state, worked, 0, true), { go: 1 });
   assert.deepEqual(stepOn(state, worked, 7, true), { go: 8 }, 'nothing asked after the first step');
-  assert.equal(scoreWords(scoreOf(state)),
-    'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).');
+  assert.equal(
+    scoreWords(scoreOf(state)),
+    'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).',
+  );
   // Stepping on unasked counts them as skipped.
   const skipped = newPredictState();
   stepOn(skipped, worked, 0, true);
   skipSaves(skipped);
   assert.deepEqual([skipped.pending, scoreOf(skipped).skipped], [null, 2]);
-  assert.equal(scoreWords(scoreOf(skipped)),
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 2 skipped.');
+  assert.equal(
+    scoreWords(scoreOf(skipped)),
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 2 skipped.',
+  );
 });
 
 // Every question the page asks of replay, with the step at which it is asked and the view
@@ -457,7 +717,9 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
 function questionsOf(replay) {
   const asked = [];
   for (let k = 1; k <= lastStep(replay); k += 1) {
-    questionsBefore(replay, k).forEach((question) => asked.push({ question, step: k - 1, comparing: false }));
+    questionsBefore(replay, k).forEach((question) =>
+      asked.push({ question, step: k - 1, comparing: false }),
+    );
   }
   if (lastStep(replay) === 0) {
     asked.push({ question: { kind: 'passes' }, step: 0, comparing: false });
@@ -471,7 +733,8 @@ function questionsOf(replay) {
 // the view that asks it. Each must be withheld while the question is open: walked over
 // many inputs, and each way met at least once.
 test('Predict withholds every part of the page that gives the answer of the question open', () => {
-  const total = (replay, form) => replay.record.forms.find((f) => f.form === form).totals.comparisons;
+  const total = (replay, form) =>
+    replay.record.forms.find((f) => f.form === form).totals.comparisons;
   const stepsOf = (replay) => Math.max(...replay.record.forms.map((f) => f.totals.comparisons));
   // The passes that compare, of count - 1, count - 2... comparisons, whose sum is total: the
   // passes, but where the last of them may have exchanged (then one more compares nothing).
@@ -486,9 +749,18 @@ test('Predict withholds every part of the page that gives the answer of the ques
     // part, kind, what the part says of the answer (undefined for nothing)
     ['passTotal', 'passes', (r, f) => Number(/of (\d+)/.exec(passWords(r, f))[1])],
     ['why', 'passes', (r, f) => Number(/so (\d+) pass/.exec(whyWords(f, r.record))[1])],
-    ['comparisonsTotal', 'passes', (r) => passesSumming(r.record.count, r.record.totals.comparisons)],
+    [
+      'comparisonsTotal',
+      'passes',
+      (r) => passesSumming(r.record.count, r.record.totals.comparisons),
+    ],
     ['stepTotal', 'passes', (r) => passesSumming(r.record.count, lastStep(r))],
-    ['done', 'passes', (r, f) => (f.step === f.lastStep ? Number(/^Sorted: (\d+) pass/.exec(sortedWords(r))[1]) : undefined)],
+    [
+      'done',
+      'passes',
+      (r, f) =>
+        f.step === f.lastStep ? Number(/^Sorted: (\d+) pass/.exec(sortedWords(r))[1]) : undefined,
+    ],
     // The last pass that exchanges anything makes every exchange left.
     ['outOfOrderLeft', 'exchanges', (r, f) => f.outOfOrderLeft],
     ['exchangesTotal', 'exchanges', (r, f) => r.record.totals.exchanges - f.exchanges],
@@ -511,12 +783,19 @@ test('Predict withholds every part of the page that gives the answer of the ques
       tells.forEach(([part, kind, says], row) => {
         if (kind === question.kind && says(replay, frame) === answer) {
           met.add(row);
-          assert.ok(withheldBy(question).has(part), `${values}: ${part} gives ${kind} ${answer} at step ${step}`);
+          assert.ok(
+            withheldBy(question).has(part),
+            `${values}: ${part} gives ${kind} ${answer} at step ${step}`,
+          );
         }
       });
     }
   }
-  assert.deepEqual([...met].sort((a, b) => a - b), tells.map((_, row) => row), 'each way of giving an answer met');
+  assert.deepEqual(
+    [...met].sort((a, b) => a - b),
+    tells.map((_, row) => row),
+    'each way of giving an answer met',
+  );
   // A comparison asked names its pair: nothing else gives it; nothing is withheld without
   // a question open, nor once it is answered, though it waits for another try.
   assert.deepEqual(withheldBy({ kind: 'compare', number: 1 }), new Set());
@@ -524,18 +803,28 @@ test('Predict withholds every part of the page that gives the answer of the ques
   const state = newPredictState();
   assert.deepEqual(withheld(state), new Set());
   stepOn(state, replay, 0);
-  assert.deepEqual(withheld(state), new Set(['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal']));
+  assert.deepEqual(
+    withheld(state),
+    new Set(['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal']),
+  );
   grade(state, replay, 5);
-  assert.deepEqual([state.pending, openQuestion(state), withheld(state)], [{ kind: 'passes' }, null, new Set()]);
+  assert.deepEqual(
+    [state.pending, openQuestion(state), withheld(state)],
+    [{ kind: 'passes' }, null, new Set()],
+  );
 });
 
 test('the words left without what a question asks', () => {
   const replay = replayOf([7, 2, 3, 8, 9, 1]);
-  assert.deepEqual([passWords(replay, frameAt(replay, 0), false), passWords(replay, frameAt(replay, 9), false)],
-    ['before pass 1', 'pass 2']);
+  assert.deepEqual(
+    [passWords(replay, frameAt(replay, 0), false), passWords(replay, frameAt(replay, 9), false)],
+    ['before pass 1', 'pass 2'],
+  );
   assert.equal(passWords(replayOf([5]), frameAt(replayOf([5]), 0), false), 'before pass 1');
-  assert.deepEqual([sliderWords({ step: 3, lastStep: 30 }), sliderWords({ step: 3, lastStep: 30 }, false)],
-    ['step 3 of 30', 'step 3']);
+  assert.deepEqual(
+    [sliderWords({ step: 3, lastStep: 30 }), sliderWords({ step: 3, lastStep: 30 }, false)],
+    ['step 3 of 30', 'step 3'],
+  );
 });
 
 // What the page has shown is not asked after, in any view: the steps up to the furthest
@@ -543,16 +832,16 @@ test('the words left without what a question asks', () => {
 // add up to the questions passed, and never to more than the sort has, however far the
 // forms step on past its end.
 test('Predict counts as skipped what the page has shown, and never more than there is', () => {
-  const replay = replayOf([5, 1, 4, 2, 8]);  // passes end at steps 4, 7 and 9: 12 questions, 2 savings
+  const replay = replayOf([5, 1, 4, 2, 8]); // passes end at steps 4, 7 and 9: 12 questions, 2 savings
   const plain = questionsOf(replay).filter((q) => !q.comparing).length;
   assert.equal(plain, 12);
   const rows = [
     // what the page did, the questions answered or skipped after it
     [(s) => passUpTo(s, replay, 0, false), 0],
     [(s) => passUpTo(s, replay, 1, false), 2],
-    [(s) => passUpTo(s, replay, 5, false), 7],  // comparisons 1 to 5, and pass 2's exchanges
-    [(s) => passUpTo(s, replay, 3, false), 7],  // back: nothing more
-    [(s) => passUpTo(s, replay, 16, false), plain],  // the textbook form's end
+    [(s) => passUpTo(s, replay, 5, false), 7], // comparisons 1 to 5, and pass 2's exchanges
+    [(s) => passUpTo(s, replay, 3, false), 7], // back: nothing more
+    [(s) => passUpTo(s, replay, 16, false), plain], // the textbook form's end
     [(s) => passUpTo(s, replay, 16, true), plain + 2],
   ];
   const state = newPredictState();
@@ -577,22 +866,35 @@ test('Predict counts as skipped what the page has shown, and never more than the
   stepOn(left, replay, 0, true);
   grade(left, replay, 3);
   formsLeft(left);
-  assert.deepEqual([scoreOf(left).answered, scoreOf(left).skipped, stepOn(left, replay, 0).ask], [1, 1, { kind: 'compare', number: 1 }]);
+  assert.deepEqual(
+    [scoreOf(left).answered, scoreOf(left).skipped, stepOn(left, replay, 0).ask],
+    [1, 1, { kind: 'compare', number: 1 }],
+  );
 });
 
 // Past their first clause: the count said is the one graded, and each noun agrees with it.
-test('Predict\'s verdicts say the very answer graded, to the last clause', () => {
-  assert.equal(truth(replayOf([2, 1]), { kind: 'passes' }).why,
-    '2 passes: 1 + 1, the most greater values before any one value; 1 at [1] has 1 greater value before it, and each pass moves it one place left.');
-  assert.deepEqual(truth(replayOf([1, 2, 3, 4, 5]), { kind: 'earlyEndSaves' }), { answer: 6,
-    why: 'the early end saves 6 comparisons: without it the sort would make 3 passes more after the one that exchanged nothing.' });
-  assert.deepEqual(truth(replayOf([1, 2, 3]), { kind: 'earlyEndSaves' }), { answer: 1,
-    why: 'the early end saves 1 comparison: without it the sort would make 1 pass more after the one that exchanged nothing.' });
+test("Predict's verdicts say the very answer graded, to the last clause", () => {
+  assert.equal(
+    truth(replayOf([2, 1]), { kind: 'passes' }).why,
+    '2 passes: 1 + 1, the most greater values before any one value; 1 at [1] has 1 greater value before it, and each pass moves it one place left.',
+  );
+  assert.deepEqual(truth(replayOf([1, 2, 3, 4, 5]), { kind: 'earlyEndSaves' }), {
+    answer: 6,
+    why: 'the early end saves 6 comparisons: without it the sort would make 3 passes more after the one that exchanged nothing.',
+  });
+  assert.deepEqual(truth(replayOf([1, 2, 3]), { kind: 'earlyEndSaves' }), {
+    answer: 1,
+    why: 'the early end saves 1 comparison: without it the sort would make 1 pass more after the one that exchanged nothing.',
+  });
   for (const values of inputs()) {
     const replay = replayOf(values);
     for (const question of savesQuestions) {
       const { answer, why } = truth(replay, question);
-      assert.equal(Number(/saves? (\d+) comparisons?:/.exec(why)[1]), answer, `${values}: ${question.kind}`);
+      assert.equal(
+        Number(/saves? (\d+) comparisons?:/.exec(why)[1]),
+        answer,
+        `${values}: ${question.kind}`,
+      );
     }
   }
   // A right try after a wrong one says that the first is the one scored.
@@ -604,6 +906,9 @@ test('Predict\'s verdicts say the very answer graded, to the last clause', () =>
   assert.match(verdictAt(state, replay, 0).text, /^Wrong: 6 passes/);
   grade(state, replay, 6);
   state.verdictAt = { step: 0, question: { kind: 'passes' }, right: true };
-  assert.match(verdictAt(state, replay, 0).text, /^Right, but only the first try is scored, and it was wrong: 6 passes: 1 \+ 5/);
+  assert.match(
+    verdictAt(state, replay, 0).text,
+    /^Right, but only the first try is scored, and it was wrong: 6 passes: 1 \+ 5/,
+  );
   assert.equal(scoreOf(state).right, 0);
 });

@@ -22,7 +22,9 @@ const [name, program] = process.argv.slice(2);
 // the whole run's time is up; in WebKit, after the time a session may take to start.
 const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
 if (!engineNames.includes(name) || !program) {
-  console.error(`usage: node tests/page/page_engines_test.mjs ${engineNames.join('|')} path/to/bubble_trace`);
+  console.error(
+    `usage: node tests/page/page_engines_test.mjs ${engineNames.join('|')} path/to/bubble_trace`,
+  );
   process.exit(2);
 }
 const engine = await startEngine(name);
@@ -48,22 +50,25 @@ async function open(fragment = '', size = [1280, 800]) {
 }
 
 // What the page shows now.
-const shown = (tab) => tab.run(() => {
-  const text = (id) => document.getElementById(id).textContent;
-  return {
-    step: Number(document.getElementById('step').value),
-    words: text('step-text'),
-    pass: text('pass'),
-    comparisons: text('comparisons'),
-    exchanges: text('exchanges'),
-    title: text('title'),
-    values: [...document.querySelectorAll('#values span')].map((cell) => Number(cell.textContent)),
-    question: text('question'),
-    verdict: text('verdict'),
-    focused: document.activeElement.id,
-    address: location.hash,
-  };
-});
+const shown = (tab) =>
+  tab.run(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    return {
+      step: Number(document.getElementById('step').value),
+      words: text('step-text'),
+      pass: text('pass'),
+      comparisons: text('comparisons'),
+      exchanges: text('exchanges'),
+      title: text('title'),
+      values: [...document.querySelectorAll('#values span')].map((cell) =>
+        Number(cell.textContent),
+      ),
+      question: text('question'),
+      verdict: text('verdict'),
+      focused: document.activeElement.id,
+      address: location.hash,
+    };
+  });
 
 // Step k of values as the report has it.
 function wanted(steps, k) {
@@ -72,7 +77,12 @@ function wanted(steps, k) {
     step: k,
     comparisons: `${k} of ${steps.totals.comparisons}`,
     exchanges: `${exchanges} of ${steps.totals.exchanges}`,
-    ...(k > 0 ? { words: steps.comparisons[k - 1].text, pass: `pass ${steps.comparisons[k - 1].pass} of ${steps.totals.passes}` } : {}),
+    ...(k > 0
+      ? {
+          words: steps.comparisons[k - 1].text,
+          pass: `pass ${steps.comparisons[k - 1].pass} of ${steps.totals.passes}`,
+        }
+      : {}),
   };
 }
 
@@ -82,88 +92,126 @@ function check(now, steps, k, where) {
   }
 }
 
-test(`${name}: the arrows walk every step and back, the pass keys and Home and End land where they say`, limit, async () => {
-  const tab = await open();
-  const steps = report(example);
-  const last = steps.comparisons.length;
-  for (let k = 1; k <= last; k += 1) {
+test(
+  `${name}: the arrows walk every step and back, the pass keys and Home and End land where they say`,
+  limit,
+  async () => {
+    const tab = await open();
+    const steps = report(example);
+    const last = steps.comparisons.length;
+    for (let k = 1; k <= last; k += 1) {
+      await tab.press('ArrowRight');
+      check(await shown(tab), steps, k, 'forward');
+    }
+    assert.equal((await shown(tab)).values.join(' '), '1 2 3 7 8 9');
+    for (let k = last - 1; k >= 0; k -= 1) {
+      await tab.press('ArrowLeft');
+      check(await shown(tab), steps, k, 'back');
+    }
+    await tab.press('PageDown');
+    check(await shown(tab), steps, 5, 'the end of pass 1');
+    await tab.press('End');
+    check(await shown(tab), steps, last, 'End');
+    await tab.press('Home');
+    check(await shown(tab), steps, 0, 'Home');
+    assert.deepEqual(tab.problems, []);
+    await tab.close();
+  },
+);
+
+test(
+  `${name}: typed values are sorted by the module; a bad one is refused in the program's words`,
+  limit,
+  async () => {
+    const tab = await open();
+    await tab.run(() => {
+      const field = document.getElementById('values-input');
+      field.value = '';
+      field.focus();
+    });
+    await tab.type('5 1 4 2 8');
+    await tab.press('Enter');
+    await tab.until(
+      () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+    );
+    let now = await shown(tab);
+    assert.equal(now.address, '#values=5,1,4,2,8&step=0');
+    await tab.run(() => document.activeElement.blur());
     await tab.press('ArrowRight');
-    check(await shown(tab), steps, k, 'forward');
-  }
-  assert.equal((await shown(tab)).values.join(' '), '1 2 3 7 8 9');
-  for (let k = last - 1; k >= 0; k -= 1) {
-    await tab.press('ArrowLeft');
-    check(await shown(tab), steps, k, 'back');
-  }
-  await tab.press('PageDown');
-  check(await shown(tab), steps, 5, 'the end of pass 1');
-  await tab.press('End');
-  check(await shown(tab), steps, last, 'End');
-  await tab.press('Home');
-  check(await shown(tab), steps, 0, 'Home');
-  assert.deepEqual(tab.problems, []);
-  await tab.close();
-});
+    check(await shown(tab), report([5, 1, 4, 2, 8]), 1, 'typed');
 
-test(`${name}: typed values are sorted by the module; a bad one is refused in the program's words`, limit, async () => {
-  const tab = await open();
-  await tab.run(() => { const field = document.getElementById('values-input'); field.value = ''; field.focus(); });
-  await tab.type('5 1 4 2 8');
-  await tab.press('Enter');
-  await tab.until(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
-  let now = await shown(tab);
-  assert.equal(now.address, '#values=5,1,4,2,8&step=0');
-  await tab.run(() => document.activeElement.blur());
-  await tab.press('ArrowRight');
-  check(await shown(tab), report([5, 1, 4, 2, 8]), 1, 'typed');
+    await tab.run(() => {
+      const field = document.getElementById('values-input');
+      field.value = '';
+      field.focus();
+    });
+    await tab.type('5 x');
+    await tab.press('Enter');
+    const said = spawnSync(program, [], { input: '5 x', encoding: 'utf8' })
+      .stderr.replace(/^bubble_trace: /, '')
+      .replace(' of standard input', '')
+      .trimEnd();
+    await tab.until((words) => document.getElementById('values-error').textContent === words, said);
+    now = await shown(tab);
+    assert.equal(now.title, 'Bubble sort of 5 values', 'a bad value leaves the page as it was');
+    assert.deepEqual(tab.problems, []);
+    await tab.close();
+  },
+);
 
-  await tab.run(() => { const field = document.getElementById('values-input'); field.value = ''; field.focus(); });
-  await tab.type('5 x');
-  await tab.press('Enter');
-  const said = spawnSync(program, [], { input: '5 x', encoding: 'utf8' }).stderr
-    .replace(/^bubble_trace: /, '').replace(' of standard input', '').trimEnd();
-  await tab.until((words) => document.getElementById('values-error').textContent === words, said);
-  now = await shown(tab);
-  assert.equal(now.title, 'Bubble sort of 5 values', 'a bad value leaves the page as it was');
-  assert.deepEqual(tab.problems, []);
-  await tab.close();
-});
-
-test(`${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`, limit, async () => {
-  const tab = await open('#predict&step=0');
-  await tab.until(() => document.activeElement.id === 'answer-number');
-  // While it is asked, the page as laid out says nothing of the passes.
-  assert.deepEqual(await tab.run(() => ['pass 1 of 6', '6 passes', '0 of 15']
-    .filter((text) => document.querySelector('main').innerText.includes(text))), []);
-  await tab.type('99');
-  await tab.press('Enter');
-  let now = await shown(tab);
-  assert.match(now.verdict, /^Wrong: 6 passes/);
-  assert.equal(now.focused, 'answer-number');
-  await tab.type('6');
-  await tab.press('Enter');
-  now = await shown(tab);
-  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/, 'the retry replaces the wrong number');
-  assert.equal(now.focused, 'verdict');
-  await tab.press('ArrowRight');
-  assert.match((await shown(tab)).question, /^\[0\] 7 and \[1\] 2 are compared next/);
-  await tab.press('x');
-  now = await shown(tab);
-  assert.equal(now.step, 1);
-  assert.match(now.verdict, /^Right/);
-  assert.deepEqual(tab.problems, []);
-  await tab.close();
-});
+test(
+  `${name}: Predict by keyboard alone: a wrong number, a retry, then a comparison`,
+  limit,
+  async () => {
+    const tab = await open('#predict&step=0');
+    await tab.until(() => document.activeElement.id === 'answer-number');
+    // While it is asked, the page as laid out says nothing of the passes.
+    assert.deepEqual(
+      await tab.run(() =>
+        ['pass 1 of 6', '6 passes', '0 of 15'].filter((text) =>
+          document.querySelector('main').innerText.includes(text),
+        ),
+      ),
+      [],
+    );
+    await tab.type('99');
+    await tab.press('Enter');
+    let now = await shown(tab);
+    assert.match(now.verdict, /^Wrong: 6 passes/);
+    assert.equal(now.focused, 'answer-number');
+    await tab.type('6');
+    await tab.press('Enter');
+    now = await shown(tab);
+    assert.match(
+      now.verdict,
+      /^Right, but only the first try is scored, and it was wrong: 6 passes/,
+      'the retry replaces the wrong number',
+    );
+    assert.equal(now.focused, 'verdict');
+    await tab.press('ArrowRight');
+    assert.match((await shown(tab)).question, /^\[0\] 7 and \[1\] 2 are compared next/);
+    await tab.press('x');
+    now = await shown(tab);
+    assert.equal(now.step, 1);
+    assert.match(now.verdict, /^Right/);
+    assert.deepEqual(tab.problems, []);
+    await tab.close();
+  },
+);
 
 test(`${name}: a broken link leaves the page working, and says so`, limit, async () => {
   const tab = await open('#values=5%,1&step=2');
-  assert.match(await tab.run(() => document.getElementById('link-problem').textContent),
-    /^Part of this page's link could not be read/);
+  assert.match(
+    await tab.run(() => document.getElementById('link-problem').textContent),
+    /^Part of this page's link could not be read/,
+  );
   const steps = report(example);
   check(await shown(tab), steps, 2, 'the broken link');
   await tab.press('ArrowRight');
   check(await shown(tab), steps, 3, 'after the broken link');
-  await tab.run(() => { location.hash = '#step=5'; });
+  await tab.run(() => {
+    location.hash = '#step=5';
+  });
   await tab.until(() => document.getElementById('step').value === '5');
   assert.equal(await tab.run(() => document.getElementById('link-problem').textContent), '');
   await tab.close();
@@ -171,175 +219,341 @@ test(`${name}: a broken link leaves the page working, and says so`, limit, async
 
 // The sizes in CSS pixels of a phone, a small phone, and a laptop's window at 200 % and at
 // 400 % zoom.
-const smallWindows = [[360, 740], [320, 640], [640, 400], [320, 200]];
+const smallWindows = [
+  [360, 740],
+  [320, 640],
+  [640, 400],
+  [320, 200],
+];
 
-test(`${name}: in a small window, the compared pair and the focus stay above the controls`, limit, async () => {
-  const last = report(example).comparisons.length;
-  for (const asked of smallWindows) {
-    const tab = await open('', asked);
-    const { size } = tab;
-    for (let k = 1; k <= last; k += 1) {
-      await tab.press('ArrowRight');
-      // The window scrolls once the browser has seen the pair out of view.
-      await tab.until(() => {
-        const controls = document.querySelector('.controls');
-        const floor = getComputedStyle(controls).position === 'sticky' ? controls.getBoundingClientRect().top : innerHeight;
-        // The strip of lit lines too, where there is room for it with the bars.
-        const strip = innerHeight >= 300 && document.getElementById('code-strip');
-        const seen = [...document.querySelectorAll('.bar.compared'), ...(strip && strip.getClientRects().length > 0 ? [strip] : [])];
-        return seen.every((bar) => {
-          const box = bar.getBoundingClientRect();
-          return box.top >= 0 && box.bottom <= floor + 0.5;
-        });
-      }).catch(() => assert.fail(`${name}, ${size.join('x')}, step ${k}: the compared pair is hidden`));
-      assert.ok(await tab.run(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth),
-        `${name}, ${size.join('x')}, step ${k}: the page scrolls sideways`);
+test(
+  `${name}: in a small window, the compared pair and the focus stay above the controls`,
+  limit,
+  async () => {
+    const last = report(example).comparisons.length;
+    for (const asked of smallWindows) {
+      const tab = await open('', asked);
+      const { size } = tab;
+      for (let k = 1; k <= last; k += 1) {
+        await tab.press('ArrowRight');
+        // The window scrolls once the browser has seen the pair out of view.
+        await tab
+          .until(() => {
+            const controls = document.querySelector('.controls');
+            const floor =
+              getComputedStyle(controls).position === 'sticky'
+                ? controls.getBoundingClientRect().top
+                : innerHeight;
+            // The strip of lit lines too, where there is room for it with the bars.
+            const strip = innerHeight >= 300 && document.getElementById('code-strip');
+            const seen = [
+              ...document.querySelectorAll('.bar.compared'),
+              ...(strip && strip.getClientRects().length > 0 ? [strip] : []),
+            ];
+            return seen.every((bar) => {
+              const box = bar.getBoundingClientRect();
+              return box.top >= 0 && box.bottom <= floor + 0.5;
+            });
+          })
+          .catch(() =>
+            assert.fail(`${name}, ${size.join('x')}, step ${k}: the compared pair is hidden`),
+          );
+        assert.ok(
+          await tab.run(
+            () => document.documentElement.scrollWidth <= document.documentElement.clientWidth,
+          ),
+          `${name}, ${size.join('x')}, step ${k}: the page scrolls sideways`,
+        );
+      }
+      // Tab reaches each control and field in turn, and none is ever under the controls.
+      // The last step's scrolling is let happen first, so that it cannot scroll the field
+      // away again after the first Tab.
+      await tab.run(
+        () =>
+          new Promise((done) => {
+            requestAnimationFrame(() => requestAnimationFrame(done));
+          }),
+      );
+      await tab.run(() => {
+        scrollTo(0, 0);
+        document.activeElement.blur();
+      });
+      const stops = await tab.run(
+        () =>
+          [...document.querySelectorAll('button, input, [tabindex="0"]')].filter(
+            (element) => element.getClientRects().length > 0,
+          ).length,
+      );
+      for (let i = 0; i < stops; i += 1) {
+        await tab.press('Tab');
+        await tab
+          .until(() => {
+            const focused = document.activeElement;
+            const controls = document.querySelector('.controls');
+            const box = focused.getBoundingClientRect();
+            // The controls cover the foot of the window while they stick to it.
+            const stuck = controls.getBoundingClientRect();
+            const floor =
+              stuck.bottom >= innerHeight - 0.5 && !controls.contains(focused)
+                ? stuck.top
+                : innerHeight;
+            // Wholly in view, or for what is taller than the room left (the code), in part.
+            return box.height <= floor
+              ? box.top >= -0.5 && box.bottom <= floor + 0.5
+              : box.bottom > 0 && box.top < floor;
+          })
+          .catch(async () =>
+            assert.fail(
+              `${name}, ${size.join('x')}: #${await tab.run(() => document.activeElement.id)} is hidden`,
+            ),
+          );
+      }
+      // The controls take at most a third of the window where they stay in it.
+      const [share, sticky] = await tab.run(() => [
+        document.querySelector('.controls').offsetHeight / innerHeight,
+        getComputedStyle(document.querySelector('.controls')).position === 'sticky',
+      ]);
+      assert.ok(
+        !sticky || share <= 0.34,
+        `${name}, ${size.join('x')}: the controls take ${share} of the window`,
+      );
+      await tab.close();
     }
-    // Tab reaches each control and field in turn, and none is ever under the controls.
-    // The last step's scrolling is let happen first, so that it cannot scroll the field
-    // away again after the first Tab.
-    await tab.run(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
-    await tab.run(() => { scrollTo(0, 0); document.activeElement.blur(); });
-    const stops = await tab.run(() => [...document.querySelectorAll('button, input, [tabindex="0"]')]
-      .filter((element) => element.getClientRects().length > 0).length);
-    for (let i = 0; i < stops; i += 1) {
-      await tab.press('Tab');
-      await tab.until(() => {
-        const focused = document.activeElement;
-        const controls = document.querySelector('.controls');
-        const box = focused.getBoundingClientRect();
-        // The controls cover the foot of the window while they stick to it.
-        const stuck = controls.getBoundingClientRect();
-        const floor = stuck.bottom >= innerHeight - 0.5 && !controls.contains(focused) ? stuck.top : innerHeight;
-        // Wholly in view, or for what is taller than the room left (the code), in part.
-        return box.height <= floor ? box.top >= -0.5 && box.bottom <= floor + 0.5 : box.bottom > 0 && box.top < floor;
-      }).catch(async () => assert.fail(`${name}, ${size.join('x')}: #${await tab.run(() => document.activeElement.id)} is hidden`));
-    }
-    // The controls take at most a third of the window where they stay in it.
-    const [share, sticky] = await tab.run(() => [document.querySelector('.controls').offsetHeight / innerHeight,
-      getComputedStyle(document.querySelector('.controls')).position === 'sticky']);
-    assert.ok(!sticky || share <= 0.34, `${name}, ${size.join('x')}: the controls take ${share} of the window`);
-    await tab.close();
-  }
-});
+  },
+);
 
 // Where the step's words, the pair it compared and the lanes stand in the window, comparing
 // the forms: the room is the window above the controls where they stick to its foot.
-const compareView = (tab) => tab.run(() => {
-  const box = (element) => element.getBoundingClientRect();
-  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).display !== 'none';
-  const controls = document.querySelector('.controls');
-  const stuck = getComputedStyle(controls).position === 'sticky' && box(controls).bottom >= innerHeight - 0.5;
-  const band = document.getElementById('step-view');
-  const chart = document.getElementById('chart');
-  // The pair as the chart marks it, or where the chart gives way, in words.
-  const pair = shown(chart) ? [...document.querySelectorAll('.bar.compared')] : [document.getElementById('pair')];
-  return {
-    floor: stuck ? box(controls).top : innerHeight,
-    bandBottom: getComputedStyle(band).position === 'sticky' ? box(band).bottom : 0,
-    words: { top: box(document.getElementById('step-text')).top, bottom: box(document.getElementById('step-text')).bottom },
-    pair: pair.filter(shown).map((element) => ({ top: box(element).top, bottom: box(element).bottom })),
-    lanes: { top: box(document.getElementById('lanes')).top, bottom: box(document.getElementById('lanes')).bottom },
-    overflow: document.scrollingElement.scrollWidth - innerWidth,
-  };
-});
-
-// A phone, a small phone, a laptop, a projector, and a laptop's window at 200 % and 400 %.
-const compareWindows = [[360, 740], [320, 568], [1280, 800], [1920, 1080], [640, 400], [320, 200]];
-
-// Six windows, each a new session of the browser, which a loaded machine may be slow to start.
-test(`${name}: comparing the forms, the step's words and pair stay in view with the lanes' top at every size`, { timeout: 300000 }, async () => {
-  const end = 30;  // the last form's end for the worked example: the early end alone
-  for (const asked of compareWindows) {
-    const tab = await open('#compare&step=0', asked);
-    const where = (k) => `${name}, ${tab.size.join('x')}, step ${k}`;
-    for (let k = 1; k <= end; k += 1) {
-      await tab.press('ArrowRight');
-      await tab.until((step) => document.getElementById('step').value === String(step), k);
-      // The window scrolls in the frame after the step.
-      await tab.run(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
-      const now = await compareView(tab);
-      const inRoom = (b) => b.top >= -0.5 && b.bottom <= now.floor + 0.5;
-      assert.ok(inRoom(now.words), `${where(k)}: the step's words at ${JSON.stringify(now.words)}, the room to ${now.floor}`);
-      assert.ok(now.pair.length > 0 && now.pair.every(inRoom), `${where(k)}: the pair at ${JSON.stringify(now.pair)}`);
-      // The lanes below the step's words, their top in view however tall they are.
-      assert.ok(now.lanes.top >= now.bandBottom - 0.5 && now.lanes.top < now.floor - 20,
-        `${where(k)}: the lanes' top at ${now.lanes.top}, between ${now.bandBottom} and ${now.floor}`);
-      assert.ok(now.overflow <= 0, `${where(k)}: the page is ${now.overflow} px wider than the window`);
-    }
-    await tab.close();
-  }
-});
-
-test(`${name}: past this sort's end, Page Down and Page Up go by the ends of the passes of the forms still going`, limit, async () => {
-  const tab = await open('#compare&step=15');
-  const stepNow = () => tab.run(() => Number(document.getElementById('step').value));
-  const landed = [];
-  for (const key of ['PageDown', 'PageDown', 'PageDown', 'PageDown', 'PageUp', 'PageUp', 'PageUp']) {
-    await tab.press(key);
-    landed.push(await stepNow());
-  }
-  assert.deepEqual(landed, [20, 25, 30, 30, 25, 20, 15]);
-  await tab.close();
-});
-
-test(`${name}: on a phone, a link's message is in view, the controls' marks differ, and the browser knows what they cover`, limit, async () => {
-  const tab = await open('#step=99', [360, 740]);
-  await tab.run(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
-  const seen = await tab.run(() => {
-    const message = document.getElementById('link-problem');
-    const box = message.getBoundingClientRect();
+const compareView = (tab) =>
+  tab.run(() => {
+    const box = (element) => element.getBoundingClientRect();
+    const shown = (element) =>
+      element.getClientRects().length > 0 && getComputedStyle(element).display !== 'none';
     const controls = document.querySelector('.controls');
-    // What each control shows once shrunk to its mark: its text but its name in words.
-    const marks = [...controls.querySelectorAll('button')].map((button) => [...button.childNodes]
-      .filter((node) => node.nodeType === Node.TEXT_NODE || !node.classList.contains('word') || getComputedStyle(node).position !== 'absolute')
-      .map((node) => node.textContent).join('').trim());
+    const stuck =
+      getComputedStyle(controls).position === 'sticky' && box(controls).bottom >= innerHeight - 0.5;
+    const band = document.getElementById('step-view');
+    const chart = document.getElementById('chart');
+    // The pair as the chart marks it, or where the chart gives way, in words.
+    const pair = shown(chart)
+      ? [...document.querySelectorAll('.bar.compared')]
+      : [document.getElementById('pair')];
     return {
-      text: message.textContent, top: box.top, bottom: box.bottom, floor: controls.getBoundingClientRect().top, marks,
-      padding: parseFloat(getComputedStyle(document.documentElement).scrollPaddingBottom), covered: controls.offsetHeight,
-      step: document.getElementById('step').value,
+      floor: stuck ? box(controls).top : innerHeight,
+      bandBottom: getComputedStyle(band).position === 'sticky' ? box(band).bottom : 0,
+      words: {
+        top: box(document.getElementById('step-text')).top,
+        bottom: box(document.getElementById('step-text')).bottom,
+      },
+      pair: pair
+        .filter(shown)
+        .map((element) => ({ top: box(element).top, bottom: box(element).bottom })),
+      lanes: {
+        top: box(document.getElementById('lanes')).top,
+        bottom: box(document.getElementById('lanes')).bottom,
+      },
+      overflow: document.scrollingElement.scrollWidth - innerWidth,
     };
   });
-  assert.equal(seen.step, '15');
-  assert.match(seen.text, /asks for step 99, past the last; the page shows step 15, the last/);
-  assert.ok(seen.top >= 0 && seen.bottom <= seen.floor, `the link's message at ${seen.top}..${seen.bottom}, the controls at ${seen.floor}`);
-  assert.equal(new Set(seen.marks).size, seen.marks.length, `the marks: ${seen.marks.join(' | ')}`);
-  assert.ok(seen.marks.every((mark) => mark !== ''), `the marks: ${seen.marks.join(' | ')}`);
-  // Tab and find in page never leave the focus or a match under the controls.
-  assert.equal(Math.round(seen.padding), seen.covered, 'the scroll padding at the foot is the controls\' height');
-  await tab.close();
-});
+
+// A phone, a small phone, a laptop, a projector, and a laptop's window at 200 % and 400 %.
+const compareWindows = [
+  [360, 740],
+  [320, 568],
+  [1280, 800],
+  [1920, 1080],
+  [640, 400],
+  [320, 200],
+];
+
+// Six windows, each a new session of the browser, which a loaded machine may be slow to start.
+test(
+  `${name}: comparing the forms, the step's words and pair stay in view with the lanes' top at every size`,
+  { timeout: 300000 },
+  async () => {
+    const end = 30; // the last form's end for the worked example: the early end alone
+    for (const asked of compareWindows) {
+      const tab = await open('#compare&step=0', asked);
+      const where = (k) => `${name}, ${tab.size.join('x')}, step ${k}`;
+      for (let k = 1; k <= end; k += 1) {
+        await tab.press('ArrowRight');
+        await tab.until((step) => document.getElementById('step').value === String(step), k);
+        // The window scrolls in the frame after the step.
+        await tab.run(
+          () =>
+            new Promise((done) => {
+              requestAnimationFrame(() => requestAnimationFrame(done));
+            }),
+        );
+        const now = await compareView(tab);
+        const inRoom = (b) => b.top >= -0.5 && b.bottom <= now.floor + 0.5;
+        assert.ok(
+          inRoom(now.words),
+          `${where(k)}: the step's words at ${JSON.stringify(now.words)}, the room to ${now.floor}`,
+        );
+        assert.ok(
+          now.pair.length > 0 && now.pair.every(inRoom),
+          `${where(k)}: the pair at ${JSON.stringify(now.pair)}`,
+        );
+        // The lanes below the step's words, their top in view however tall they are.
+        assert.ok(
+          now.lanes.top >= now.bandBottom - 0.5 && now.lanes.top < now.floor - 20,
+          `${where(k)}: the lanes' top at ${now.lanes.top}, between ${now.bandBottom} and ${now.floor}`,
+        );
+        assert.ok(
+          now.overflow <= 0,
+          `${where(k)}: the page is ${now.overflow} px wider than the window`,
+        );
+      }
+      await tab.close();
+    }
+  },
+);
+
+test(
+  `${name}: past this sort's end, Page Down and Page Up go by the ends of the passes of the forms still going`,
+  limit,
+  async () => {
+    const tab = await open('#compare&step=15');
+    const stepNow = () => tab.run(() => Number(document.getElementById('step').value));
+    const landed = [];
+    for (const key of [
+      'PageDown',
+      'PageDown',
+      'PageDown',
+      'PageDown',
+      'PageUp',
+      'PageUp',
+      'PageUp',
+    ]) {
+      await tab.press(key);
+      landed.push(await stepNow());
+    }
+    assert.deepEqual(landed, [20, 25, 30, 30, 25, 20, 15]);
+    await tab.close();
+  },
+);
+
+test(
+  `${name}: on a phone, a link's message is in view, the controls' marks differ, and the browser knows what they cover`,
+  limit,
+  async () => {
+    const tab = await open('#step=99', [360, 740]);
+    await tab.run(
+      () =>
+        new Promise((done) => {
+          requestAnimationFrame(() => requestAnimationFrame(done));
+        }),
+    );
+    const seen = await tab.run(() => {
+      const message = document.getElementById('link-problem');
+      const box = message.getBoundingClientRect();
+      const controls = document.querySelector('.controls');
+      // What each control shows once shrunk to its mark: its text but its name in words.
+      const marks = [...controls.querySelectorAll('button')].map((button) =>
+        [...button.childNodes]
+          .filter(
+            (node) =>
+              node.nodeType === Node.TEXT_NODE ||
+              !node.classList.contains('word') ||
+              getComputedStyle(node).position !== 'absolute',
+          )
+          .map((node) => node.textContent)
+          .join('')
+          .trim(),
+      );
+      return {
+        text: message.textContent,
+        top: box.top,
+        bottom: box.bottom,
+        floor: controls.getBoundingClientRect().top,
+        marks,
+        padding: parseFloat(getComputedStyle(document.documentElement).scrollPaddingBottom),
+        covered: controls.offsetHeight,
+        step: document.getElementById('step').value,
+      };
+    });
+    assert.equal(seen.step, '15');
+    assert.match(seen.text, /asks for step 99, past the last; the page shows step 15, the last/);
+    assert.ok(
+      seen.top >= 0 && seen.bottom <= seen.floor,
+      `the link's message at ${seen.top}..${seen.bottom}, the controls at ${seen.floor}`,
+    );
+    assert.equal(
+      new Set(seen.marks).size,
+      seen.marks.length,
+      `the marks: ${seen.marks.join(' | ')}`,
+    );
+    assert.ok(
+      seen.marks.every((mark) => mark !== ''),
+      `the marks: ${seen.marks.join(' | ')}`,
+    );
+    // Tab and find in page never leave the focus or a match under the controls.
+    assert.equal(
+      Math.round(seen.padding),
+      seen.covered,
+      "the scroll padding at the foot is the controls' height",
+    );
+    await tab.close();
+  },
+);
 
 // The page in Spanish and Polish: lang= in the address chooses the catalog, the document's
 // lang, the words of the controls and the step's sentences, and the menu changes them.
-const tableOf = (language) => JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
-const tableSays = (language, sentence, parameters) => tableOf(language).cases
-  .find((c) => c.context === 'page' && c.sentence === sentence && c.parameters.join() === parameters.join()).says;
+const tableOf = (language) =>
+  JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
+const tableSays = (language, sentence, parameters) =>
+  tableOf(language).cases.find(
+    (c) =>
+      c.context === 'page' && c.sentence === sentence && c.parameters.join() === parameters.join(),
+  ).says;
 
-test(`${name}: lang=pl and lang=es say the page in Polish and Spanish, and the menu changes it`, limit, async () => {
-  for (const language of ['pl', 'es']) {
-    const tab = await open(`#lang=${language}&step=6`);
-    const seen = await tab.run(() => ({
-      lang: document.documentElement.lang, menu: document.getElementById('language').value,
-      pass: document.getElementById('pass').textContent, first: document.querySelector('#first .word').textContent,
-      words: document.getElementById('step-text').textContent, problem: document.getElementById('link-problem').textContent,
-    }));
-    assert.deepEqual([seen.lang, seen.menu, seen.problem], [language, language, '']);
-    assert.equal(seen.pass, tableSays(language, 'pass %1$s of %2$s', ['2', '6']));
-    assert.notEqual(seen.words, report(example).comparisons[5].text, 'the step in the page\'s language');
-    assert.notEqual(seen.first, 'First step');
+test(
+  `${name}: lang=pl and lang=es say the page in Polish and Spanish, and the menu changes it`,
+  limit,
+  async () => {
+    for (const language of ['pl', 'es']) {
+      const tab = await open(`#lang=${language}&step=6`);
+      const seen = await tab.run(() => ({
+        lang: document.documentElement.lang,
+        menu: document.getElementById('language').value,
+        pass: document.getElementById('pass').textContent,
+        first: document.querySelector('#first .word').textContent,
+        words: document.getElementById('step-text').textContent,
+        problem: document.getElementById('link-problem').textContent,
+      }));
+      assert.deepEqual([seen.lang, seen.menu, seen.problem], [language, language, '']);
+      assert.equal(seen.pass, tableSays(language, 'pass %1$s of %2$s', ['2', '6']));
+      assert.notEqual(
+        seen.words,
+        report(example).comparisons[5].text,
+        "the step in the page's language",
+      );
+      assert.notEqual(seen.first, 'First step');
+      await tab.close();
+    }
+    const tab = await open('#lang=xx&step=6');
+    const unknown = await tab.run(() => [
+      document.documentElement.lang,
+      document.getElementById('link-problem').textContent,
+    ]);
+    assert.equal(unknown[0], 'en');
+    assert.match(unknown[1], /'lang=xx'/);
+    await tab.run(() => {
+      const menu = document.getElementById('language');
+      menu.value = 'es';
+      menu.dispatchEvent(new Event('change'));
+    });
+    const chosen = await tab.run(() => [
+      document.documentElement.lang,
+      location.hash,
+      document.getElementById('pass').textContent,
+    ]);
+    assert.deepEqual(chosen, [
+      'es',
+      '#lang=es&step=6',
+      tableSays('es', 'pass %1$s of %2$s', ['2', '6']),
+    ]);
     await tab.close();
-  }
-  const tab = await open('#lang=xx&step=6');
-  const unknown = await tab.run(() => [document.documentElement.lang, document.getElementById('link-problem').textContent]);
-  assert.equal(unknown[0], 'en');
-  assert.match(unknown[1], /'lang=xx'/);
-  await tab.run(() => {
-    const menu = document.getElementById('language');
-    menu.value = 'es';
-    menu.dispatchEvent(new Event('change'));
-  });
-  const chosen = await tab.run(() => [document.documentElement.lang, location.hash, document.getElementById('pass').textContent]);
-  assert.deepEqual(chosen, ['es', '#lang=es&step=6', tableSays('es', 'pass %1$s of %2$s', ['2', '6'])]);
-  await tab.close();
-});
+  },
+);

@@ -22,7 +22,9 @@ after(() => rmSync(work, { recursive: true, force: true }));
 const file = join(work, 'page.html');
 runTrace(program, ['--html', file, '7', '2', '3', '8', '9', '1']);
 const html = readFileSync(file, 'utf8');
-const keyActions = readKeys(/<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1]);
+const keyActions = readKeys(
+  /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1],
+);
 const keysLine = /<p class="keys">(.*?)<\/p>/s.exec(html)[1];
 const record = JSON.parse(embeddedRecord(program, work, [7, 2, 3, 8, 9, 1]));
 
@@ -31,8 +33,25 @@ const candidates = [];
 for (let code = 0x20; code < 0x7f; ++code) {
   candidates.push(String.fromCharCode(code));
 }
-candidates.push('ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End',
-  'Enter', 'Escape', 'Backspace', 'Tab', 'Delete', 'Insert', 'ContextMenu', 'Dead', 'Unidentified');
+candidates.push(
+  'ArrowUp',
+  'ArrowDown',
+  'ArrowLeft',
+  'ArrowRight',
+  'PageUp',
+  'PageDown',
+  'Home',
+  'End',
+  'Enter',
+  'Escape',
+  'Backspace',
+  'Tab',
+  'Delete',
+  'Insert',
+  'ContextMenu',
+  'Dead',
+  'Unidentified',
+);
 for (let n = 1; n <= 12; ++n) {
   candidates.push(`F${n}`);
 }
@@ -40,12 +59,22 @@ for (let n = 1; n <= 12; ++n) {
 // pressed is what the page does on a key pressed where target has the focus: the action
 // it takes (null for none) and whether it keeps the key from the browser, on the page at
 // hash (where a comparison is asked, so that X and K answer it).
-function pressed(key, target = { tagName: 'BODY', id: '' }, modifiers = {}, hash = '#predict&step=7') {
+function pressed(
+  key,
+  target = { tagName: 'BODY', id: '' },
+  modifiers = {},
+  hash = '#predict&step=7',
+) {
   const { state, opened } = openPage(record, hash);
   moduleStarted(state, opened, () => ({ message: 'no sort here' }));
   press(state, 'next');
   const modified = Boolean(modifiers.altKey || modifiers.ctrlKey || modifiers.metaKey);
-  const action = keyAction(key, { tag: target.tagName, type: target.type, id: target.id }, modified, keyActions);
+  const action = keyAction(
+    key,
+    { tag: target.tagName, type: target.type, id: target.id },
+    modified,
+    keyActions,
+  );
   const out = action === null ? null : press(state, action, 0);
   return { action: out === null ? null : action, prevented: out !== null };
 }
@@ -55,20 +84,30 @@ const tableName = (key) => (key === ' ' ? 'Space' : key);
 test('each key that the page takes is in the table of keys, and does what the table says', () => {
   for (const key of candidates) {
     const action = Object.hasOwn(keyActions, tableName(key)) ? keyActions[tableName(key)] : null;
-    assert.deepEqual(pressed(key), { action, prevented: action !== null }, `the key ${JSON.stringify(key)}`);
+    assert.deepEqual(
+      pressed(key),
+      { action, prevented: action !== null },
+      `the key ${JSON.stringify(key)}`,
+    );
   }
   for (const name of Object.keys(keyActions)) {
-    assert.ok(candidates.includes(name === 'Space' ? ' ' : name), `${name} is a key a keyboard sends`);
+    assert.ok(
+      candidates.includes(name === 'Space' ? ' ' : name),
+      `${name} is a key a keyboard sends`,
+    );
   }
 });
 
 test('the arrows up and down move a pass, as in the player', () => {
   assert.deepEqual(pressed('ArrowUp'), { action: 'previous-pass', prevented: true });
   assert.deepEqual(pressed('ArrowDown'), { action: 'next-pass', prevented: true });
-  assert.match(keysLine, /<kbd>↓<\/kbd> <kbd>PgDn<\/kbd> the end of the next pass; <kbd>↑<\/kbd> <kbd>PgUp<\/kbd> the end/);
+  assert.match(
+    keysLine,
+    /<kbd>↓<\/kbd> <kbd>PgDn<\/kbd> the end of the next pass; <kbd>↑<\/kbd> <kbd>PgUp<\/kbd> the end/,
+  );
 });
 
-test('where the focus is decides which keys are the page\'s', () => {
+test("where the focus is decides which keys are the page's", () => {
   const answer = { tagName: 'INPUT', type: 'number', id: 'answer-number' };
   const slider = { tagName: 'INPUT', type: 'range', id: 'step' };
   const values = { tagName: 'INPUT', type: 'text', id: 'values' };
@@ -76,20 +115,41 @@ test('where the focus is decides which keys are the page\'s', () => {
   const cases = [
     // The answer's number field: the keys that step and P still do, the arrows up and down
     // count in it, and the rest are typed.
-    [answer, 'ArrowLeft', 'previous'], [answer, 'PageDown', 'next-pass'], [answer, 'End', 'last'],
-    [answer, 'P', 'predict'], [answer, 'ArrowUp', null], [answer, 'ArrowDown', null], [answer, 'x', null],
-    [answer, '+', null], [answer, '7', null], [answer, 'Enter', null],
+    [answer, 'ArrowLeft', 'previous'],
+    [answer, 'PageDown', 'next-pass'],
+    [answer, 'End', 'last'],
+    [answer, 'P', 'predict'],
+    [answer, 'ArrowUp', null],
+    [answer, 'ArrowDown', null],
+    [answer, 'x', null],
+    [answer, '+', null],
+    [answer, '7', null],
+    [answer, 'Enter', null],
     // The slider takes the page's keys, as its own would move it.
-    [slider, 'ArrowRight', 'next'], [slider, 'ArrowUp', 'previous-pass'], [slider, ' ', 'play'],
+    [slider, 'ArrowRight', 'next'],
+    [slider, 'ArrowUp', 'previous-pass'],
+    [slider, ' ', 'play'],
     // A field of text keeps every key; a button its Space and Enter.
-    [values, 'ArrowLeft', null], [values, 'p', null], [values, ' ', null],
-    [button, ' ', null], [button, 'Enter', null], [button, 'ArrowRight', 'next'], [button, 'c', 'compare'],
+    [values, 'ArrowLeft', null],
+    [values, 'p', null],
+    [values, ' ', null],
+    [button, ' ', null],
+    [button, 'Enter', null],
+    [button, 'ArrowRight', 'next'],
+    [button, 'c', 'compare'],
   ];
   for (const [target, key, action] of cases) {
-    assert.deepEqual(pressed(key, target), { action, prevented: action !== null }, `${key} on ${target.id}`);
+    assert.deepEqual(
+      pressed(key, target),
+      { action, prevented: action !== null },
+      `${key} on ${target.id}`,
+    );
   }
   for (const modifier of ['altKey', 'ctrlKey', 'metaKey']) {
-    assert.deepEqual(pressed('ArrowRight', undefined, { [modifier]: true }), { action: null, prevented: false });
+    assert.deepEqual(pressed('ArrowRight', undefined, { [modifier]: true }), {
+      action: null,
+      prevented: false,
+    });
   }
 });
 
@@ -100,7 +160,9 @@ test('each button names as its shortcuts the keys that the table gives to what i
   for (const [, id, shortcuts] of buttons) {
     const keys = Object.keys(keyActions).filter((key) => keyActions[key] === actionOf(id));
     // A letter is named once, in capitals, as ARIA names it.
-    const named = keys.filter((key) => !(key.length === 1 && key !== key.toUpperCase() && keys.includes(key.toUpperCase())));
+    const named = keys.filter(
+      (key) => !(key.length === 1 && key !== key.toUpperCase() && keys.includes(key.toUpperCase())),
+    );
     assert.deepEqual(shortcuts.split(' ').sort(), named.sort(), id);
   }
 });

@@ -8,10 +8,19 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
+import {
+  openPage,
+  parseSteps,
+  randomFrom,
+  runTrace,
+  startBrowserTest,
+} from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
-const { browser, work } = await startBrowserTest('node tests/page/page_predict_test.mjs path/to/bubble_trace', program);
+const { browser, work } = await startBrowserTest(
+  'node tests/page/page_predict_test.mjs path/to/bubble_trace',
+  program,
+);
 
 async function open(values, fragment = '', options = {}) {
   const opened = await openPage(browser, program, work, values, fragment, options);
@@ -30,7 +39,9 @@ function shown(page) {
       mark: document.getElementById('verdict').className,
       score: text('score'),
       said: text('announce'),
-      asked: [...document.querySelectorAll('.bar.asked')].map((bar) => [...bar.parentElement.children].indexOf(bar)),
+      asked: [...document.querySelectorAll('.bar.asked')].map((bar) =>
+        [...bar.parentElement.children].indexOf(bar),
+      ),
       address: location.hash,
     };
   });
@@ -88,7 +99,7 @@ async function answerAll(page, report, answerOf) {
     }
     assert.ok(answered.said.startsWith(answered.verdict.split(':')[0]), 'the verdict is said');
     if (kind !== 'compare' && answered.verdict.startsWith('Wrong')) {
-      await page.keyboard.press('ArrowRight');  // no second try: on to the next question
+      await page.keyboard.press('ArrowRight'); // no second try: on to the next question
     }
   }
   return met;
@@ -101,30 +112,38 @@ function questionsIn(report) {
   return { passes: 1, exchanges, comparisons: report.comparisons.length };
 }
 
-const scoreOf = (right, counts, rights) => `Score: right ${right} of ${counts.passes + counts.exchanges + counts.comparisons} ` +
+const scoreOf = (right, counts, rights) =>
+  `Score: right ${right} of ${counts.passes + counts.exchanges + counts.comparisons} ` +
   `(passes ${rights.passes} of ${counts.passes}, exchanges ${rights.exchanges} of ${counts.exchanges}, ` +
   `comparisons ${rights.comparisons} of ${counts.comparisons}).`;
 
 for (const [name, values] of [
   ['the worked example', [7, 2, 3, 8, 9, 1]],
-  ['random values with duplicates', (() => {
-    const random = randomFrom(18);
-    return Array.from({ length: 9 }, () => Math.floor(random() * 4));
-  })()],
+  [
+    'random values with duplicates',
+    (() => {
+      const random = randomFrom(18);
+      return Array.from({ length: 9 }, () => Math.floor(random() * 4));
+    })(),
+  ],
 ]) {
   test(`${name}: every right answer is graded right, by keyboard alone`, async () => {
     const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
     const truth = rightAnswers(report);
     const { page, problems } = await open(values);
-    const met = await answerAll(page, report, (kind, number) => (kind === 'passes' ? truth.passes : truth[kind](number)));
+    const met = await answerAll(page, report, (kind, number) =>
+      kind === 'passes' ? truth.passes : truth[kind](number),
+    );
     const counts = questionsIn(report);
     assert.equal(met.length, counts.passes + counts.exchanges + counts.comparisons);
     for (const m of met) {
       assert.match(m.verdict, /^Right: /, `${m.kind} ${m.number}`);
       assert.equal(m.mark, 'verdict right');
     }
-    assert.equal(met[0].verdict.split(';')[0],
-      `Right: ${report.totals.passes} passes: 1 + ${report.totals.passes - 1}, the most greater values before any one value`);
+    assert.equal(
+      met[0].verdict.split(';')[0],
+      `Right: ${report.totals.passes} passes: 1 + ${report.totals.passes - 1}, the most greater values before any one value`,
+    );
     const total = met.length;
     assert.equal((await shown(page)).score, scoreOf(total, counts, counts));
     assert.deepEqual(problems, []);
@@ -135,13 +154,25 @@ for (const [name, values] of [
     const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
     const truth = rightAnswers(report);
     const { page, problems } = await open(values);
-    const met = await answerAll(page, report, (kind, number) => (kind === 'passes' ? truth.passes + 1
-      : kind === 'exchanges' ? truth.exchanges(number) + 1 : (truth.compare(number) === 'x' ? 'k' : 'x')));
+    const met = await answerAll(page, report, (kind, number) =>
+      kind === 'passes'
+        ? truth.passes + 1
+        : kind === 'exchanges'
+          ? truth.exchanges(number) + 1
+          : truth.compare(number) === 'x'
+            ? 'k'
+            : 'x',
+    );
     for (const m of met) {
       assert.match(m.verdict, /^Wrong: /, `${m.kind} ${m.number}`);
       assert.equal(m.mark, 'verdict wrong');
       if (m.kind === 'exchanges') {
-        assert.match(m.verdict, new RegExp(`^Wrong: pass ${m.number} makes ${truth.exchanges(m.number)} exchanges?: it carries `));
+        assert.match(
+          m.verdict,
+          new RegExp(
+            `^Wrong: pass ${m.number} makes ${truth.exchanges(m.number)} exchanges?: it carries `,
+          ),
+        );
       }
       if (m.kind === 'compare') {
         const c = report.comparisons[m.number - 1];
@@ -150,7 +181,10 @@ for (const [name, values] of [
       }
     }
     const counts = questionsIn(report);
-    assert.equal((await shown(page)).score, scoreOf(0, counts, { passes: 0, exchanges: 0, comparisons: 0 }));
+    assert.equal(
+      (await shown(page)).score,
+      scoreOf(0, counts, { passes: 0, exchanges: 0, comparisons: 0 }),
+    );
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -171,7 +205,10 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   now = await shown(page);
   assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
   assert.match(now.said, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
-  assert.equal(now.score, 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.equal(
+    now.score,
+    'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+  );
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowRight');
   assert.deepEqual((await shown(page)).asked, [0, 1]);
@@ -192,21 +229,33 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   await page.keyboard.press('PageDown');
   now = await shown(page);
   assert.equal(now.step, 5);
-  assert.equal(now.score, 'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.',
+  );
   await page.keyboard.press('ArrowRight');
-  assert.equal((await shown(page)).question, 'How many exchanges will pass 2 make? Type a number, then Enter.');
+  assert.equal(
+    (await shown(page)).question,
+    'How many exchanges will pass 2 make? Type a number, then Enter.',
+  );
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   now = await shown(page);
   assert.equal(now.verdict, 'Right: pass 2 makes 1 exchange: it carries 8 from [3] to [4].');
-  assert.equal(now.score, 'Score: right 2 of 3 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 1); 4 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 2 of 3 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 1); 4 skipped.',
+  );
   await page.keyboard.press('Escape');
   assert.equal((await shown(page)).address, '#predict&step=5');
   // Home starts the questions afresh, with the first; P turns Predict off, and the address
   // says so.
   await page.keyboard.press('Home');
   now = await shown(page);
-  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.equal(
+    now.score,
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+  );
   assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
   await page.keyboard.press('Escape');
   await page.keyboard.press('p');
@@ -230,12 +279,23 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
 // still asks how many passes.
 test('nothing already shown is scored, and every question is counted', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
-  for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowLeft', 'ArrowLeft', 'ArrowLeft', 'p']) {
+  for (const key of [
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowLeft',
+    'ArrowLeft',
+    'ArrowLeft',
+    'p',
+  ]) {
     await page.keyboard.press(key);
   }
   let now = await shown(page);
   assert.equal(now.step, 0);
-  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
+  );
   for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight']) {
     await page.keyboard.press(key);
   }
@@ -243,18 +303,27 @@ test('nothing already shown is scored, and every question is counted', async () 
   assert.equal(now.step, 3);
   assert.match(now.question, /^\[3\] 8 and \[4\] 9 are compared next/);
   await page.keyboard.press('k');
-  assert.equal((await shown(page)).score, 'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.');
+  assert.equal(
+    (await shown(page)).score,
+    'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.',
+  );
   // The verdict holds the focus, where the arrows step on.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
   // End skips the rest: right, wrong and skipped add up to every question, 20 here.
   await page.keyboard.press('End');
   now = await shown(page);
-  assert.equal(now.score, 'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 19 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 19 skipped.',
+  );
   assert.deepEqual(problems, []);
   await page.close();
 
   const one = await open([5], '#predict&step=0');
-  assert.equal((await shown(one.page)).question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(
+    (await shown(one.page)).question,
+    'How many passes will the sort make? Type a number, then Enter.',
+  );
   // Enter in an empty field is no answer.
   await one.page.keyboard.press('Enter');
   assert.equal((await shown(one.page)).verdict, '');
@@ -275,7 +344,11 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   await page.keyboard.type('6');
   await page.keyboard.press('Enter');
   let now = await shown(page);
-  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/, 'the retry is 6, not 996');
+  assert.match(
+    now.verdict,
+    /^Right, but only the first try is scored, and it was wrong: 6 passes/,
+    'the retry is 6, not 996',
+  );
   assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
@@ -293,12 +366,20 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   for (const key of [' ', '+', '-']) {
     await page.keyboard.press(key);
   }
-  assert.deepEqual(await page.evaluate(() => [document.getElementById('speed').textContent,
-    document.getElementById('play-word').textContent]), ['2 steps/s', 'Play']);
+  assert.deepEqual(
+    await page.evaluate(() => [
+      document.getElementById('speed').textContent,
+      document.getElementById('play-word').textContent,
+    ]),
+    ['2 steps/s', 'Play'],
+  );
   await page.keyboard.press('Home');
   now = await shown(page);
   assert.equal(now.step, 0);
-  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.equal(
+    now.score,
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+  );
   assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
   assert.deepEqual(problems, []);
   await page.close();
@@ -306,7 +387,9 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
 
 test('a link with Predict and values opens on the first question about those values', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&values=5,1,4,2,8&step=0');
-  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  await page.waitForFunction(
+    () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+  );
   let now = await shown(page);
   assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
   assert.equal(now.address, '#predict&values=5,1,4,2,8&step=0');
@@ -348,23 +431,49 @@ test('stepping away from a question, ahead or back by more than one step', async
 // On a phone the question stands above the bars and the controls stick under them: each
 // pair asked about is in view above the controls, outlined, before it is answered.
 test('on a phone, the pair asked about is in view and outlined', async () => {
-  for (const [width, height] of [[375, 667], [320, 568], [360, 740]]) {
-    const { page, problems } = await open([7, 2, 3, 8, 9, 1, 6, 4], '#predict&step=0', { viewport: { width, height } });
+  for (const [width, height] of [
+    [375, 667],
+    [320, 568],
+    [360, 740],
+  ]) {
+    const { page, problems } = await open([7, 2, 3, 8, 9, 1, 6, 4], '#predict&step=0', {
+      viewport: { width, height },
+    });
     await page.keyboard.type('7');
     await page.keyboard.press('Enter');
-    for (let k = 1; k <= 7; k += 1) {  // the comparisons of pass 1
+    for (let k = 1; k <= 7; k += 1) {
+      // the comparisons of pass 1
       await page.keyboard.press('ArrowRight');
-      await page.waitForFunction(() => {
-        const floor = document.querySelector('.controls').getBoundingClientRect().top;
-        const asked = [...document.querySelectorAll('.bar.asked')];
-        return asked.length === 2 && asked.every((bar) => {
-          const box = bar.getBoundingClientRect();
-          return box.top >= 0 && box.bottom <= floor + 0.5;
-        });
-      }, null, { timeout: 2000 }).catch(() => assert.fail(`${width}x${height}, question ${k}: the pair asked about is hidden`));
-      const outline = await page.evaluate(() => [...document.querySelectorAll('.bar.asked .fill')]
-        .map((fill) => `${getComputedStyle(fill).outlineStyle} ${parseFloat(getComputedStyle(fill).outlineWidth) >= 2}`));
-      assert.deepEqual(outline, ['dotted true', 'dotted true'], `${width}x${height}, question ${k}`);
+      await page
+        .waitForFunction(
+          () => {
+            const floor = document.querySelector('.controls').getBoundingClientRect().top;
+            const asked = [...document.querySelectorAll('.bar.asked')];
+            return (
+              asked.length === 2 &&
+              asked.every((bar) => {
+                const box = bar.getBoundingClientRect();
+                return box.top >= 0 && box.bottom <= floor + 0.5;
+              })
+            );
+          },
+          null,
+          { timeout: 2000 },
+        )
+        .catch(() =>
+          assert.fail(`${width}x${height}, question ${k}: the pair asked about is hidden`),
+        );
+      const outline = await page.evaluate(() =>
+        [...document.querySelectorAll('.bar.asked .fill')].map(
+          (fill) =>
+            `${getComputedStyle(fill).outlineStyle} ${parseFloat(getComputedStyle(fill).outlineWidth) >= 2}`,
+        ),
+      );
+      assert.deepEqual(
+        outline,
+        ['dotted true', 'dotted true'],
+        `${width}x${height}, question ${k}`,
+      );
       await page.keyboard.press(k % 2 === 0 ? 'x' : 'k');
     }
     assert.deepEqual(problems, []);
@@ -377,32 +486,63 @@ test('on a phone, the pair asked about is in view and outlined', async () => {
 test('comparing the forms, Predict asks what each refinement saves', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&compare&step=0');
   let now = await shown(page);
-  assert.equal(now.question, 'How many comparisons does the early end save on this input? Type a number, then Enter.');
+  assert.equal(
+    now.question,
+    'How many comparisons does the early end save on this input? Type a number, then Enter.',
+  );
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
   // The question and its field in view above the controls, the lanes below them or not.
-  await page.waitForFunction(() => ['question', 'answer-number'].every((id) => {
-    const box = document.getElementById(id).getBoundingClientRect();
-    return box.top >= 0 && box.bottom <= document.querySelector('.controls').getBoundingClientRect().top;
-  }), null, { timeout: 2000 }).catch(() => assert.fail('the question asked is scrolled away for the lanes'));
+  await page
+    .waitForFunction(
+      () =>
+        ['question', 'answer-number'].every((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return (
+            box.top >= 0 &&
+            box.bottom <= document.querySelector('.controls').getBoundingClientRect().top
+          );
+        }),
+      null,
+      { timeout: 2000 },
+    )
+    .catch(() => assert.fail('the question asked is scrolled away for the lanes'));
   await page.keyboard.type('3');
   await page.keyboard.press('Enter');
-  assert.match((await shown(page)).verdict, /^Wrong: the early end saves 0 comparisons: no pass comes after/);
+  assert.match(
+    (await shown(page)).verdict,
+    /^Wrong: the early end saves 0 comparisons: no pass comes after/,
+  );
   await page.keyboard.type('0');
   await page.keyboard.press('Enter');
-  assert.match((await shown(page)).verdict, /^Right, but only the first try is scored, and it was wrong: the early end saves 0 comparisons/);
+  assert.match(
+    (await shown(page)).verdict,
+    /^Right, but only the first try is scored, and it was wrong: the early end saves 0 comparisons/,
+  );
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
-  assert.equal(now.question, 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
+  assert.equal(
+    now.question,
+    'How many comparisons do the shorter passes save on this input? Type a number, then Enter.',
+  );
   await page.keyboard.type('15');
   await page.keyboard.press('Enter');
   now = await shown(page);
-  assert.match(now.verdict, /^Right: the shorter passes save 15 comparisons: passes of full length compare again/);
-  assert.equal(now.score, 'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).');
+  assert.match(
+    now.verdict,
+    /^Right: the shorter passes save 15 comparisons: passes of full length compare again/,
+  );
+  assert.equal(
+    now.score,
+    'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).',
+  );
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
   assert.deepEqual([now.step, now.question], [2, ''], 'the lanes step on, unasked');
-  assert.equal(await page.textContent('.lane p'), 'textbook: comparisons 2 of 25, pass 1 of 5, exchanges 2 of 7');
+  assert.equal(
+    await page.textContent('.lane p'),
+    'textbook: comparisons 2 of 25, pass 1 of 5, exchanges 2 of 7',
+  );
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -413,7 +553,9 @@ test('comparing the forms, Predict asks what each refinement saves', async () =>
 function findable(page, texts) {
   return page.evaluate(async (wanted) => {
     const main = document.querySelector('main').innerText;
-    const found = wanted.filter((text) => main.includes(text) || window.find(text, true, false, true));
+    const found = wanted.filter(
+      (text) => main.includes(text) || window.find(text, true, false, true),
+    );
     getSelection().removeAllRanges();
     return found;
   }, texts);
@@ -422,42 +564,95 @@ function findable(page, texts) {
 // The slider's own total, its maximum, is read out as its value's range.
 async function inTree(page, texts) {
   const tree = await page.locator('body').ariaSnapshot();
-  const [valueText, max] = await page.evaluate(() => [document.getElementById('step').getAttribute('aria-valuetext'),
-    document.getElementById('step').max]);
-  return texts.filter((text) => tree.includes(text) || valueText.includes(text) || text === `of ${max}`);
+  const [valueText, max] = await page.evaluate(() => [
+    document.getElementById('step').getAttribute('aria-valuetext'),
+    document.getElementById('step').max,
+  ]);
+  return texts.filter(
+    (text) => tree.includes(text) || valueText.includes(text) || text === `of ${max}`,
+  );
 }
 
 // Predict's leaks, one row for each kind of question in the view that asks it: what would
 // give its answer (here, as the page words it) is nowhere to be found while it is open,
 // and is back once it is answered.
 const leaks = [
-  { name: 'the passes', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=0', keys: [],
-    hidden: ['before pass 1 of 6', '6 passes', '0 of 15', 'of 15'], answer: '6' },
-  { name: 'the passes of values from the address', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&values=5,1,4,2,8&step=0',
-    keys: [], hidden: ['before pass 1 of 3', '3 passes', '0 of 9', 'of 9'], answer: '3' },
-  { name: 'the passes of one value', values: [5], fragment: '#predict&step=0', keys: [],
-    hidden: ['pass 1 of 1', 'Sorted:', '1 pass,'], answer: '1' },
+  {
+    name: 'the passes',
+    values: [7, 2, 3, 8, 9, 1],
+    fragment: '#predict&step=0',
+    keys: [],
+    hidden: ['before pass 1 of 6', '6 passes', '0 of 15', 'of 15'],
+    answer: '6',
+  },
+  {
+    name: 'the passes of values from the address',
+    values: [7, 2, 3, 8, 9, 1],
+    fragment: '#predict&values=5,1,4,2,8&step=0',
+    keys: [],
+    hidden: ['before pass 1 of 3', '3 passes', '0 of 9', 'of 9'],
+    answer: '3',
+  },
+  {
+    name: 'the passes of one value',
+    values: [5],
+    fragment: '#predict&step=0',
+    keys: [],
+    hidden: ['pass 1 of 1', 'Sorted:', '1 pass,'],
+    answer: '1',
+  },
   // Pass 5 is the last that exchanges: its answer, 1, is every out-of-order pair left.
-  { name: 'the last pass\'s exchanges', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=14', keys: ['ArrowRight'],
-    hidden: ['out-of-order pairs left', '6 of 7', 'most greater values'], answer: '1' },
+  {
+    name: "the last pass's exchanges",
+    values: [7, 2, 3, 8, 9, 1],
+    fragment: '#predict&step=14',
+    keys: ['ArrowRight'],
+    hidden: ['out-of-order pairs left', '6 of 7', 'most greater values'],
+    answer: '1',
+  },
   // A comparison's question names its pair; the step it asks about is not shown before.
-  { name: 'a comparison', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&step=0', keys: ['Digit6', 'Enter', 'ArrowRight'],
-    hidden: ['compares [0] 7 > [1] 2: exchanged', 'comparisons 1 of'], answer: 'x' },
-  { name: 'what the early end saves', values: [7, 2, 3, 8, 9, 1], fragment: '#predict&compare&step=0', keys: [],
-    hidden: ['of 25', 'of 30', 'of 15', 'pass 1 of 6', 'textbook: comparisons'], answer: '0' },
-  { name: 'what the shorter passes save', values: [5, 1, 4, 2, 8], fragment: '#predict&compare&step=0',
-    keys: ['Digit0', 'Enter', 'ArrowRight'], hidden: ['of 16', 'of 12', 'of 10', 'of 9', 'pass 1 of 3', 'both (this sort): comparisons'], answer: '3' },
+  {
+    name: 'a comparison',
+    values: [7, 2, 3, 8, 9, 1],
+    fragment: '#predict&step=0',
+    keys: ['Digit6', 'Enter', 'ArrowRight'],
+    hidden: ['compares [0] 7 > [1] 2: exchanged', 'comparisons 1 of'],
+    answer: 'x',
+  },
+  {
+    name: 'what the early end saves',
+    values: [7, 2, 3, 8, 9, 1],
+    fragment: '#predict&compare&step=0',
+    keys: [],
+    hidden: ['of 25', 'of 30', 'of 15', 'pass 1 of 6', 'textbook: comparisons'],
+    answer: '0',
+  },
+  {
+    name: 'what the shorter passes save',
+    values: [5, 1, 4, 2, 8],
+    fragment: '#predict&compare&step=0',
+    keys: ['Digit0', 'Enter', 'ArrowRight'],
+    hidden: ['of 16', 'of 12', 'of 10', 'of 9', 'pass 1 of 3', 'both (this sort): comparisons'],
+    answer: '3',
+  },
 ];
 
 for (const leak of leaks) {
   test(`while Predict asks ${leak.name}, nothing on the page gives the answer`, async () => {
-    for (const viewport of [{ width: 360, height: 740 }, { width: 1920, height: 1080 }]) {
+    for (const viewport of [
+      { width: 360, height: 740 },
+      { width: 1920, height: 1080 },
+    ]) {
       const { page, problems } = await open(leak.values, leak.fragment, { viewport });
       for (const key of leak.keys) {
         await page.keyboard.press(key);
       }
-      await page.waitForFunction(() => document.getElementById('question').checkVisibility() &&
-        document.getElementById('question').textContent !== '' && document.getElementById('verdict').textContent === '');
+      await page.waitForFunction(
+        () =>
+          document.getElementById('question').checkVisibility() &&
+          document.getElementById('question').textContent !== '' &&
+          document.getElementById('verdict').textContent === '',
+      );
       const size = `${viewport.width}x${viewport.height}`;
       assert.notEqual((await shown(page)).question, '', size);
       assert.deepEqual(await findable(page, leak.hidden), [], `${size}: found while asked`);
@@ -469,8 +664,11 @@ for (const leak of leaks) {
         await page.keyboard.press('Enter');
       }
       assert.match((await shown(page)).verdict, /^Right: /, size);
-      assert.deepEqual(await findable(page, leak.hidden), leak.hidden,
-        `${size}: back once answered`);
+      assert.deepEqual(
+        await findable(page, leak.hidden),
+        leak.hidden,
+        `${size}: back once answered`,
+      );
       assert.deepEqual(problems, []);
       await page.close();
     }
@@ -481,7 +679,7 @@ for (const leak of leaks) {
 // either view; a step seen in one view is not asked in the other; Home and a new address
 // ask afresh, as a load does.
 test('every question passed is counted once, in either view, and Home and the address start afresh', async () => {
-  const values = [5, 1, 4, 2, 8];  // 12 questions of the sort's own, and 2 of what the refinements save
+  const values = [5, 1, 4, 2, 8]; // 12 questions of the sort's own, and 2 of what the refinements save
   const keys = async (page, list) => {
     for (const key of list) {
       await page.keyboard.press(key);
@@ -490,14 +688,35 @@ test('every question passed is counted once, in either view, and Home and the ad
   let { page, problems } = await open(values, '#predict&step=0');
   // The passes answered; in the forms, their first question left and five steps taken: the
   // savings, comparisons 1 to 5 and pass 2's exchanges passed, unanswered.
-  await keys(page, ['Digit3', 'Enter', 'c', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'c']);
+  await keys(page, [
+    'Digit3',
+    'Enter',
+    'c',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'c',
+  ]);
   let now = await shown(page);
   assert.equal(now.step, 5);
-  assert.equal(now.score, 'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.',
+  );
   await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight']);
-  assert.deepEqual([(await shown(page)).step, (await shown(page)).question], [5, ''], 'steps seen in the forms are not asked');
+  assert.deepEqual(
+    [(await shown(page)).step, (await shown(page)).question],
+    [5, ''],
+    'steps seen in the forms are not asked',
+  );
   await page.keyboard.press('ArrowRight');
-  assert.match((await shown(page)).question, /^\[1\] 4 and \[2\] 2 are compared next/, 'the first step not seen is');
+  assert.match(
+    (await shown(page)).question,
+    /^\[1\] 4 and \[2\] 2 are compared next/,
+    'the first step not seen is',
+  );
   assert.deepEqual(problems, []);
   await page.close();
 
@@ -506,7 +725,10 @@ test('every question passed is counted once, in either view, and Home and the ad
   await keys(page, ['End', 'p']);
   now = await shown(page);
   assert.equal(now.step, 16);
-  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.',
+  );
   assert.deepEqual(problems, []);
   await page.close();
 
@@ -515,31 +737,58 @@ test('every question passed is counted once, in either view, and Home and the ad
   ({ page, problems } = await open(values, '#compare&step=0'));
   await keys(page, ['ArrowRight', 'c', 'ArrowLeft', 'p', 'c']);
   now = await shown(page);
-  assert.deepEqual([now.step, now.question, now.score],
-    [0, '', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
+  assert.deepEqual(
+    [now.step, now.question, now.score],
+    [
+      0,
+      '',
+      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
+    ],
+  );
   // Home asks afresh, the savings first, with the lanes' totals withheld.
   await page.keyboard.press('Home');
   now = await shown(page);
   assert.equal(now.step, 0);
-  assert.equal(now.question, 'How many comparisons does the early end save on this input? Type a number, then Enter.');
-  assert.equal(now.score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.equal(
+    now.question,
+    'How many comparisons does the early end save on this input? Type a number, then Enter.',
+  );
+  assert.equal(
+    now.score,
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+  );
   assert.deepEqual(await findable(page, ['of 16', 'of 9']), []);
   // Answered, the lanes say this sort's passes: back in the sort's own view they are not
   // asked, but the first comparison is.
   await keys(page, ['Digit1', 'Enter', 'ArrowRight', 'Digit3', 'Enter', 'c']);
   now = await shown(page);
-  assert.equal(now.score, 'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.');
+  assert.equal(
+    now.score,
+    'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.',
+  );
   assert.match((await shown(page)).question, /^\[0\] 5 and \[1\] 1 are compared next/);
 
   await page.keyboard.press('x');
   // A new address asks as a load does: afresh, what is before its step skipped.
-  await page.evaluate(() => { location.hash = '#predict&step=0'; });
-  await page.waitForFunction(() => document.getElementById('question').textContent.startsWith('How many passes'));
-  assert.equal((await shown(page)).score, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).');
-  await page.evaluate(() => { location.hash = '#predict&step=3'; });
+  await page.evaluate(() => {
+    location.hash = '#predict&step=0';
+  });
+  await page.waitForFunction(() =>
+    document.getElementById('question').textContent.startsWith('How many passes'),
+  );
+  assert.equal(
+    (await shown(page)).score,
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+  );
+  await page.evaluate(() => {
+    location.hash = '#predict&step=3';
+  });
   await page.waitForFunction(() => document.getElementById('step').value === '3');
   now = await shown(page);
-  assert.deepEqual([now.question, now.score], ['', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
+  assert.deepEqual(
+    [now.question, now.score],
+    ['', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.'],
+  );
   await keys(page, ['ArrowLeft', 'ArrowRight']);
   assert.equal((await shown(page)).question, '', 'a step the address showed is not asked');
   assert.deepEqual(problems, []);

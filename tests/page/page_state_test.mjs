@@ -12,7 +12,15 @@ import { after, test } from 'node:test';
 
 import { keyAction, readKeys } from '../../trace/page/script/page_keys.js';
 import { answerTyped, playOn, press, slide, stepsEnd } from '../../trace/page/script/page_state.js';
-import { addressOf, moduleStarted, openPage, presetCount, sortPreset, sortValuesTyped, takeAddress } from '../../trace/page/script/page_values.js';
+import {
+  addressOf,
+  moduleStarted,
+  openPage,
+  presetCount,
+  sortPreset,
+  sortValuesTyped,
+  takeAddress,
+} from '../../trace/page/script/page_values.js';
 import { scoreOf } from '../../trace/page/script/predict.js';
 import { scoreWords } from '../../trace/page/script/words.js';
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
@@ -25,17 +33,21 @@ after(() => rmSync(work, { recursive: true, force: true }));
 // The page's table of keys, as the program writes it into the page.
 const page = join(work, 'keys.html');
 runTrace(program, ['--html', page, '1']);
-const pageKeys = readKeys(/<script type="application\/json" id="key-actions">([^<]*)<\/script>/
-  .exec(readFileSync(page, 'utf8'))[1]);
+const pageKeys = readKeys(
+  /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(
+    readFileSync(page, 'utf8'),
+  )[1],
+);
 
 // sortValues sorts text as the page's own sort does: { record }, the record the page holds,
 // or { message }.
 function sortValues(text) {
   const result = spawnSync(program, ['--json'], { input: text, encoding: 'utf8' });
-  return result.status === 0 ? { record: JSON.parse(embeddedRecord(program, work, JSON.parse(result.stdout).input)) }
+  return result.status === 0
+    ? { record: JSON.parse(embeddedRecord(program, work, JSON.parse(result.stdout).input)) }
     : { message: result.stderr.trim().replace(/^bubble_trace: /, '') };
 }
-const worked = sortValues('7 2 3 8 9 1').record;  // passes end at steps 5, 9, 12, 14, 15
+const worked = sortValues('7 2 3 8 9 1').record; // passes end at steps 5, 9, 12, 14, 15
 
 // opened is the page at hash, its sort started.
 function opened(hash, record = worked) {
@@ -48,9 +60,16 @@ function opened(hash, record = worked) {
 // and whether Play plays at which speed.
 function summary(state) {
   const { pending } = state.predict;
-  return [`step ${state.step}`, state.predicting ? 'predict' : '', state.comparing ? 'compare' : '',
+  return [
+    `step ${state.step}`,
+    state.predicting ? 'predict' : '',
+    state.comparing ? 'compare' : '',
     pending === null ? '' : `asks ${pending.kind}${pending.number ?? ''}`,
-    state.playing === null ? '' : 'playing', `speed ${state.speed}`].filter((part) => part !== '').join(' ');
+    state.playing === null ? '' : 'playing',
+    `speed ${state.speed}`,
+  ]
+    .filter((part) => part !== '')
+    .join(' ');
 }
 
 const score = (state) => scoreWords(scoreOf(state.predict));
@@ -61,64 +80,126 @@ const score = (state) => scoreWords(scoreOf(state.predict));
 test('each key does what it says, in each mode, from a few states', () => {
   const rows = {
     '#step=0': {
-      play: 'step 0 playing speed 1', predict: 'step 0 predict asks passes speed 1', compare: 'step 0 compare speed 1',
-      exchanged: null, kept: null, faster: 'step 0 speed 2', slower: 'step 0 speed 0',
-      first: 'step 0 speed 1', last: 'step 15 speed 1', previous: 'step 0 speed 1', next: 'step 1 speed 1',
-      'previous-pass': 'step 0 speed 1', 'next-pass': 'step 5 speed 1',
+      play: 'step 0 playing speed 1',
+      predict: 'step 0 predict asks passes speed 1',
+      compare: 'step 0 compare speed 1',
+      exchanged: null,
+      kept: null,
+      faster: 'step 0 speed 2',
+      slower: 'step 0 speed 0',
+      first: 'step 0 speed 1',
+      last: 'step 15 speed 1',
+      previous: 'step 0 speed 1',
+      next: 'step 1 speed 1',
+      'previous-pass': 'step 0 speed 1',
+      'next-pass': 'step 5 speed 1',
     },
     '#step=7': {
-      play: 'step 7 playing speed 1', predict: 'step 7 predict speed 1', compare: 'step 7 compare speed 1',
-      exchanged: null, kept: null, faster: 'step 7 speed 2', slower: 'step 7 speed 0',
-      first: 'step 0 speed 1', last: 'step 15 speed 1', previous: 'step 6 speed 1', next: 'step 8 speed 1',
-      'previous-pass': 'step 5 speed 1', 'next-pass': 'step 9 speed 1',
+      play: 'step 7 playing speed 1',
+      predict: 'step 7 predict speed 1',
+      compare: 'step 7 compare speed 1',
+      exchanged: null,
+      kept: null,
+      faster: 'step 7 speed 2',
+      slower: 'step 7 speed 0',
+      first: 'step 0 speed 1',
+      last: 'step 15 speed 1',
+      previous: 'step 6 speed 1',
+      next: 'step 8 speed 1',
+      'previous-pass': 'step 5 speed 1',
+      'next-pass': 'step 9 speed 1',
     },
     // Play at the end starts again from the input.
     '#step=15': {
-      play: 'step 0 playing speed 1', predict: 'step 15 predict speed 1', compare: 'step 15 compare speed 1',
-      exchanged: null, kept: null, faster: 'step 15 speed 2', slower: 'step 15 speed 0',
-      first: 'step 0 speed 1', last: 'step 15 speed 1', previous: 'step 14 speed 1', next: 'step 15 speed 1',
-      'previous-pass': 'step 14 speed 1', 'next-pass': 'step 15 speed 1',
+      play: 'step 0 playing speed 1',
+      predict: 'step 15 predict speed 1',
+      compare: 'step 15 compare speed 1',
+      exchanged: null,
+      kept: null,
+      faster: 'step 15 speed 2',
+      slower: 'step 15 speed 0',
+      first: 'step 0 speed 1',
+      last: 'step 15 speed 1',
+      previous: 'step 14 speed 1',
+      next: 'step 15 speed 1',
+      'previous-pass': 'step 14 speed 1',
+      'next-pass': 'step 15 speed 1',
     },
     // Past this sort's end the forms go on: a pass is then one of a form still going.
     '#compare&step=15': {
-      play: 'step 15 compare playing speed 1', predict: 'step 15 predict compare speed 1', compare: 'step 15 speed 1',
-      exchanged: null, kept: null, faster: 'step 15 compare speed 2', slower: 'step 15 compare speed 0',
-      first: 'step 0 compare speed 1', last: 'step 30 compare speed 1', previous: 'step 14 compare speed 1',
-      next: 'step 16 compare speed 1', 'previous-pass': 'step 14 compare speed 1', 'next-pass': 'step 20 compare speed 1',
+      play: 'step 15 compare playing speed 1',
+      predict: 'step 15 predict compare speed 1',
+      compare: 'step 15 speed 1',
+      exchanged: null,
+      kept: null,
+      faster: 'step 15 compare speed 2',
+      slower: 'step 15 compare speed 0',
+      first: 'step 0 compare speed 1',
+      last: 'step 30 compare speed 1',
+      previous: 'step 14 compare speed 1',
+      next: 'step 16 compare speed 1',
+      'previous-pass': 'step 14 compare speed 1',
+      'next-pass': 'step 20 compare speed 1',
     },
     // The passes asked: the right arrow leaves the question for the first comparison.
     '#predict&step=0': {
-      play: 'step 0 predict asks passes playing speed 1', predict: 'step 0 speed 1',
-      compare: 'step 0 predict compare asks earlyEndSaves speed 1', exchanged: null, kept: null,
-      faster: 'step 0 predict asks passes speed 2', slower: 'step 0 predict asks passes speed 0',
-      first: 'step 0 predict asks passes speed 1', last: 'step 15 predict speed 1',
-      previous: 'step 0 predict asks passes speed 1', next: 'step 1 predict speed 1',
-      'previous-pass': 'step 0 predict asks passes speed 1', 'next-pass': 'step 5 predict speed 1',
+      play: 'step 0 predict asks passes playing speed 1',
+      predict: 'step 0 speed 1',
+      compare: 'step 0 predict compare asks earlyEndSaves speed 1',
+      exchanged: null,
+      kept: null,
+      faster: 'step 0 predict asks passes speed 2',
+      slower: 'step 0 predict asks passes speed 0',
+      first: 'step 0 predict asks passes speed 1',
+      last: 'step 15 predict speed 1',
+      previous: 'step 0 predict asks passes speed 1',
+      next: 'step 1 predict speed 1',
+      'previous-pass': 'step 0 predict asks passes speed 1',
+      'next-pass': 'step 5 predict speed 1',
     },
     // A comparison asked: X and K answer it and show its step.
     '#predict&step=7': {
-      play: 'step 7 predict asks compare8 playing speed 1', predict: 'step 7 speed 1', compare: 'step 7 predict compare speed 1',
-      exchanged: 'step 8 predict speed 1', kept: 'step 8 predict speed 1',
-      faster: 'step 7 predict asks compare8 speed 2', slower: 'step 7 predict asks compare8 speed 0',
-      first: 'step 0 predict asks passes speed 1', last: 'step 15 predict speed 1', previous: 'step 6 predict speed 1',
-      next: 'step 8 predict speed 1', 'previous-pass': 'step 5 predict speed 1', 'next-pass': 'step 9 predict speed 1',
+      play: 'step 7 predict asks compare8 playing speed 1',
+      predict: 'step 7 speed 1',
+      compare: 'step 7 predict compare speed 1',
+      exchanged: 'step 8 predict speed 1',
+      kept: 'step 8 predict speed 1',
+      faster: 'step 7 predict asks compare8 speed 2',
+      slower: 'step 7 predict asks compare8 speed 0',
+      first: 'step 0 predict asks passes speed 1',
+      last: 'step 15 predict speed 1',
+      previous: 'step 6 predict speed 1',
+      next: 'step 8 predict speed 1',
+      'previous-pass': 'step 5 predict speed 1',
+      'next-pass': 'step 9 predict speed 1',
     },
     // Comparing, the questions are what the refinements save, at step 0 alone.
     '#predict&compare&step=0': {
-      play: 'step 0 predict compare asks earlyEndSaves playing speed 1', predict: 'step 0 compare speed 1',
-      compare: 'step 0 predict asks passes speed 1', exchanged: null, kept: null,
-      faster: 'step 0 predict compare asks earlyEndSaves speed 2', slower: 'step 0 predict compare asks earlyEndSaves speed 0',
-      first: 'step 0 predict compare asks earlyEndSaves speed 1', last: 'step 30 predict compare speed 1',
-      previous: 'step 0 predict compare asks earlyEndSaves speed 1', next: 'step 1 predict compare speed 1',
-      'previous-pass': 'step 0 predict compare asks earlyEndSaves speed 1', 'next-pass': 'step 5 predict compare speed 1',
+      play: 'step 0 predict compare asks earlyEndSaves playing speed 1',
+      predict: 'step 0 compare speed 1',
+      compare: 'step 0 predict asks passes speed 1',
+      exchanged: null,
+      kept: null,
+      faster: 'step 0 predict compare asks earlyEndSaves speed 2',
+      slower: 'step 0 predict compare asks earlyEndSaves speed 0',
+      first: 'step 0 predict compare asks earlyEndSaves speed 1',
+      last: 'step 30 predict compare speed 1',
+      previous: 'step 0 predict compare asks earlyEndSaves speed 1',
+      next: 'step 1 predict compare speed 1',
+      'previous-pass': 'step 0 predict compare asks earlyEndSaves speed 1',
+      'next-pass': 'step 5 predict compare speed 1',
     },
   };
   for (const [hash, expected] of Object.entries(rows)) {
-    assert.deepEqual(Object.keys(expected).sort(), [...new Set(Object.values(pageKeys))].sort(), `${hash}: every action`);
+    assert.deepEqual(
+      Object.keys(expected).sort(),
+      [...new Set(Object.values(pageKeys))].sort(),
+      `${hash}: every action`,
+    );
     for (const [action, after] of Object.entries(expected)) {
       const state = opened(hash);
       if (hash === '#predict&step=7') {
-        press(state, 'next');  // the comparison asked
+        press(state, 'next'); // the comparison asked
       }
       const out = press(state, action, 0);
       assert.equal(out === null ? null : summary(state), after, `${hash} ${action}`);
@@ -155,14 +236,14 @@ test('a key stops Play or leaves it playing as its button does, and says what it
 
 test('Play keeps to its speed by the clock, says only the ends of passes, and stops at the end', () => {
   const state = opened('#step=0');
-  press(state, 'play', 1000);  // 2 steps a second
+  press(state, 'play', 1000); // 2 steps a second
   assert.equal(playOn(state, 1400).draw, false, 'no step is due yet');
   assert.equal(playOn(state, 1500).said, null);
   assert.equal(state.step, 1);
   // A late tick goes on to the step due by then, and says the end of the pass it passed.
   assert.match(playOn(state, 4000).said, /^End of pass 1 of 6: 3 exchanges\.$/);
   assert.equal(state.step, 6);
-  press(state, 'faster', 4000);  // 5 steps a second, from here
+  press(state, 'faster', 4000); // 5 steps a second, from here
   playOn(state, 5000);
   assert.equal(state.step, 11);
   assert.match(playOn(state, 9000).said, /^Sorted/);
@@ -172,13 +253,13 @@ test('Play keeps to its speed by the clock, says only the ends of passes, and st
   assert.match(out.said, /^Sorted: 6 passes.* Stopped at step 15 of 15\.$/);
 });
 
-test('the keys are the page\'s but typed into a field, with a modifier, or Space on a button', () => {
+test("the keys are the page's but typed into a field, with a modifier, or Space on a button", () => {
   const body = { tag: 'BODY' };
   const rows = [
     // key, where the focus is, with a modifier, the action
     ['ArrowRight', body, false, 'next'],
     ['ArrowRight', body, true, null],
-    ['p', body, true, null],  // Ctrl-P prints
+    ['p', body, true, null], // Ctrl-P prints
     [' ', body, false, 'play'],
     [' ', { tag: 'BUTTON', type: 'submit', id: 'next' }, false, null],
     ['Enter', body, false, null],
@@ -195,35 +276,74 @@ test('the keys are the page\'s but typed into a field, with a modifier, or Space
     ['-', { tag: 'INPUT', type: 'text', id: 'answer-number' }, false, null],
   ];
   for (const [key, target, modified, action] of rows) {
-    assert.equal(keyAction(key, target, modified, pageKeys), action, `${key} on ${target.id ?? target.tag}`);
+    assert.equal(
+      keyAction(key, target, modified, pageKeys),
+      action,
+      `${key} on ${target.id ?? target.tag}`,
+    );
   }
 });
 
 // The sequences that once miscounted: each question passed is counted once, in either view.
 test('Predict counts each question passed once through the keys, in either view', () => {
   const worked5 = sortValues('5 1 4 2 8').record;
-  const keys = (state, list) => list.forEach((key) => (/^\d+$/.test(key) ? answerTyped(state, key) : press(state, pageKeys[key])));
+  const keys = (state, list) =>
+    list.forEach((key) =>
+      /^\d+$/.test(key) ? answerTyped(state, key) : press(state, pageKeys[key]),
+    );
   let state = opened('#predict&step=0', worked5);
-  keys(state, ['3', 'c', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'c']);
+  keys(state, [
+    '3',
+    'c',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'ArrowRight',
+    'c',
+  ]);
   assert.equal(state.step, 5);
-  assert.equal(score(state), 'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.');
+  assert.equal(
+    score(state),
+    'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.',
+  );
   keys(state, ['ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight']);
-  assert.deepEqual([state.step, state.predict.pending], [5, null], 'steps seen in the forms are not asked');
+  assert.deepEqual(
+    [state.step, state.predict.pending],
+    [5, null],
+    'steps seen in the forms are not asked',
+  );
   press(state, 'next');
   assert.deepEqual(state.predict.pending, { kind: 'compare', number: 6 });
 
   state = opened('#compare&step=0', worked5);
   keys(state, ['End', 'p']);
-  assert.equal(score(state), 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.');
+  assert.equal(
+    score(state),
+    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.',
+  );
 
   state = opened('#compare&step=0', worked5);
   keys(state, ['ArrowRight', 'c', 'ArrowLeft', 'p', 'c']);
-  assert.deepEqual([state.step, state.predict.pending, score(state)],
-    [0, null, 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
+  assert.deepEqual(
+    [state.step, state.predict.pending, score(state)],
+    [
+      0,
+      null,
+      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
+    ],
+  );
   keys(state, ['Home']);
-  assert.deepEqual(state.predict.pending, { kind: 'earlyEndSaves' }, 'Home asks afresh, the savings first');
+  assert.deepEqual(
+    state.predict.pending,
+    { kind: 'earlyEndSaves' },
+    'Home asks afresh, the savings first',
+  );
   keys(state, ['1', 'ArrowRight', '3', 'c']);
-  assert.equal(score(state), 'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.');
+  assert.equal(
+    score(state),
+    'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.',
+  );
   assert.deepEqual(state.predict.pending, { kind: 'compare', number: 1 });
 });
 
@@ -231,7 +351,7 @@ test('an answer is graded once; a wrong number is tried again and the focus goes
   const state = opened('#predict&step=0');
   const rows = [
     // the answer typed, the focus after it, what is said
-    ['x', null, null],  // not a number: nothing
+    ['x', null, null], // not a number: nothing
     ['5', 'retry', /^Wrong.*Try again/],
     ['6', 'verdict', /^Right/],
   ];
@@ -240,7 +360,10 @@ test('an answer is graded once; a wrong number is tried again and the focus goes
     assert.equal(out.focus, focus, text);
     assert.match(out.said ?? '', said ?? /^$/, text);
   }
-  assert.equal(score(state), 'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).');
+  assert.equal(
+    score(state),
+    'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+  );
   assert.equal(press(state, 'next').focus, 'question', 'a comparison is answered with X and K');
   assert.equal(press(state, 'exchanged').focus, 'verdict');
   assert.equal(state.step, 1);
@@ -249,18 +372,35 @@ test('an answer is graded once; a wrong number is tried again and the focus goes
 test('values typed are sorted and shown from the first step, and bad ones leave the page as it was', () => {
   const state = opened('#step=4');
   let out = sortValuesTyped(state, '3 1 2');
-  assert.deepEqual([state.step, state.typed, state.record.input, out.field, state.valuesError], [0, true, [3, 1, 2], '3 1 2', '']);
+  assert.deepEqual(
+    [state.step, state.typed, state.record.input, out.field, state.valuesError],
+    [0, true, [3, 1, 2], '3 1 2', ''],
+  );
   out = sortValuesTyped(state, '3 x 2');
   assert.deepEqual([state.record.input, out.field, out.draw], [[3, 1, 2], null, false]);
   assert.match(state.valuesError, /x/);
   assert.match(out.said, /^The values were not sorted/);
   out = sortPreset(state, 'preset-reversed', '4');
-  assert.deepEqual([state.record.input, out.field, state.valuesError, state.countNote], [[4, 3, 2, 1], '4 3 2 1', '', '']);
+  assert.deepEqual(
+    [state.record.input, out.field, state.valuesError, state.countNote],
+    [[4, 3, 2, 1], '4 3 2 1', '', ''],
+  );
   out = sortPreset(state, 'preset-sorted', '300');
   assert.equal(state.record.count, 200);
-  assert.match(out.said, /^The count 300 is more than 200, so 200 values were made\. 200 values, 1 pass, /);
+  assert.match(
+    out.said,
+    /^The count 300 is more than 200, so 200 values were made\. 200 values, 1 pass, /,
+  );
   assert.equal(state.countNote, presetCount('300').note);
-  const counts = [['', 20], ['abc', 20], ['7', 7], [' 7 ', 7], ['7.9', 7], ['-3', 0], ['1e3', 200]];
+  const counts = [
+    ['', 20],
+    ['abc', 20],
+    ['7', 7],
+    [' 7 ', 7],
+    ['7.9', 7],
+    ['-3', 0],
+    ['1e3', 200],
+  ];
   for (const [given, count] of counts) {
     assert.equal(presetCount(given).count, count, `"${given}"`);
     assert.equal(presetCount(given).note === null, given.trim() === '7', `"${given}"`);
@@ -269,8 +409,12 @@ test('values typed are sorted and shown from the first step, and bad ones leave 
 
 test('the address is read back as the page writes it, in every mode, typed values too', () => {
   const walks = [
-    ['#step=0', []], ['#step=0', ['next-pass', 'next']], ['#step=0', ['last']],
-    ['#predict&step=0', ['next', 'next']], ['#compare&step=0', ['last']], ['#predict&compare&step=3', []],
+    ['#step=0', []],
+    ['#step=0', ['next-pass', 'next']],
+    ['#step=0', ['last']],
+    ['#predict&step=0', ['next', 'next']],
+    ['#compare&step=0', ['last']],
+    ['#predict&compare&step=3', []],
   ];
   for (const [hash, actions] of walks) {
     for (const values of [null, '9 3 5 1']) {
@@ -282,7 +426,11 @@ test('the address is read back as the page writes it, in every mode, typed value
       const read = opened(`#${addressOf(state)}`);
       const shown = (s) => [s.step, s.predicting, s.comparing, s.typed, s.record.input];
       assert.deepEqual(shown(read), shown(state), `${hash} ${values} ${actions}`);
-      assert.deepEqual(takeAddress(state, `#${addressOf(state)}`).draw, false, 'the address written changes nothing');
+      assert.deepEqual(
+        takeAddress(state, `#${addressOf(state)}`).draw,
+        false,
+        'the address written changes nothing',
+      );
     }
   }
 });
@@ -292,8 +440,13 @@ test('an address taken moves the page as it says, asks afresh in Predict, and sa
   let out = takeAddress(state, '#step=9');
   assert.deepEqual([state.step, out.address], [9, false]);
   out = takeAddress(state, '#predict&step=3');
-  assert.deepEqual([summary(state), score(state)],
-    ['step 3 predict speed 1', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.']);
+  assert.deepEqual(
+    [summary(state), score(state)],
+    [
+      'step 3 predict speed 1',
+      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
+    ],
+  );
   out = takeAddress(state, '#predict&step=0');
   assert.equal(summary(state), 'step 0 predict asks passes speed 1');
   out = takeAddress(state, '#step=99&step=2&colour=red');
@@ -304,7 +457,11 @@ test('an address taken moves the page as it says, asks afresh in Predict, and sa
   assert.deepEqual([state.record.input, state.step, stepsEnd(state)], [[4, 1, 3], 3, 3]);
   assert.match(state.linkProblem, /99/);
   takeAddress(state, '#values=4,x&step=1');
-  assert.deepEqual([state.record.input, state.step], [[4, 1, 3], 1], 'values not sorted leave those shown');
+  assert.deepEqual(
+    [state.record.input, state.step],
+    [[4, 1, 3], 1],
+    'values not sorted leave those shown',
+  );
   takeAddress(state, '#step=2');
   assert.equal(state.linkProblem, '');
 });
@@ -312,7 +469,12 @@ test('an address taken moves the page as it says, asks afresh in Predict, and sa
 test('the slider moves to its step within the steps there are, and stops Play', () => {
   const state = opened('#step=0');
   press(state, 'play', 0);
-  const rows = [[7, 7], [99, 15], [-1, 0], [0, 0]];
+  const rows = [
+    [7, 7],
+    [99, 15],
+    [-1, 0],
+    [0, 0],
+  ];
   for (const [k, step] of rows) {
     slide(state, k);
     assert.deepEqual([state.step, state.playing], [step, null], `${k}`);

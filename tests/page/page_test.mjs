@@ -14,10 +14,20 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { laneAt, laneWords, makeLane } from '../../trace/page/script/forms.js';
-import { embeddedRecord, openPage, parseSteps, randomFrom, runTrace, startBrowserTest } from '../support/trace_tools.mjs';
+import {
+  embeddedRecord,
+  openPage,
+  parseSteps,
+  randomFrom,
+  runTrace,
+  startBrowserTest,
+} from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
-const { browser, work } = await startBrowserTest('node tests/page/page_test.mjs path/to/bubble_trace', program);
+const { browser, work } = await startBrowserTest(
+  'node tests/page/page_test.mjs path/to/bubble_trace',
+  program,
+);
 
 // The page of values, or with moduleless, the page as a build without the module makes it.
 function open(values, fragment = '', moduleless = false) {
@@ -36,7 +46,8 @@ function shown(page) {
     const text = (id) => document.getElementById(id).textContent;
     return {
       step: Number(document.getElementById('step').value),
-      slider: `${document.getElementById('step').min}..${document.getElementById('step').max}: ` +
+      slider:
+        `${document.getElementById('step').min}..${document.getElementById('step').max}: ` +
         document.getElementById('step').getAttribute('aria-valuetext'),
       pass: text('pass'),
       bound: text('bound'),
@@ -47,9 +58,14 @@ function shown(page) {
       done: document.getElementById('done').hidden ? '' : text('done'),
       values: [...document.querySelectorAll('#values span')].map((cell) => cell.textContent),
       greater: [...document.querySelectorAll('#greater span')].map((cell) => cell.textContent),
-      bars: [...document.querySelectorAll('.bar')].map((bar) => `${bar.className}|${bar.firstChild.style.height}`),
-      code: [...document.querySelectorAll('#code .line.current')].map((line) => line.textContent.trim()),
-      pair: getComputedStyle(document.getElementById('pair')).display === 'none' ? '' : text('pair'),
+      bars: [...document.querySelectorAll('.bar')].map(
+        (bar) => `${bar.className}|${bar.firstChild.style.height}`,
+      ),
+      code: [...document.querySelectorAll('#code .line.current')].map((line) =>
+        line.textContent.trim(),
+      ),
+      pair:
+        getComputedStyle(document.getElementById('pair')).display === 'none' ? '' : text('pair'),
       announced: text('announce'),
       address: location.hash,
     };
@@ -72,20 +88,24 @@ function expected(report, k, prefix = '') {
   // ended is said with the totals: after a pass of bound 0, or one without an exchange.
   const endsEmpty = rows[rows.length - 1].bound <= 0;
   const bound = c === null ? null : rows[c.pass - 1].bound;
-  let pass = c === null ? `before pass 1 of ${totals.passes}` : `pass ${c.pass} of ${totals.passes}`;
+  let pass =
+    c === null ? `before pass 1 of ${totals.passes}` : `pass ${c.pass} of ${totals.passes}`;
   if (last === 0) {
     pass = `pass 1 of ${totals.passes}, which compares nothing, so the sort ends`;
   }
   const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-  const sorted = `Sorted: ${count(totals.passes, 'pass', 'passes')}, ` +
+  const sorted =
+    `Sorted: ${count(totals.passes, 'pass', 'passes')}, ` +
     `${count(totals.comparisons, 'comparison', 'comparisons')}, ${count(totals.exchanges, 'exchange', 'exchanges')}. ` +
     `Pass ${totals.passes} ${endsEmpty ? 'compares nothing' : 'exchanges nothing'}, so the sort ends.`;
   return {
     step: k,
     slider: `0..${last}: step ${k} of ${last}`,
     pass,
-    bound: c === null || k === last ? ''
-      : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
+    bound:
+      c === null || k === last
+        ? ''
+        : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
     words: k === 0 ? null : c.text,
     comparisons: `${k} of ${totals.comparisons}`,
     exchanges: `${exchangesSoFar} of ${totals.exchanges}`,
@@ -128,12 +148,22 @@ function check(now, report, k, prefix = '') {
   if (report.rows[0].settledFrom !== null) {
     const marks = now.bars.map((bar) => {
       const classes = bar.split('|')[0].split(' ');
-      return Object.fromEntries(['compared', 'exchanged', 'settled', 'bound'].map((name) => [name, classes.includes(name)]));
+      return Object.fromEntries(
+        ['compared', 'exchanged', 'settled', 'bound'].map((name) => [name, classes.includes(name)]),
+      );
     });
-    assert.deepEqual(marks, expectedMarks(report, k, now.bars.length), `step ${k}: the marked bars`);
+    assert.deepEqual(
+      marks,
+      expectedMarks(report, k, now.bars.length),
+      `step ${k}: the marked bars`,
+    );
   }
   // The inversion table's counts add up to the out-of-order pairs left.
-  assert.equal(now.greater.map(Number).reduce((a, b) => a + b, 0), Number(want.inversions), `step ${k}`);
+  assert.equal(
+    now.greater.map(Number).reduce((a, b) => a + b, 0),
+    Number(want.inversions),
+    `step ${k}`,
+  );
 }
 
 // Walks every step of the page with the right arrow and back with the left, checking each
@@ -143,7 +173,10 @@ async function walkPage(page, report, values, prefix = '') {
   const last = report.comparisons.length;
   const seen = [];
   let now = await shown(page);
-  assert.equal(now.words, values.length === 0 ? 'the input: no values' : 'the input, before any comparison');
+  assert.equal(
+    now.words,
+    values.length === 0 ? 'the input: no values' : 'the input, before any comparison',
+  );
   // What is said of each step is what it shows, with its pass where one begins, and at the
   // end that the array is sorted.
   const { passes } = report.totals;
@@ -152,8 +185,11 @@ async function walkPage(page, report, values, prefix = '') {
     if (k > 0) {
       const c = report.comparisons[k - 1];
       const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
-      assert.equal(now.announced.split(' Sorted: ')[0],
-        `${begins ? `pass ${c.pass} of ${passes}: ` : ''}${c.text}.`, `step ${k}: what is said`);
+      assert.equal(
+        now.announced.split(' Sorted: ')[0],
+        `${begins ? `pass ${c.pass} of ${passes}: ` : ''}${c.text}.`,
+        `step ${k}: what is said`,
+      );
       assert.equal(now.announced.endsWith(` ${now.done}`), k === last, `step ${k}: sorted said`);
     }
     const { announced, ...rest } = now;
@@ -250,7 +286,9 @@ test('#step=N opens step N, and a reload keeps it', async () => {
   await page.keyboard.press('ArrowRight');
   await page.reload();
   check(await shown(page), report, 10);
-  await page.evaluate(() => { location.hash = '#step=3'; });
+  await page.evaluate(() => {
+    location.hash = '#step=3';
+  });
   await page.waitForFunction(() => document.getElementById('step').value === '3');
   check(await shown(page), report, 3);
   await page.goto('about:blank');
@@ -274,7 +312,7 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   assert.equal(await speedShown(), '2 steps/s');
   await page.keyboard.press('Space');
   assert.equal(await page.getAttribute('#play', 'title'), 'Play or pause (Space)');
-  assert.equal((await page.textContent('#play-word')), 'Pause');
+  assert.equal(await page.textContent('#play-word'), 'Pause');
   const said = new Set();
   for (let tick = 0; tick < 10; tick += 1) {
     await page.clock.runFor(500);
@@ -282,7 +320,10 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   }
   assert.equal((await shown(page)).step, 10, 'two steps a second for five seconds');
   // Pass 1 ends at step 8: the only thing said while playing.
-  assert.deepEqual([...said].filter((text) => text !== ''), ['End of pass 1 of 9: 8 exchanges.']);
+  assert.deepEqual(
+    [...said].filter((text) => text !== ''),
+    ['End of pass 1 of 9: 8 exchanges.'],
+  );
   await page.keyboard.press('+');
   assert.equal(await speedShown(), '5 steps/s');
   await page.clock.runFor(1000);
@@ -295,7 +336,10 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   await page.evaluate(() => {
     window.addressWrites = 0;
     const replace = history.replaceState.bind(history);
-    history.replaceState = (...args) => { window.addressWrites += 1; return replace(...args); };
+    history.replaceState = (...args) => {
+      window.addressWrites += 1;
+      return replace(...args);
+    };
   });
   await page.clock.runFor(2000);
   let now = await shown(page);
@@ -334,10 +378,10 @@ test('Play keeps to its speed when its ticks come late', async () => {
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
   await page.keyboard.press('Space');
-  await page.clock.fastForward(2000);  // one late tick, two seconds on: four steps due
+  await page.clock.fastForward(2000); // one late tick, two seconds on: four steps due
   let now = await shown(page);
   assert.equal(now.step, 4);
-  await page.clock.fastForward(3000);  // six more due, across the end of pass 1 at step 8
+  await page.clock.fastForward(3000); // six more due, across the end of pass 1 at step 8
   now = await shown(page);
   assert.equal(now.step, 10);
   assert.equal(now.announced, 'End of pass 1 of 9: 8 exchanges.');
@@ -353,17 +397,25 @@ test('Play says "Sorted" at the end, and a step key stops it', async () => {
   const { page, problems } = await open(values, '#step=34');
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
-  await page.keyboard.press('Space');  // two steps a second
+  await page.keyboard.press('Space'); // two steps a second
   await page.clock.runFor(1000);
   let now = await shown(page);
   assert.deepEqual([now.step, await page.textContent('#play-word')], [36, 'Pause']);
   assert.equal(now.announced, expected(report, 36).done);
   await page.clock.runFor(500);
-  assert.equal((await shown(page)).announced, `${expected(report, 36).done} Stopped at step 36 of 36.`);
-  for (const [key, step] of [['ArrowLeft', 2], ['ArrowRight', 4], ['PageDown', 8], ['End', 36]]) {
+  assert.equal(
+    (await shown(page)).announced,
+    `${expected(report, 36).done} Stopped at step 36 of 36.`,
+  );
+  for (const [key, step] of [
+    ['ArrowLeft', 2],
+    ['ArrowRight', 4],
+    ['PageDown', 8],
+    ['End', 36],
+  ]) {
     await page.keyboard.press('Home');
     await page.keyboard.press('Space');
-    await page.clock.runFor(1500);  // at step 3
+    await page.clock.runFor(1500); // at step 3
     await page.keyboard.press(key);
     now = await shown(page);
     assert.deepEqual([now.step, await page.textContent('#play-word')], [step, 'Play'], key);
@@ -381,16 +433,35 @@ test('a key pressed with Ctrl is left to the browser', async () => {
   await page.evaluate(() => {
     window.leftAlone = [];
     window.addEventListener('keydown', (event) => window.leftAlone.push(!event.defaultPrevented));
-    window.print = () => {};  // a print dialog would stop the test
+    window.print = () => {}; // a print dialog would stop the test
   });
-  const keys = ['Control+p', 'Control+c', 'Control+ArrowRight', 'Control+ArrowLeft', 'Control+End', 'Control+Home',
-    'Control+PageDown', 'Alt+ArrowRight', 'Meta+p', 'Control+x', 'Control+Equal', 'Control+Minus'];
+  const keys = [
+    'Control+p',
+    'Control+c',
+    'Control+ArrowRight',
+    'Control+ArrowLeft',
+    'Control+End',
+    'Control+Home',
+    'Control+PageDown',
+    'Alt+ArrowRight',
+    'Meta+p',
+    'Control+x',
+    'Control+Equal',
+    'Control+Minus',
+  ];
   for (const key of keys) {
     await page.keyboard.press(key);
   }
   const now = await shown(page);
-  assert.deepEqual([now.step, await page.getAttribute('#predict-mode', 'aria-pressed'),
-    await page.getAttribute('#compare-mode', 'aria-pressed'), await page.textContent('#speed')], [5, 'false', 'false', '2 steps/s']);
+  assert.deepEqual(
+    [
+      now.step,
+      await page.getAttribute('#predict-mode', 'aria-pressed'),
+      await page.getAttribute('#compare-mode', 'aria-pressed'),
+      await page.textContent('#speed'),
+    ],
+    [5, 'false', 'false', '2 steps/s'],
+  );
   // Each key and its modifiers, pressed and left to the browser.
   const left = await page.evaluate(() => window.leftAlone);
   assert.ok(left.every(Boolean), `${left}`);
@@ -411,11 +482,16 @@ test('the keys step wherever the focus is; a focused button takes Space and Ente
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowLeft');
     assert.equal((await shown(page)).step, 6, `the left arrow on #${id}`);
-    await page.evaluate(() => { location.hash = '#step=5'; });
+    await page.evaluate(() => {
+      location.hash = '#step=5';
+    });
     await page.waitForFunction(() => document.getElementById('step').value === '5');
   }
-  assert.equal(await page.evaluate(() => document.getElementById('speed').textContent), '2 steps/s',
-    'the arrows leave the speed alone');
+  assert.equal(
+    await page.evaluate(() => document.getElementById('speed').textContent),
+    '2 steps/s',
+    'the arrows leave the speed alone',
+  );
   await page.focus('#next');
   await page.keyboard.press('Space');
   assert.equal((await shown(page)).step, 6, 'Space on Next step is Next step');
@@ -445,18 +521,37 @@ test('the keys step wherever the focus is; a focused button takes Space and Ente
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   for (const id of ['values-input', 'random-count']) {
     await page.focus(`#${id}`);
-    for (const key of ['ArrowRight', 'ArrowLeft', 'Home', 'End', 'PageDown', ' ', '+', '=', '-', 'p']) {
+    for (const key of [
+      'ArrowRight',
+      'ArrowLeft',
+      'Home',
+      'End',
+      'PageDown',
+      ' ',
+      '+',
+      '=',
+      '-',
+      'p',
+    ]) {
       await page.keyboard.press(key);
     }
     const now = await shown(page);
-    assert.deepEqual([now.step, await speed(), await page.textContent('#play-word'),
-      await page.getAttribute('#predict-mode', 'aria-pressed')], [20, '2 steps/s', 'Play', 'false'], `keys typed in #${id}`);
+    assert.deepEqual(
+      [
+        now.step,
+        await speed(),
+        await page.textContent('#play-word'),
+        await page.getAttribute('#predict-mode', 'aria-pressed'),
+      ],
+      [20, '2 steps/s', 'Play', 'false'],
+      `keys typed in #${id}`,
+    );
   }
   assert.deepEqual(problems, []);
   await page.close();
 });
 
-test('values typed on the page are sorted by the program\'s own sort, and walked step by step', async () => {
+test("values typed on the page are sorted by the program's own sort, and walked step by step", async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1]);
   assert.equal(await hasModule(page), true, 'the page has no module');
   const random = randomFrom(1717);
@@ -488,15 +583,22 @@ test('the field is there from the first paint, and values entered before the mod
   // The same page again, its module held back until the test lets it start.
   await page.addInitScript(() => {
     const instantiate = WebAssembly.instantiate;
-    const started = new Promise((done) => { window.startModule = done; });
+    const started = new Promise((done) => {
+      window.startModule = done;
+    });
     WebAssembly.instantiate = (...args) => started.then(() => instantiate(...args));
   });
   await page.reload();
-  const chartTop = () => page.evaluate(() => document.getElementById('chart').getBoundingClientRect().top);
+  const chartTop = () =>
+    page.evaluate(() => document.getElementById('chart').getBoundingClientRect().top);
   const before = await chartTop();
   assert.equal(await page.isVisible('#values-input'), true);
   await typeValues(page, '3 1 2');
-  assert.equal(await page.title(), 'Bubble sort of 6 values', 'nothing is sorted before the module starts');
+  assert.equal(
+    await page.title(),
+    'Bubble sort of 6 values',
+    'nothing is sorted before the module starts',
+  );
   await page.evaluate(() => window.startModule());
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   assert.equal(await page.title(), 'Bubble sort of 3 values');
@@ -506,16 +608,20 @@ test('the field is there from the first paint, and values entered before the mod
   await page.close();
 });
 
-test('bad values, or more than 200, leave the page as it was and say why in the program\'s words', async () => {
+test("bad values, or more than 200, leave the page as it was and say why in the program's words", async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#step=4');
   assert.equal(await hasModule(page), true);
   const before = await shown(page);
   for (const text of ['5 1 x3', '2147483648', '1,2,-', '<b>bold</b>', '1 '.repeat(201)]) {
     await typeValues(page, text);
     const ran = spawnSync(program, [], { input: text, encoding: 'utf8' });
-    const said = ran.status === 2 && !text.startsWith('1 1')
-      ? ran.stderr.replace(/^bubble_trace: /, '').replace(' of standard input', '').trimEnd()
-      : 'the page shows every pass of at most 200 values, and the input has 201';
+    const said =
+      ran.status === 2 && !text.startsWith('1 1')
+        ? ran.stderr
+            .replace(/^bubble_trace: /, '')
+            .replace(' of standard input', '')
+            .trimEnd()
+        : 'the page shows every pass of at most 200 values, and the input has 201';
     assert.equal(await page.textContent('#values-error'), said, text);
     assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), 'true');
     const now = await shown(page);
@@ -527,8 +633,10 @@ test('bad values, or more than 200, leave the page as it was and say why in the 
   // Shown as text, never as markup; a character beyond ASCII as itself.
   assert.equal(await page.locator('#values-error b').count(), 0);
   await typeValues(page, '1 \u0663');
-  assert.equal(await page.textContent('#values-error'),
-    "line 1, column 3: '\u0663' is not a value (a value is an optional sign and digits)");
+  assert.equal(
+    await page.textContent('#values-error'),
+    "line 1, column 3: '\u0663' is not a value (a value is an optional sign and digits)",
+  );
   await typeValues(page, '3 1 2');
   assert.equal(await page.textContent('#values-error'), '');
   assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), null);
@@ -547,17 +655,24 @@ test('the presets make the inputs they name, of the count set, and the page sort
     'preset-sorted': (list) => inOrder(list, (a, b) => a <= b),
     'preset-reversed': (list) => inOrder(list, (a, b) => a > b),
     'preset-few': (list) => new Set(list).size <= 3,
-    'preset-smallest-last': (list) => inOrder(list.slice(0, -1), (a, b) => a <= b) &&
+    'preset-smallest-last': (list) =>
+      inOrder(list.slice(0, -1), (a, b) => a <= b) &&
       list.slice(0, -1).every((v) => v > list[list.length - 1]),
   };
   // A count the page cannot use is said, and what it made instead.
-  for (const [count, made, note] of [['201', 200, 'The count 201 is more than 200, so 200 values were made.'],
+  for (const [count, made, note] of [
+    ['201', 200, 'The count 201 is more than 200, so 200 values were made.'],
     ['2.7', 2, 'The count 2.7 is not a whole number, so 2 values were made.'],
     ['-3', 0, 'The count -3 is less than 0, so 0 values were made.'],
-    ['', 20, 'No count was given, so 20 values were made.']]) {
+    ['', 20, 'No count was given, so 20 values were made.'],
+  ]) {
     await page.fill('#random-count', count);
     await page.click('#preset-sorted');
-    assert.equal((await page.inputValue('#values-input')).split(' ').filter((v) => v !== '').length, made, count);
+    assert.equal(
+      (await page.inputValue('#values-input')).split(' ').filter((v) => v !== '').length,
+      made,
+      count,
+    );
     assert.equal(await page.textContent('#count-note'), note);
   }
   await page.fill('#random-count', '12');
@@ -581,16 +696,25 @@ test('a link with values and a step opens that state, and a reload keeps it', as
   const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], `#${valuesPrefix(values)}step=3`);
   assert.equal(await hasModule(page), true);
-  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  await page.waitForFunction(
+    () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+  );
   check(await shown(page), report, 3, valuesPrefix(values));
   await page.keyboard.press('ArrowRight');
   await page.reload();
-  await page.waitForFunction(() => document.getElementById('title').textContent === 'Bubble sort of 5 values');
+  await page.waitForFunction(
+    () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+  );
   check(await shown(page), report, 4, valuesPrefix(values));
   // A bad link is the reader's message, and the page's own values.
-  await page.evaluate(() => { location.hash = '#values=1,x&step=2'; });
+  await page.evaluate(() => {
+    location.hash = '#values=1,x&step=2';
+  });
   await page.waitForFunction(() => document.getElementById('values-error').textContent !== '');
-  assert.equal(await page.textContent('#values-error'), "line 1, column 3: 'x' is not a value (a value is an optional sign and digits)");
+  assert.equal(
+    await page.textContent('#values-error'),
+    "line 1, column 3: 'x' is not a value (a value is an optional sign and digits)",
+  );
   check(await shown(page), report, 2, valuesPrefix(values));
   assert.deepEqual(problems, []);
   await page.close();
@@ -601,20 +725,32 @@ test('a link with values and a step opens that state, and a reload keeps it', as
 test('no link breaks the page', async () => {
   const values = [7, 2, 3, 8, 9, 1];
   const report = parseSteps(runTrace(program, ['--steps', '--', ...values.map(String)]));
-  for (const [fragment, k] of [['#values=5,1,%E0%A4%A&step=0', 0], ['#values=5%,1&step=2', 2],
-    ['#step=2&x=<img src=x onerror=alert(1)>', 2], [`#${'%'.repeat(100000)}`, 0]]) {
+  for (const [fragment, k] of [
+    ['#values=5,1,%E0%A4%A&step=0', 0],
+    ['#values=5%,1&step=2', 2],
+    ['#step=2&x=<img src=x onerror=alert(1)>', 2],
+    [`#${'%'.repeat(100000)}`, 0],
+  ]) {
     const { page, problems } = await open(values, fragment);
     await page.waitForSelector('body[data-ready]', { state: 'attached' });
-    assert.match(await page.textContent('#link-problem'), /^Part of this page's link could not be read/, fragment.slice(0, 40));
+    assert.match(
+      await page.textContent('#link-problem'),
+      /^Part of this page's link could not be read/,
+      fragment.slice(0, 40),
+    );
     assert.equal(await page.isVisible('#link-problem'), true);
     check(await shown(page), report, k, '');
     await page.keyboard.press('ArrowRight');
     check(await shown(page), report, k + 1, '');
     assert.equal(await page.locator('img').count(), 0, 'markup in a link stays text');
-    await page.evaluate(() => { location.hash = '#values=9,%E0%A4%A&step=1'; });
+    await page.evaluate(() => {
+      location.hash = '#values=9,%E0%A4%A&step=1';
+    });
     await page.waitForFunction(() => document.getElementById('step').value === '1');
     check(await shown(page), report, 1, '');
-    await page.evaluate(() => { location.hash = '#step=3'; });
+    await page.evaluate(() => {
+      location.hash = '#step=3';
+    });
     await page.waitForFunction(() => document.getElementById('link-problem').textContent === '');
     assert.deepEqual(problems, [], fragment.slice(0, 40));
     await page.close();
@@ -631,7 +767,10 @@ test('a page made without the module replays its own values and says why it has 
   const { page, file } = await open(values, '', true);
   assert.equal(await hasModule(page), false);
   assert.equal(await page.isVisible('#no-field'), true);
-  assert.match(await page.textContent('#no-field'), /^Changing the values here needs a bubble_trace\s+built with the in-browser sort/);
+  assert.match(
+    await page.textContent('#no-field'),
+    /^Changing the values here needs a bubble_trace\s+built with the in-browser sort/,
+  );
   assert.equal(await page.isVisible('#values-form'), false);
   const html = readFileSync(file, 'utf8');
   assert.doesNotMatch(html, /wasm-unsafe-eval/);
@@ -643,10 +782,14 @@ test('a page made without the module replays its own values and says why it has 
 // Compare the forms: C shows four lanes stepped with this sort, a comparison each a step,
 // past its end until the last has ended; each lane's line, marked pair and table row are
 // those of the program's records at every step, and the address keeps the view.
-test('the four forms step in lockstep, each as the program\'s records say', async () => {
+test("the four forms step in lockstep, each as the program's records say", async () => {
   const random = randomFrom(2626);
-  const inputs = [[7, 2, 3, 8, 9, 1], [1, 2, 3, 4, 5], [5, 4, 3, 2, 1],
-    Array.from({ length: 9 }, () => Math.floor(random() * 4))];
+  const inputs = [
+    [7, 2, 3, 8, 9, 1],
+    [1, 2, 3, 4, 5],
+    [5, 4, 3, 2, 1],
+    Array.from({ length: 9 }, () => Math.floor(random() * 4)),
+  ];
   for (const values of inputs) {
     const record = JSON.parse(embeddedRecord(program, work, values));
     const lanes = record.forms.map((form) => makeLane(record, form));
@@ -657,33 +800,55 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
     for (let k = 0; k <= end; k += 1) {
       const now = await page.evaluate(() => ({
         step: Number(document.getElementById('step').value),
-        lines: [...document.querySelectorAll('.lane')].map((lane) => lane.querySelector('p').textContent),
+        lines: [...document.querySelectorAll('.lane')].map(
+          (lane) => lane.querySelector('p').textContent,
+        ),
         // The pair each lane marks, drawn over its bars: its positions, and s where saved.
         marked: [...document.querySelectorAll('.lane')].map((lane) => {
           const pair = lane.querySelector('.lane-compared');
           const drawn = (pair.getAttribute('d') || '').split('M').length - 1;
-          return pair.dataset.pair.split(',').filter((i) => i !== '').slice(0, drawn)
+          return pair.dataset.pair
+            .split(',')
+            .filter((i) => i !== '')
+            .slice(0, drawn)
             .map((i) => `${i}${pair.classList.contains('saved') ? 's' : ''}`);
         }),
-        table: [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent),
+        table: [...document.querySelectorAll('#forms-table tbody tr')].map(
+          (row) => row.cells[1].textContent,
+        ),
         address: location.hash,
       }));
       const want = lanes.map((lane) => {
         const at = laneAt(lane, k);
         const made = at.last !== null && k <= lane.form.totals.comparisons;
         const saved = made && (at.last.settled || at.last.afterSorted) ? 's' : '';
-        return { line: laneWords(lane, k), marked: made ? [`${at.last.position}${saved}`, `${at.last.position + 1}${saved}`] : [],
-          table: `${at.comparisons} of ${lane.form.totals.comparisons}` };
+        return {
+          line: laneWords(lane, k),
+          marked: made ? [`${at.last.position}${saved}`, `${at.last.position + 1}${saved}`] : [],
+          table: `${at.comparisons} of ${lane.form.totals.comparisons}`,
+        };
       });
       const where = `${values}, step ${k}`;
       assert.equal(now.step, k, where);
-      assert.deepEqual(now.lines, want.map((w) => w.line), where);
-      assert.deepEqual(now.marked, want.map((w) => w.marked), where);
-      assert.deepEqual(now.table, want.map((w) => w.table), where);
+      assert.deepEqual(
+        now.lines,
+        want.map((w) => w.line),
+        where,
+      );
+      assert.deepEqual(
+        now.marked,
+        want.map((w) => w.marked),
+        where,
+      );
+      assert.deepEqual(
+        now.table,
+        want.map((w) => w.table),
+        where,
+      );
       assert.equal(now.address, `#compare&step=${k}`, where);
       await page.keyboard.press('ArrowRight');
     }
-    assert.equal(Number(await page.inputValue('#step')), end, 'no step past the last form\'s end');
+    assert.equal(Number(await page.inputValue('#step')), end, "no step past the last form's end");
     // Leaving the view steps back to this sort's last step.
     await page.keyboard.press('c');
     assert.equal(await page.isVisible('#forms'), false);
@@ -703,7 +868,9 @@ test('the four forms step in lockstep, each as the program\'s records say', asyn
   await page.keyboard.press('Space');
   await page.clock.runFor(1600);
   await page.keyboard.press('Space');
-  const table = await page.evaluate(() => [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent));
+  const table = await page.evaluate(() =>
+    [...document.querySelectorAll('#forms-table tbody tr')].map((row) => row.cells[1].textContent),
+  );
   assert.equal(Number(await page.inputValue('#step')), 3);
   assert.deepEqual(table, ['3 of 25', '3 of 30', '3 of 15', '3 of 15']);
   await page.close();

@@ -37,10 +37,25 @@ except ImportError:
 
 PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else None
 KEYS = {
-    "right": b"\x1bOC", "left": b"\x1bOD", "home": b"\x1bOH", "end": b"\x1bOF",
-    "pagedown": b"\x1b[6~", "pageup": b"\x1b[5~", "space": b" ", "q": b"q", "esc": b"\x1b",
-    "plus": b"+", "minus": b"-", "ctrl-c": b"\x03", "ctrl-d": b"\x04", "ctrl-z": b"\x1a",
-    "ctrl-backslash": b"\x1c", "ctrl-l": b"\x0c", "help": b"?", "colon": b":", "enter": b"\r",
+    "right": b"\x1bOC",
+    "left": b"\x1bOD",
+    "home": b"\x1bOH",
+    "end": b"\x1bOF",
+    "pagedown": b"\x1b[6~",
+    "pageup": b"\x1b[5~",
+    "space": b" ",
+    "q": b"q",
+    "esc": b"\x1b",
+    "plus": b"+",
+    "minus": b"-",
+    "ctrl-c": b"\x03",
+    "ctrl-d": b"\x04",
+    "ctrl-z": b"\x1a",
+    "ctrl-backslash": b"\x1c",
+    "ctrl-l": b"\x0c",
+    "help": b"?",
+    "colon": b":",
+    "enter": b"\r",
     "c": b"c",
 }
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
@@ -58,11 +73,14 @@ def steps_report(values):
 
 
 def read_steps_report(values):
-    output = subprocess.run([PROGRAM, "--steps", "--", *map(str, values)], check=True,
-                            capture_output=True, text=True).stdout
+    output = subprocess.run(
+        [PROGRAM, "--steps", "--", *map(str, values)], check=True, capture_output=True, text=True
+    ).stdout
     comparisons, waiting, rows = [], [], 0
     for line in output.splitlines():
-        step = re.match(r"^ +(compares \[(\d+)\] -?\d+ [<>=] \[\d+\] -?\d+: (exchanged|kept))$", line)
+        step = re.match(
+            r"^ +(compares \[(\d+)\] -?\d+ [<>=] \[\d+\] -?\d+: (exchanged|kept))$", line
+        )
         row = re.match(r"^ *(\d+) +(-?\d+) +(\d+)", line)
         if step:
             waiting.append((step.group(1), int(step.group(2)), step.group(3) == "exchanged"))
@@ -70,8 +88,10 @@ def read_steps_report(values):
             rows += 1
             comparisons += [(rows, *made) for made in waiting]
             waiting = []
-    totals = {name: int(re.search(rf"^{name}: (\d+)$", output, re.M).group(1))
-              for name in ("passes", "comparisons", "exchanges")}
+    totals = {
+        name: int(re.search(rf"^{name}: (\d+)$", output, re.M).group(1))
+        for name in ("passes", "comparisons", "exchanges")
+    }
     return comparisons, totals
 
 
@@ -116,9 +136,13 @@ class Terminal:
 
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
-            command, stdin=slave if stdin is None else subprocess.PIPE, stdout=slave,
-            stderr=slave if shell else self.errors, preexec_fn=controlling_terminal,
-            env={**os.environ, **ENVIRONMENT, **(environment or {})})
+            command,
+            stdin=slave if stdin is None else subprocess.PIPE,
+            stdout=slave,
+            stderr=slave if shell else self.errors,
+            preexec_fn=controlling_terminal,
+            env={**os.environ, **ENVIRONMENT, **(environment or {})},
+        )
         if stdin is not None:
             self.process.stdin.write(stdin.encode())
             self.process.stdin.close()
@@ -223,14 +247,23 @@ class PlayerTest(unittest.TestCase):
         comparisons, totals = steps_report(values)
         # The pass line may take more than one row; the step's words come after it.
         shown = terminal.lines()
-        top = next(i for i, line in enumerate(shown)
-                   if line.startswith("compares [") or line.startswith("the input"))
+        top = next(
+            i
+            for i, line in enumerate(shown)
+            if line.startswith("compares [") or line.startswith("the input")
+        )
         lines = [" ".join(line.strip() for line in shown[:top]).strip(), *shown[top:]]
         last = len(comparisons)
         if k == 0:
-            words, passes = "the input, before any comparison", f"before pass 1 of {totals['passes']}"
+            words, passes = (
+                "the input, before any comparison",
+                f"before pass 1 of {totals['passes']}",
+            )
         else:
-            words, passes = comparisons[k - 1][1], f"pass {comparisons[k - 1][0]} of {totals['passes']}"
+            words, passes = (
+                comparisons[k - 1][1],
+                f"pass {comparisons[k - 1][0]} of {totals['passes']}",
+            )
         # The last step is the last comparison, under the pass --steps lists it in; only an
         # input without comparisons ends at step 0, in a pass that compares nothing.
         if last == 0:
@@ -238,19 +271,29 @@ class PlayerTest(unittest.TestCase):
         exchanged = sum(1 for c in comparisons[:k] if c[3])
         self.assertTrue(lines[0].startswith(passes), f"step {k}: {lines[0]!r}, not {passes!r}")
         self.assertEqual(lines[1], words, f"step {k}")
-        self.assertEqual(lines[2], f"comparisons {k} of {totals['comparisons']}   "
-                                   f"exchanges {exchanged} of {totals['exchanges']}")
-        self.assertEqual(lines[3], f"out-of-order pairs left {totals['exchanges'] - exchanged}   step {k} of {last}")
+        self.assertEqual(
+            lines[2],
+            f"comparisons {k} of {totals['comparisons']}   "
+            f"exchanges {exchanged} of {totals['exchanges']}",
+        )
+        self.assertEqual(
+            lines[3],
+            f"out-of-order pairs left {totals['exchanges'] - exchanged}   step {k} of {last}",
+        )
         # The totals and how the sort ended, at the last step only, on as many lines as the
         # width needs.
         ending = "compares nothing" if steps_report_ends_empty(values) else "exchanges nothing"
-        sorted_line = (f"Sorted: {counted(totals['passes'], 'pass', 'passes')}, "
-                       f"{counted(totals['comparisons'], 'comparison', 'comparisons')}, "
-                       f"{counted(totals['exchanges'], 'exchange', 'exchanges')}. "
-                       f"Pass {totals['passes']} {ending}, so the sort ends.")
+        sorted_line = (
+            f"Sorted: {counted(totals['passes'], 'pass', 'passes')}, "
+            f"{counted(totals['comparisons'], 'comparison', 'comparisons')}, "
+            f"{counted(totals['exchanges'], 'exchange', 'exchanges')}. "
+            f"Pass {totals['passes']} {ending}, so the sort ends."
+        )
         said = " ".join(line.strip() for line in lines[4:6])
         if k == last:
-            self.assertTrue(said.startswith(sorted_line), f"step {k}: {said!r}, not {sorted_line!r}")
+            self.assertTrue(
+                said.startswith(sorted_line), f"step {k}: {said!r}, not {sorted_line!r}"
+            )
         else:
             self.assertEqual(lines[4], "", f"step {k}")
         # The marks stand under the numbers of the pair compared: x for an exchange, ^ for
@@ -262,8 +305,10 @@ class PlayerTest(unittest.TestCase):
             if k > 0:
                 position = comparisons[k - 1][2]
                 for i in (position, position + 1):
-                    self.assertTrue(any(line.startswith(f"[{i}] {array[i]}: ") for line in lines),
-                                    f"step {k}: [{i}] not spelled out")
+                    self.assertTrue(
+                        any(line.startswith(f"[{i}] {array[i]}: ") for line in lines),
+                        f"step {k}: [{i}] not spelled out",
+                    )
             return
         numbers = rows[0]
         marks = lines[numbers + 2] if "Under each value" in terminal.text() else lines[numbers + 1]
@@ -271,18 +316,33 @@ class PlayerTest(unittest.TestCase):
         if k > 0:
             _, _, position, was_exchanged = comparisons[k - 1]
             for i in (position, position + 1):
-                self.assertEqual(marks[columns[i]] if columns[i] < len(marks) else " ",
-                                 "x" if was_exchanged else "^", f"step {k}: the mark under [{i}]")
-            marks = marks[:columns[position] - 3] + marks[columns[position + 1] + 4:]
+                self.assertEqual(
+                    marks[columns[i]] if columns[i] < len(marks) else " ",
+                    "x" if was_exchanged else "^",
+                    f"step {k}: the mark under [{i}]",
+                )
+            marks = marks[: columns[position] - 3] + marks[columns[position + 1] + 4 :]
         self.assertEqual(marks.strip(), "", f"step {k}: marks elsewhere")
 
     def test_keys_step_as_the_steps_report_does(self):
         values = [7, 2, 3, 8, 9, 1]
         terminal = self.start(values)
         self.check_step(terminal, values, 0)
-        walk = [("right", 1), ("right", 2), ("right", 3), ("left", 2), ("pagedown", 5),
-                ("pagedown", 9), ("pageup", 5), ("end", 15), ("left", 14), ("home", 0),
-                ("left", 0), ("end", 15), ("right", 15)]
+        walk = [
+            ("right", 1),
+            ("right", 2),
+            ("right", 3),
+            ("left", 2),
+            ("pagedown", 5),
+            ("pagedown", 9),
+            ("pageup", 5),
+            ("end", 15),
+            ("left", 14),
+            ("home", 0),
+            ("left", 0),
+            ("end", 15),
+            ("right", 15),
+        ]
         for key, k in walk:
             terminal.tap(key)
             self.check_step(terminal, values, k)
@@ -296,39 +356,67 @@ class PlayerTest(unittest.TestCase):
         if not os.path.exists(os.path.join(folder, "es", "LC_MESSAGES", "bubble_trace.mo")):
             self.skipTest("no Spanish catalog: the build had no gettext")
         spanish = gettext.translation("bubble_trace", folder, languages=["es"])
+
         def say(sentence, *parameters):
             return fill(spanish.gettext(sentence), parameters)
+
         def say_count(one, many, count, *parameters):
             return fill(spanish.ngettext(one, many, count), (str(count), *parameters))
+
         values = [7, 2, 3, 8, 9, 1]
         comparisons, totals = steps_report(values)
-        terminal = Terminal([PROGRAM, "--play", "--", *map(str, values)], columns=80, rows=24,
-                            environment={"LANGUAGE": "es"})
+        terminal = Terminal(
+            [PROGRAM, "--play", "--", *map(str, values)],
+            columns=80,
+            rows=24,
+            environment={"LANGUAGE": "es"},
+        )
         self.addCleanup(terminal.close)
-        terminal.wait_for(say("? help  %1$s step  PgUp PgDn pass  Space play  %2$s/s  q quit",
-                              "← →", "2"))
+        terminal.wait_for(
+            say("? help  %1$s step  PgUp PgDn pass  Space play  %2$s/s  q quit", "← →", "2")
+        )
         for key, k in (("right", 1), ("pagedown", 5), ("pagedown", 9), ("end", 15)):
             terminal.tap(key)
             _, words, position, exchanged = comparisons[k - 1]
             relation = re.search(r"\] -?\d+ ([<>=]) \[", words).group(1)
-            at = [str(position), str(sorted_at(values, comparisons, k - 1)[position]),
-                  str(position + 1), str(sorted_at(values, comparisons, k - 1)[position + 1])]
-            step = say(f"compares [%1$s] %2$s {relation} [%3$s] %4$s: "
-                       f"{'exchanged' if exchanged else 'kept'}", *at)
+            at = [
+                str(position),
+                str(sorted_at(values, comparisons, k - 1)[position]),
+                str(position + 1),
+                str(sorted_at(values, comparisons, k - 1)[position + 1]),
+            ]
+            step = say(
+                f"compares [%1$s] %2$s {relation} [%3$s] %4$s: "
+                f"{'exchanged' if exchanged else 'kept'}",
+                *at,
+            )
             terminal.wait_for(step)
             lines = terminal.lines()
             self.assertEqual(lines[1], step, f"step {k}")
-            self.assertTrue(lines[0].startswith(say("pass %1$s of %2$s", str(comparisons[k - 1][0]),
-                                                    str(totals["passes"]))), lines[0])
+            self.assertTrue(
+                lines[0].startswith(
+                    say("pass %1$s of %2$s", str(comparisons[k - 1][0]), str(totals["passes"]))
+                ),
+                lines[0],
+            )
             made = sum(1 for c in comparisons[:k] if c[3])
-            self.assertEqual(lines[2], say("comparisons %1$s of %2$s   exchanges %3$s of %4$s",
-                                           str(k), str(totals["comparisons"]), str(made),
-                                           str(totals["exchanges"])))
-        ending = say("Sorted: %1$s, %2$s, %3$s. Pass %4$s compares nothing, so the sort ends.",
-                     say_count("%1$s pass", "%1$s passes", totals["passes"]),
-                     say_count("%1$s comparison", "%1$s comparisons", totals["comparisons"]),
-                     say_count("%1$s exchange", "%1$s exchanges", totals["exchanges"]),
-                     str(totals["passes"]))
+            self.assertEqual(
+                lines[2],
+                say(
+                    "comparisons %1$s of %2$s   exchanges %3$s of %4$s",
+                    str(k),
+                    str(totals["comparisons"]),
+                    str(made),
+                    str(totals["exchanges"]),
+                ),
+            )
+        ending = say(
+            "Sorted: %1$s, %2$s, %3$s. Pass %4$s compares nothing, so the sort ends.",
+            say_count("%1$s pass", "%1$s passes", totals["passes"]),
+            say_count("%1$s comparison", "%1$s comparisons", totals["comparisons"]),
+            say_count("%1$s exchange", "%1$s exchanges", totals["exchanges"]),
+            str(totals["passes"]),
+        )
         self.assertIn(ending, " ".join(line.strip() for line in terminal.lines()))
         self.assertIn("Ordenado: 6 pasadas, 15 comparaciones, 7 intercambios.", ending)
         terminal.tap("help")
@@ -341,30 +429,51 @@ class PlayerTest(unittest.TestCase):
     def test_c_shows_the_four_forms_as_the_json_has_them(self):
         """c shows, under the chart, where each form of the sort stands after as many
         comparisons as the step: worked out here from the passes that --json gives."""
-        labels = {"textbook": "textbook", "earlyEnd": "early end only",
-                  "shorterPasses": "shorter passes only", "both": "both (this sort)"}
+        labels = {
+            "textbook": "textbook",
+            "earlyEnd": "early end only",
+            "shorterPasses": "shorter passes only",
+            "both": "both (this sort)",
+        }
+
         def plural(n, one, many):
             return f"{n} {one if n == 1 else many}"
+
         def expected(form, k):
             made, exchanges, at = 0, 0, 0
             for number, done in enumerate(form["passes"], start=1):
                 for flag in done["exchanged"]:
                     if made == k:
                         where = f"pass {at}" if at > 0 else "before pass 1"
-                        return (f"{labels[form['form']]}: comparisons {made} of {form['totals']['comparisons']}, "
-                                f"{where} of {form['totals']['passes']}, exchanges {exchanges} of "
-                                f"{form['totals']['exchanges']}")
+                        return (
+                            f"{labels[form['form']]}: "
+                            f"comparisons {made} of {form['totals']['comparisons']}, "
+                            f"{where} of {form['totals']['passes']}, exchanges {exchanges} of "
+                            f"{form['totals']['exchanges']}"
+                        )
                     made, exchanges, at = made + 1, exchanges + (flag == "1"), number
-            return (f"{labels[form['form']]}: ended after {plural(form['totals']['comparisons'], 'comparison', 'comparisons')}, "
-                    f"in {plural(form['totals']['passes'], 'pass', 'passes')}")
+            return (
+                f"{labels[form['form']]}: ended after "
+                f"{plural(form['totals']['comparisons'], 'comparison', 'comparisons')}, "
+                f"in {plural(form['totals']['passes'], 'pass', 'passes')}"
+            )
+
         for values in ([7, 2, 3, 8, 9, 1], [3, 1, 2]):
-            trace = json.loads(subprocess.run([PROGRAM, "--json", "--", *map(str, values)], check=True,
-                                              capture_output=True, text=True).stdout)
+            trace = json.loads(
+                subprocess.run(
+                    [PROGRAM, "--json", "--", *map(str, values)],
+                    check=True,
+                    capture_output=True,
+                    text=True,
+                ).stdout
+            )
             terminal = self.start(values)
             terminal.press("c")
             last = trace["totals"]["comparisons"]
+
             def shown():
                 return [line for line in terminal.lines() if line.split(":")[0] in labels.values()]
+
             for k in range(last + 1):
                 wanted = [expected(form, k) for form in trace["forms"]]
                 end = time.monotonic() + 10  # a loaded machine may take a while to draw it
@@ -373,7 +482,9 @@ class PlayerTest(unittest.TestCase):
                 self.assertEqual(shown(), wanted, f"{values}, step {k}")
                 terminal.tap("right")
             terminal.press("c")
-            self.assertFalse([line for line in terminal.lines() if line.startswith("textbook:")], "c hides them")
+            self.assertFalse(
+                [line for line in terminal.lines() if line.startswith("textbook:")], "c hides them"
+            )
             terminal.press("q")
             self.assertEqual(terminal.finish(), 0)
 
@@ -444,8 +555,10 @@ class PlayerTest(unittest.TestCase):
         self.addCleanup(terminal.close)
         self.assertEqual(terminal.finish(), 2)
         terminal.errors.seek(0)
-        self.assertEqual(terminal.errors.read(),
-                         b"bubble_trace: --play shows every pass of at most 200 values, and the input has 201\n")
+        self.assertEqual(
+            terminal.errors.read(),
+            b"bubble_trace: --play shows every pass of at most 200 values, and the input has 201\n",
+        )
         self.assertEqual(terminal.raw, b"")
 
     def test_a_terminal_it_cannot_use_is_refused(self):
@@ -457,7 +570,10 @@ class PlayerTest(unittest.TestCase):
                 self.addCleanup(terminal.close)
                 self.assertEqual(terminal.finish(), 2)
                 terminal.errors.seek(0)
-                self.assertEqual(terminal.errors.read(), f"bubble_trace: cannot use the terminal of TERM={term}\n".encode())
+                self.assertEqual(
+                    terminal.errors.read(),
+                    f"bubble_trace: cannot use the terminal of TERM={term}\n".encode(),
+                )
                 self.assertEqual(terminal.raw, b"")
                 self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
 
@@ -475,14 +591,21 @@ class PlayerTest(unittest.TestCase):
             terminal.press("right")
             # The marks stay without colour.
             terminal.wait_for("xxxxxxx xxxxxxx")
-            self.assertEqual(re.search(rb"\x1b\[3[15]m", terminal.raw) is not None, coloured, environment)
+            self.assertEqual(
+                re.search(rb"\x1b\[3[15]m", terminal.raw) is not None, coloured, environment
+            )
             terminal.press("q")
             self.assertEqual(terminal.finish(), 0)
 
     def test_every_way_out_restores_the_terminal(self):
-        ways = [("q", 0), ("ctrl-d", 0), ("ctrl-c", -signal.SIGINT),
-                (signal.SIGTERM, -signal.SIGTERM), (signal.SIGHUP, -signal.SIGHUP),
-                ("ctrl-backslash", -signal.SIGQUIT)]
+        ways = [
+            ("q", 0),
+            ("ctrl-d", 0),
+            ("ctrl-c", -signal.SIGINT),
+            (signal.SIGTERM, -signal.SIGTERM),
+            (signal.SIGHUP, -signal.SIGHUP),
+            ("ctrl-backslash", -signal.SIGQUIT),
+        ]
         for way, status in ways:
             with self.subTest(way=way):
                 terminal = self.start([7, 2, 3, 8, 9, 1])
@@ -499,7 +622,9 @@ class PlayerTest(unittest.TestCase):
     def assert_restored(self, terminal):
         self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes, "the terminal's modes")
         raw = terminal.raw
-        self.assertGreater(raw.rfind(b"\x1b[?1049l"), raw.rfind(b"\x1b[?1049h"), "back on the main screen")
+        self.assertGreater(
+            raw.rfind(b"\x1b[?1049l"), raw.rfind(b"\x1b[?1049h"), "back on the main screen"
+        )
         self.assertGreater(raw.rfind(b"\x1b[?25h"), raw.rfind(b"\x1b[?25l"), "the cursor shown")
         self.assertFalse(terminal.screen.cursor.hidden)
         terminal.errors.seek(0)
@@ -520,26 +645,36 @@ class PlayerTest(unittest.TestCase):
         as a slow link splits them: each is the step it means, or nothing, and the player
         goes on. The passes of 7 2 3 8 9 1 end at steps 5, 9, 12, 14 and 15."""
         walk = [
-            ("Page Down", [b"\x1b[6~"], 5), ("Page Down", [b"\x1b[6~"], 9), ("Page Up", [b"\x1b[5~"], 5),
-            ("Ctrl-Right", [b"\x1b[1;5C", b"\x1b[5C", b"\x1bOc"], 6), ("Shift-Right", [b"\x1b[1;2C", b"\x1b[c"], 7),
-            ("Ctrl-Left", [b"\x1b[1;5D", b"\x1b[5D"], 6), ("Shift-Left", [b"\x1b[1;2D", b"\x1b[d"], 5),
-            ("Down", [b"\x1b[B", b"\x1bOB"], 9), ("Up", [b"\x1b[A", b"\x1bOA"], 5),
+            ("Page Down", [b"\x1b[6~"], 5),
+            ("Page Down", [b"\x1b[6~"], 9),
+            ("Page Up", [b"\x1b[5~"], 5),
+            ("Ctrl-Right", [b"\x1b[1;5C", b"\x1b[5C", b"\x1bOc"], 6),
+            ("Shift-Right", [b"\x1b[1;2C", b"\x1b[c"], 7),
+            ("Ctrl-Left", [b"\x1b[1;5D", b"\x1b[5D"], 6),
+            ("Shift-Left", [b"\x1b[1;2D", b"\x1b[d"], 5),
+            ("Down", [b"\x1b[B", b"\x1bOB"], 9),
+            ("Up", [b"\x1b[A", b"\x1bOA"], 5),
             ("End", [b"\x1b[4~", b"\x1bOF", b"\x1b[F", b"\x1b[8~"], 15),
             ("Home", [b"\x1b[1~", b"\x1bOH", b"\x1b[H", b"\x1b[7~"], 0),
-            ("Alt-x", [b"\x1bx", b"\x1b\x1b[C"], 0), ("Delete", [b"\x1b[3~"], 0), ("F5", [b"\x1b[15~"], 0),
+            ("Alt-x", [b"\x1bx", b"\x1b\x1b[C"], 0),
+            ("Delete", [b"\x1b[3~"], 0),
+            ("F5", [b"\x1b[15~"], 0),
         ]
         for term in ("xterm-256color", "screen", "tmux-256color", "linux", "vt100"):
             # Split, a sequence is the player's to read whatever the terminal (ncurses gives
             # up on it after 25 ms): split under one.
             for apart in (0.0, 0.06) if term == "xterm-256color" else (0.0,):
                 with self.subTest(term=term, apart=apart):
-                    terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24,
-                                          environment={"TERM": term})
+                    terminal = self.start(
+                        [7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term}
+                    )
                     for name, sequences, k in walk:
                         for sequence in sequences:
                             if k in (0, 15) or sequence == sequences[0]:
                                 terminal.send(sequence, apart, quiet=0.02)
-                                self.assertIsNone(terminal.process.poll(), f"{name} {sequence!r} quit it")
+                                self.assertIsNone(
+                                    terminal.process.poll(), f"{name} {sequence!r} quit it"
+                                )
                                 self.wait_for_step(terminal, k, f"{name} {sequence!r}")
                     for f1 in (b"\x1bOP", b"\x1b[[A", b"\x1b[11~"):
                         terminal.send(f1, apart, quiet=0.02)
@@ -552,9 +687,21 @@ class PlayerTest(unittest.TestCase):
     def test_the_letters_of_less_and_vim_and_a_step_by_number(self):
         values = [7, 2, 3, 8, 9, 1]
         terminal = self.start(values, columns=80, rows=24)
-        for key, k in ((b"l", 1), (b"l", 2), (b"h", 1), (b"j", 5), (b"n", 9), (b"k", 5), (b"p", 0),
-                       (b"G", 15), (b"g", 0), (b":12\r", 12), (b":99\r", 15), (b":3\x1b", 15),
-                       (b":\r", 15)):
+        for key, k in (
+            (b"l", 1),
+            (b"l", 2),
+            (b"h", 1),
+            (b"j", 5),
+            (b"n", 9),
+            (b"k", 5),
+            (b"p", 0),
+            (b"G", 15),
+            (b"g", 0),
+            (b":12\r", 12),
+            (b":99\r", 15),
+            (b":3\x1b", 15),
+            (b":\r", 15),
+        ):
             terminal.send(key)
             if key.endswith(b"\x1b"):
                 time.sleep(0.8)  # an Esc is the key Esc once nothing follows it for 300 ms
@@ -562,8 +709,19 @@ class PlayerTest(unittest.TestCase):
         self.check_step(terminal, values, 15)
         terminal.press("help")
         terminal.wait_for("The keys of the player")
-        for key in ("→ l", "← h", "PgDn", "PgUp", "Home g", "End G", "Space", "Ctrl-L", "? F1", "Esc",
-                    "q Ctrl-D"):
+        for key in (
+            "→ l",
+            "← h",
+            "PgDn",
+            "PgUp",
+            "Home g",
+            "End G",
+            "Space",
+            "Ctrl-L",
+            "? F1",
+            "Esc",
+            "q Ctrl-D",
+        ):
             self.assertIn(key, terminal.text())
         terminal.press("q")
         terminal.wait_for("q quit")
@@ -628,18 +786,24 @@ class PlayerTest(unittest.TestCase):
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
         self.assertIn("sorted 6 values: 6 passes, 15 comparisons, 7 exchanges", terminal.text())
-        self.assertGreater(terminal.raw.rfind(b"sorted 6 values"), terminal.raw.rfind(b"\x1b[?1049l"))
+        self.assertGreater(
+            terminal.raw.rfind(b"sorted 6 values"), terminal.raw.rfind(b"\x1b[?1049l")
+        )
 
     def test_a_terminal_without_an_alternate_screen_is_cleared_on_leaving(self):
         for term in ("linux", "vt100"):
             with self.subTest(term=term):
-                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal = self.start(
+                    [7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term}
+                )
                 terminal.press("right")
                 terminal.press("q")
                 self.assertEqual(terminal.finish(), 0)
                 self.assertNotIn("compares", terminal.text())
-                self.assertEqual([line for line in terminal.lines() if line],
-                                 ["sorted 6 values: 6 passes, 15 comparisons, 7 exchanges"])
+                self.assertEqual(
+                    [line for line in terminal.lines() if line],
+                    ["sorted 6 values: 6 passes, 15 comparisons, 7 exchanges"],
+                )
                 self.assertEqual(termios.tcgetattr(terminal.slave), terminal.modes)
 
     def test_values_typed_at_the_terminal_end_with_one_ctrl_d(self):
@@ -653,7 +817,9 @@ class PlayerTest(unittest.TestCase):
 
     def player_in_a_shell(self):
         """An interactive bash on a terminal, running the player on the worked example."""
-        shell = Terminal(["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "}, shell=True)
+        shell = Terminal(
+            ["bash", "--norc", "--noprofile", "-i"], environment={"PS1": "$ "}, shell=True
+        )
         self.addCleanup(shell.close)
         shell.wait_for("$")
         shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
@@ -676,7 +842,10 @@ class PlayerTest(unittest.TestCase):
                 shell.wait_for("listed-42")
                 shell.read(quiet=0.3)
                 self.assertNotIn("Stopped (tty output)", shell.text())
-                shell.type("jobs | wc -l; stty -a | grep -o -w -e icanon -e echo | sort | tr '\\n' ' '; echo\r")
+                shell.type(
+                    "jobs | wc -l; "
+                    "stty -a | grep -o -w -e icanon -e echo | sort | tr '\\n' ' '; echo\r"
+                )
                 shell.wait_for("echo icanon")
                 self.assertRegex(shell.text(), r"(?m)^0$")
                 self.assertFalse(shell.screen.cursor.hidden)
@@ -700,7 +869,6 @@ class PlayerTest(unittest.TestCase):
         self.assertRegex(shell.text(), r"(?m)^.*\bicanon\b.*$")
         self.assertRegex(shell.text(), r"(?m)^.*\becho\b.*$")
 
-
     def bar_eighths(self, terminal, column):
         """The height of the bar in column, in eighths of a row, above the zero line (> 0) or
         below it (< 0), as the emulator shows it: a full block is 8, a lower part its
@@ -718,7 +886,13 @@ class PlayerTest(unittest.TestCase):
             cell = terminal.screen.buffer[row][column]
             if cell.data not in parts[1:]:
                 break
-            height -= 8 if cell.data == "█" else 8 - parts.index(cell.data) if cell.reverse else parts.index(cell.data)
+            height -= (
+                8
+                if cell.data == "█"
+                else 8 - parts.index(cell.data)
+                if cell.reverse
+                else parts.index(cell.data)
+            )
         return height
 
     def test_values_of_both_signs_stand_as_tall_as_they_are(self):
@@ -727,7 +901,9 @@ class PlayerTest(unittest.TestCase):
         for rows in (24, 18, 19):
             with self.subTest(rows=rows):
                 terminal = self.start([10, -10, 5, -5], columns=80, rows=rows)
-                numbers = next(line for line in terminal.lines() if line.split() == ["10", "-10", "5", "-5"])
+                numbers = next(
+                    line for line in terminal.lines() if line.split() == ["10", "-10", "5", "-5"]
+                )
                 columns = [m.start() for m in re.finditer(r"\S+", numbers)]
                 heights = [self.bar_eighths(terminal, column) for column in columns]
                 self.assertEqual(heights[0], -heights[1], terminal.text())
@@ -745,8 +921,12 @@ class PlayerTest(unittest.TestCase):
         for k in range(len(comparisons) + 1):
             self.check_step(terminal, values, k)
             array = sorted_at(values, comparisons, k)
-            listed = [pair for line in terminal.lines() if line.startswith("[") and ":" not in line
-                      for pair in re.findall(r"\[(\d+)\] (-?\d+)", line)]
+            listed = [
+                pair
+                for line in terminal.lines()
+                if line.startswith("[") and ":" not in line
+                for pair in re.findall(r"\[(\d+)\] (-?\d+)", line)
+            ]
             self.assertEqual([int(v) for _, v in listed], array, f"step {k}:\n{terminal.text()}")
             # The 0 is marked on the zero line, under the bar's place.
             zero_line = next(line for line in terminal.lines() if line.startswith("─" * 10))
@@ -758,9 +938,15 @@ class PlayerTest(unittest.TestCase):
     def test_backspace_edits_the_step_being_typed(self):
         """DEL, as most terminals send Backspace, and Ctrl-H, as a VT100 does (which ncurses
         then names)."""
-        for term, backspace in (("xterm-256color", b"\x7f"), ("xterm-256color", b"\x08"), ("vt100", b"\x08")):
+        for term, backspace in (
+            ("xterm-256color", b"\x7f"),
+            ("xterm-256color", b"\x08"),
+            ("vt100", b"\x08"),
+        ):
             with self.subTest(term=term, backspace=backspace):
-                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal = self.start(
+                    [7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term}
+                )
                 terminal.send(b":17")
                 terminal.wait_for("Go to step: 17_")
                 terminal.send(backspace)
@@ -802,7 +988,9 @@ class PlayerTest(unittest.TestCase):
         At 30 steps a second, a play started would be seen at once."""
         for term in ("xterm-256color", "screen"):
             with self.subTest(term=term):
-                terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term})
+                terminal = self.start(
+                    [7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term}
+                )
                 terminal.press("plus", "plus", "plus")
                 terminal.wait_for("30/s")
                 for report in (b"\x1b[M !!", b"\x1b[M#!!", b"\x1b[<0;10;5M", b"\x1b[<0;10;5m"):
@@ -820,10 +1008,33 @@ class PlayerTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             log = os.path.join(folder, "writes")
             # A sanitized build's leak check cannot run under ptrace, and would fail the exit.
-            asan_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-            terminal = Terminal(["strace", "-f", "-qq", "-e", "trace=write", "-e", "signal=none", "-o", log,
-                                 PROGRAM, "--play", "7", "2", "3", "8", "9", "1"], columns=80, rows=24,
-                                environment={"ASAN_OPTIONS": asan_options})
+            asan_options = ":".join(
+                filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"])
+            )
+            terminal = Terminal(
+                [
+                    "strace",
+                    "-f",
+                    "-qq",
+                    "-e",
+                    "trace=write",
+                    "-e",
+                    "signal=none",
+                    "-o",
+                    log,
+                    PROGRAM,
+                    "--play",
+                    "7",
+                    "2",
+                    "3",
+                    "8",
+                    "9",
+                    "1",
+                ],
+                columns=80,
+                rows=24,
+                environment={"ASAN_OPTIONS": asan_options},
+            )
             self.addCleanup(terminal.close)
             try:
                 terminal.wait_for("q quit", limit=5)
@@ -833,6 +1044,7 @@ class PlayerTest(unittest.TestCase):
             def writes():
                 with open(log) as lines:
                     return sum(1 for line in lines if "write(1," in line)
+
             before = writes()
             for k in range(1, 6):
                 terminal.press("right")
@@ -886,7 +1098,9 @@ class PlayerTest(unittest.TestCase):
         shell.wait_for("q quit")
         shell.press("right")
         shell.press("ctrl-c")
-        shell.type("echo status-$?; stty -a | grep -o -w -e icanon -e echo | sort | tr '\\n' ' '; echo\r")
+        shell.type(
+            "echo status-$?; stty -a | grep -o -w -e icanon -e echo | sort | tr '\\n' ' '; echo\r"
+        )
         shell.wait_for("echo icanon")
         self.assertIn(f"status-{128 + signal.SIGINT}", shell.text())
         self.assertFalse(shell.screen.cursor.hidden)
@@ -898,7 +1112,9 @@ class PlayerTest(unittest.TestCase):
 def fill(text, parameters):
     """text with parameter N in the place of each %N$s and a percent sign for each %%,
     as the program fills in a sentence of its catalog."""
-    return re.sub(r"%([1-9])\$s|%%", lambda m: parameters[int(m.group(1)) - 1] if m.group(1) else "%", text)
+    return re.sub(
+        r"%([1-9])\$s|%%", lambda m: parameters[int(m.group(1)) - 1] if m.group(1) else "%", text
+    )
 
 
 def counted(count, one, many):
@@ -908,8 +1124,9 @@ def counted(count, one, many):
 
 def steps_report_ends_empty(values):
     """Whether the sort's last pass compares nothing."""
-    output = subprocess.run([PROGRAM, "--", *map(str, values)], check=True, capture_output=True,
-                            text=True).stdout
+    output = subprocess.run(
+        [PROGRAM, "--", *map(str, values)], check=True, capture_output=True, text=True
+    ).stdout
     rows = [line for line in output.splitlines() if re.match(r"^ *\d+ +-?\d+ +\d+", line)]
     return int(rows[-1].split()[1]) <= 0
 
@@ -927,4 +1144,6 @@ if __name__ == "__main__":
     if PROGRAM is None:
         print("usage: tests/player/player_test.py path/to/bubble_trace")
         sys.exit(2)
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)  # names after the program pick tests
+    unittest.main(
+        argv=[sys.argv[0], *sys.argv[2:]], verbosity=2
+    )  # names after the program pick tests

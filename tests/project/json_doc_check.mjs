@@ -35,7 +35,9 @@ function tableKeys(part) {
     }
     let previous = null;
     for (const [, name] of cells[1].matchAll(/`([^`]+)`/g)) {
-      const path = name.startsWith('.') ? `${previous.slice(0, previous.lastIndexOf('.'))}${name}` : name;
+      const path = name.startsWith('.')
+        ? `${previous.slice(0, previous.lastIndexOf('.'))}${name}`
+        : name;
       keys.add(path.replaceAll('[]', ''));
       previous = path;
     }
@@ -62,22 +64,39 @@ function addKeys(value, path, paths, parents) {
 
 test('each example of docs/json.md is what its command writes', () => {
   const found = examples();
-  assert.ok(found.length >= 2, `docs/json.md shows ${found.length} examples, not the --json and --json --summary ones`);
+  assert.ok(
+    found.length >= 2,
+    `docs/json.md shows ${found.length} examples, not the --json and --json --summary ones`,
+  );
   for (const { command, output } of found) {
     const args = command.match(/^build\/default\/bubble_trace (.*)$/);
-    assert.notEqual(args, null, `the example's command is not one of build/default/bubble_trace: ${command}`);
+    assert.notEqual(
+      args,
+      null,
+      `the example's command is not one of build/default/bubble_trace: ${command}`,
+    );
     assert.equal(output, runTrace(program, args[1].split(/ +/)), `the output of ${command}`);
   }
 });
 
 test('the table of docs/json.md names every key the program writes, and no other', () => {
   const random = randomFrom(32);
-  const inputs = [[], [5], [5, 1, 4, 2, 8], Array.from({ length: 200 }, () => Math.floor(random() * 1e9) - 5e8)];
+  const inputs = [
+    [],
+    [5],
+    [5, 1, 4, 2, 8],
+    Array.from({ length: 200 }, () => Math.floor(random() * 1e9) - 5e8),
+  ];
   const paths = new Set();
   const parents = new Set();
   for (const values of inputs) {
     for (const options of [['--json'], ['--json', '--summary']]) {
-      addKeys(JSON.parse(runTrace(program, [...options, '--', ...values.map(String)])), '', paths, parents);
+      addKeys(
+        JSON.parse(runTrace(program, [...options, '--', ...values.map(String)])),
+        '',
+        paths,
+        parents,
+      );
     }
   }
   // Beyond the record's 200 values the forms are worked out rather than sorted.
@@ -86,24 +105,47 @@ test('the table of docs/json.md names every key the program writes, and no other
 
   const named = tableKeys('trace');
   // A key that holds an object is named by the rows of the keys inside it.
-  const unnamed = [...paths].filter((path) => !named.has(path) &&
-    !(parents.has(path) && [...named].some((key) => key.startsWith(`${path}.`))));
+  const unnamed = [...paths].filter(
+    (path) =>
+      !named.has(path) &&
+      !(parents.has(path) && [...named].some((key) => key.startsWith(`${path}.`))),
+  );
   assert.deepEqual(unnamed, [], 'keys the program writes that the table does not name');
-  assert.deepEqual([...named].filter((key) => !paths.has(key)), [], 'keys the table names that the program never writes');
-  assert.ok(named.has('forms.form') && named.has('forms.passes.exchanged'), 'the table read is the right one');
+  assert.deepEqual(
+    [...named].filter((key) => !paths.has(key)),
+    [],
+    'keys the table names that the program never writes',
+  );
+  assert.ok(
+    named.has('forms.form') && named.has('forms.passes.exchanged'),
+    'the table read is the right one',
+  );
 });
 
 test('the table of the moves names every key that --moves --json writes, and no other', () => {
   const paths = new Set();
-  const runs = [['s'], ['x0,k0,x1,k2,k3,x4,s', '7', '2', '3', '8', '9', '1'], [',', '2', '1'],
-    ['--form', 'textbook', '--fix', 'k0 e', '3', '1']];
+  const runs = [
+    ['s'],
+    ['x0,k0,x1,k2,k3,x4,s', '7', '2', '3', '8', '9', '1'],
+    [',', '2', '1'],
+    ['--form', 'textbook', '--fix', 'k0 e', '3', '1'],
+  ];
   for (const run of runs) {
-    const options = run[0] === '--form' ? [...run.slice(0, 3), '--moves', ...run.slice(3)] : ['--moves', ...run];
+    const options =
+      run[0] === '--form' ? [...run.slice(0, 3), '--moves', ...run.slice(3)] : ['--moves', ...run];
     addKeys(JSON.parse(runTrace(program, ['--json', ...options])), '', paths, new Set());
   }
   const named = tableKeys('moves');
-  assert.deepEqual([...paths].filter((path) => !named.has(path)), [], 'keys --moves writes that its table does not name');
-  assert.deepEqual([...named].filter((key) => !paths.has(key)), [], 'keys its table names that --moves never writes');
+  assert.deepEqual(
+    [...paths].filter((path) => !named.has(path)),
+    [],
+    'keys --moves writes that its table does not name',
+  );
+  assert.deepEqual(
+    [...named].filter((key) => !paths.has(key)),
+    [],
+    'keys its table names that --moves never writes',
+  );
   assert.ok(named.has('moves.expected'), 'the table read is the right one');
 });
 
@@ -114,7 +156,11 @@ test('docs/json.md names the first count of which a reader of doubles misreads a
     const sorted = Array.from({ length: count }, (_, i) => String(i)).join(' ');
     const summary = runTrace(program, ['--json', '--summary'], sorted);
     const textbook = summary.match(/"form": "textbook".*?"comparisons": (\d+)/)[1];
-    assert.equal(BigInt(textbook), BigInt(count - 1) ** 2n, `the textbook form's comparisons of ${count} values`);
+    assert.equal(
+      BigInt(textbook),
+      BigInt(count - 1) ** 2n,
+      `the textbook form's comparisons of ${count} values`,
+    );
   }
   // Above 2^53 a double holds only some integers: the first count whose (count - 1)^2 it
   // does not hold, searched from a count whose figure it holds, below the square root of 2^53.
@@ -126,28 +172,58 @@ test('docs/json.md names the first count of which a reader of doubles misreads a
   }
   const prose = doc.replace(/\s+/g, ' ');
   const figure = count.toLocaleString('en-US');
-  assert.match(prose, new RegExp(`from ${figure} values`), `docs/json.md does not name ${figure} values`);
+  assert.match(
+    prose,
+    new RegExp(`from ${figure} values`),
+    `docs/json.md does not name ${figure} values`,
+  );
   const square = ((count - 1n) ** 2n).toLocaleString('en-US');
-  assert.ok(prose.includes(`(${(count - 1n).toLocaleString('en-US')}² = ${square})`), `nor ${square}`);
+  assert.ok(
+    prose.includes(`(${(count - 1n).toLocaleString('en-US')}² = ${square})`),
+    `nor ${square}`,
+  );
 });
 
 test("bubble_trace(1)'s --json says what each of the two documents holds", () => {
   const page = readFileSync(join(source, 'man', 'bubble_trace.1'), 'utf8');
-  const entry = page.match(/^\.B \\-\\-json\n(.*?)\n\.TP/ms)[1].replace(/\\-/g, '-').replace(/\s+/g, ' ');
+  const entry = page
+    .match(/^\.B \\-\\-json\n(.*?)\n\.TP/ms)[1]
+    .replace(/\\-/g, '-')
+    .replace(/\s+/g, ' ');
   const [whole, summary] = entry.split('--summary');
   assert.notEqual(summary, undefined, 'the entry of --json has no part on --summary');
   // The words that say each key the documents begin with; format, the reader's version, is
   // the one a user of the manual need not be told.
-  const words = { count: 'the count', input: 'the input', passes: 'every pass', predicted: 'the predictions',
-    forms: 'the four forms', totals: 'the totals' };
-  for (const [part, options] of [[whole, ['--json', '5', '1', '4']], [summary, ['--json', '--summary', '5', '1', '4']]]) {
-    const keys = Object.keys(JSON.parse(runTrace(program, options))).filter((key) => key !== 'format');
+  const words = {
+    count: 'the count',
+    input: 'the input',
+    passes: 'every pass',
+    predicted: 'the predictions',
+    forms: 'the four forms',
+    totals: 'the totals',
+  };
+  for (const [part, options] of [
+    [whole, ['--json', '5', '1', '4']],
+    [summary, ['--json', '--summary', '5', '1', '4']],
+  ]) {
+    const keys = Object.keys(JSON.parse(runTrace(program, options))).filter(
+      (key) => key !== 'format',
+    );
     for (const key of keys) {
-      assert.ok(key in words, `${options.join(' ')} writes ${key}, which this test has no words for`);
-      assert.ok(part.includes(words[key]), `bubble_trace(1) does not say ${options.join(' ')} holds ${words[key]}`);
+      assert.ok(
+        key in words,
+        `${options.join(' ')} writes ${key}, which this test has no words for`,
+      );
+      assert.ok(
+        part.includes(words[key]),
+        `bubble_trace(1) does not say ${options.join(' ')} holds ${words[key]}`,
+      );
     }
     for (const key of Object.keys(words).filter((k) => !keys.includes(k))) {
-      assert.ok(!part.includes(words[key]), `bubble_trace(1) says ${options.join(' ')} holds ${words[key]}`);
+      assert.ok(
+        !part.includes(words[key]),
+        `bubble_trace(1) says ${options.join(' ')} holds ${words[key]}`,
+      );
     }
   }
 });

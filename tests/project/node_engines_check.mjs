@@ -10,8 +10,14 @@ const read = (name) => JSON.parse(readFileSync(join(root, name), 'utf8'));
 
 // A version as [major, minor, patch]; a part left out or written x or * is null.
 function parts(text) {
-  return text.replace(/^v/, '').split('.').concat([null, null, null]).slice(0, 3)
-    .map((part) => (part === null || part === 'x' || part === 'X' || part === '*' ? null : Number(part)));
+  return text
+    .replace(/^v/, '')
+    .split('.')
+    .concat([null, null, null])
+    .slice(0, 3)
+    .map((part) =>
+      part === null || part === 'x' || part === 'X' || part === '*' ? null : Number(part),
+    );
 }
 
 const compare = (a, b) => a[0] - b[0] || a[1] - b[1] || a[2] - b[2];
@@ -28,25 +34,50 @@ function bounds(term) {
   const low = [major, minor ?? 0, patch ?? 0];
   const next = minor === null ? [major + 1, 0, 0] : [major, minor + 1, 0];
   switch (operator ?? '=') {
-    case '^': return [['>=', low], ['<', major > 0 ? [major + 1, 0, 0] : next]];
-    case '~': return [['>=', low], ['<', [major, (minor ?? 0) + 1, 0]]];
-    case '=': return patch === null ? [['>=', low], ['<', next]] : [['=', low]];
-    case '>': return patch === null ? [['>=', next]] : [['>', low]];
-    case '<=': return patch === null ? [['<', next]] : [['<=', low]];
-    default: return [[operator, low]];
+    case '^':
+      return [
+        ['>=', low],
+        ['<', major > 0 ? [major + 1, 0, 0] : next],
+      ];
+    case '~':
+      return [
+        ['>=', low],
+        ['<', [major, (minor ?? 0) + 1, 0]],
+      ];
+    case '=':
+      return patch === null
+        ? [
+            ['>=', low],
+            ['<', next],
+          ]
+        : [['=', low]];
+    case '>':
+      return patch === null ? [['>=', next]] : [['>', low]];
+    case '<=':
+      return patch === null ? [['<', next]] : [['<=', low]];
+    default:
+      return [[operator, low]];
   }
 }
 
 // satisfies(version, range): whether the version, [major, minor, patch], is in the range.
 function satisfies(version, range) {
   return range.split('||').some((alternative) => {
-    const terms = alternative.trim()
+    const terms = alternative
+      .trim()
       .replace(/(\S+)\s+-\s+(\S+)/g, '>=$1 <=$2')
       .replace(/(>=|<=|>|<|=|\^|~)\s+/g, '$1')
-      .split(/\s+/).filter(Boolean);
+      .split(/\s+/)
+      .filter(Boolean);
     return terms.flatMap(bounds).every(([operator, bound]) => {
       const order = compare(version, bound);
-      return { '>=': order >= 0, '<=': order <= 0, '>': order > 0, '<': order < 0, '=': order === 0 }[operator];
+      return {
+        '>=': order >= 0,
+        '<=': order <= 0,
+        '>': order > 0,
+        '<': order < 0,
+        '=': order === 0,
+      }[operator];
     });
   });
 }
@@ -58,7 +89,10 @@ if (!promise) {
 }
 // The Nodes the promise admits, from the oldest it names up: the oldest itself, and the
 // first and the last release of each major version to 40.
-const floor = promise.match(/\d+(\.\d+){0,2}/g).map(parts).sort(compare)[0];
+const floor = promise
+  .match(/\d+(\.\d+){0,2}/g)
+  .map(parts)
+  .sort(compare)[0];
 const nodes = [];
 for (let major = floor[0]; major <= 40; major += 1) {
   nodes.push([major, 0, 0], [major, 99, 99]);
@@ -71,8 +105,10 @@ for (const [path, locked] of Object.entries(read('package-lock.json').packages))
   const asks = locked.engines?.node;
   const refused = asks === undefined ? undefined : admitted.find((node) => !satisfies(node, asks));
   if (refused) {
-    faults.push(`${path || 'package.json'} ${locked.version ?? ''} asks for Node ${asks}, `
-      + `which ${refused.join('.')} is not, though package.json promises ${promise}`);
+    faults.push(
+      `${path || 'package.json'} ${locked.version ?? ''} asks for Node ${asks}, ` +
+        `which ${refused.join('.')} is not, though package.json promises ${promise}`,
+    );
   }
 }
 if (faults.length > 0) {

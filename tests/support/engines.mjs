@@ -23,7 +23,12 @@ import { delimiter, join } from 'node:path';
 import { launchBrowser } from './trace_tools.mjs';
 
 function onPath(name) {
-  return (process.env.PATH || '').split(delimiter).map((dir) => join(dir, name)).find(existsSync) ?? null;
+  return (
+    (process.env.PATH || '')
+      .split(delimiter)
+      .map((dir) => join(dir, name))
+      .find(existsSync) ?? null
+  );
 }
 
 async function importOrNull(name) {
@@ -34,7 +39,10 @@ async function importOrNull(name) {
   }
 }
 
-const pause = (ms) => new Promise((done) => { setTimeout(done, ms); });
+const pause = (ms) =>
+  new Promise((done) => {
+    setTimeout(done, ms);
+  });
 
 // The waiting every driver shares: fn polled in the page.
 async function until(tab, fn, arg) {
@@ -71,7 +79,10 @@ async function startChromium() {
     async openTab(url, [width, height]) {
       const page = await browser.newPage({ viewport: { width, height } });
       const problems = [];
-      page.on('console', (m) => ['error', 'warning'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`));
+      page.on(
+        'console',
+        (m) => ['error', 'warning'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`),
+      );
       page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
       await page.goto(url);
       return pageTab(page, problems, [width, height]);
@@ -88,13 +99,20 @@ async function startFirefox() {
   }
   const profile = mkdtempSync(join(tmpdir(), 'bubble-trace-firefox-'));
   const browser = await puppeteer.default.launch({
-    browser: 'firefox', protocol: 'webDriverBiDi', executablePath, headless: true, userDataDir: profile,
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath,
+    headless: true,
+    userDataDir: profile,
   });
   return {
     async openTab(url, [width, height]) {
       const page = await browser.newPage();
       const problems = [];
-      page.on('console', (m) => ['error', 'warn'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`));
+      page.on(
+        'console',
+        (m) => ['error', 'warn'].includes(m.type()) && problems.push(`${m.type()}: ${m.text()}`),
+      );
       page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
       await page.setViewport({ width, height });
       await page.goto(url);
@@ -109,14 +127,27 @@ async function startFirefox() {
 
 // WebDriver's codes for the keys that are not characters.
 const webDriverKeys = {
-  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Home: '\uE011',
-  End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F', Enter: '\uE007', Tab: '\uE004', Escape: '\uE00C',
+  ArrowLeft: '\uE012',
+  ArrowUp: '\uE013',
+  ArrowRight: '\uE014',
+  ArrowDown: '\uE015',
+  Home: '\uE011',
+  End: '\uE010',
+  PageUp: '\uE00E',
+  PageDown: '\uE00F',
+  Enter: '\uE007',
+  Tab: '\uE004',
+  Escape: '\uE00C',
   Backspace: '\uE003',
 };
 
 function miniBrowser() {
-  const candidates = [process.env.MINIBROWSER, '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-    '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser'];
+  const candidates = [
+    process.env.MINIBROWSER,
+    '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+    '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+    '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser',
+  ];
   return candidates.find((path) => path && existsSync(path)) ?? null;
 }
 
@@ -132,7 +163,9 @@ async function patiently(what, attempt) {
       return await attempt(deadline - Date.now());
     } catch (error) {
       if (Date.now() + 1000 >= deadline) {
-        throw new Error(`WebKit: waited ${webKitPatience / 1000} s for ${what}, in vain: ${error.message}`);
+        throw new Error(
+          `WebKit: waited ${webKitPatience / 1000} s for ${what}, in vain: ${error.message}`,
+        );
       }
       await pause(500);
     }
@@ -142,16 +175,26 @@ async function patiently(what, attempt) {
 async function startWebKit() {
   const binary = miniBrowser();
   if (onPath('WebKitWebDriver') === null || onPath('xvfb-run') === null || binary === null) {
-    return { missing: 'webkit2gtk-driver, xvfb and the MiniBrowser of libwebkit2gtk-4.1-0 (apt-get install webkit2gtk-driver xvfb)' };
+    return {
+      missing:
+        'webkit2gtk-driver, xvfb and the MiniBrowser of libwebkit2gtk-4.1-0 (apt-get install webkit2gtk-driver xvfb)',
+    };
   }
   const port = 20000 + Math.floor(Math.random() * 20000);
-  const driver = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`], { stdio: 'ignore', detached: true });
+  const driver = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`], {
+    stdio: 'ignore',
+    detached: true,
+  });
   const call = async (method, path, body, waitMs = 30000) => {
     // A driver that stops answering fails the call that waited on it, not the whole run.
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
-      method, headers: { 'content-type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+      method,
+      headers: { 'content-type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
       signal: AbortSignal.timeout(waitMs),
-    }).catch((error) => { throw new Error(`WebDriver ${method} ${path}: ${error.message}`); });
+    }).catch((error) => {
+      throw new Error(`WebDriver ${method} ${path}: ${error.message}`);
+    });
     const answer = await response.json();
     if (!response.ok) {
       throw new Error(`WebDriver ${path}: ${answer.value.error}: ${answer.value.message}`);
@@ -161,21 +204,45 @@ async function startWebKit() {
   await patiently('its driver to answer', () => call('GET', '/status', undefined, 5000));
   return {
     async openTab(url, [width, height]) {
-      const { sessionId } = await patiently('a session', (waitMs) => call('POST', '/session', {
-        capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } } },
-      }, waitMs));
+      const { sessionId } = await patiently('a session', (waitMs) =>
+        call(
+          'POST',
+          '/session',
+          {
+            capabilities: {
+              alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
+            },
+          },
+          waitMs,
+        ),
+      );
       const session = `/session/${sessionId}`;
-      const keys = (actions) => call('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keys', actions }] });
+      const keys = (actions) =>
+        call('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keys', actions }] });
       const tab = {
         problems: [],
-        run: (fn, arg) => call('POST', `${session}/execute/sync`, { script: `return (${fn})(arguments[0]);`, args: [arg ?? null] }),
+        run: (fn, arg) =>
+          call('POST', `${session}/execute/sync`, {
+            script: `return (${fn})(arguments[0]);`,
+            args: [arg ?? null],
+          }),
         until: (fn, arg) => until(tab, fn, arg),
         press: (key) => {
           const value = webDriverKeys[key] ?? key;
-          return keys([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
+          return keys([
+            { type: 'keyDown', value },
+            { type: 'keyUp', value },
+          ]);
         },
-        type: (text) => keys([...text].flatMap((value) => [{ type: 'keyDown', value }, { type: 'keyUp', value }])),
-        screenshot: async (path) => writeFileSync(path, Buffer.from(await call('GET', `${session}/screenshot`), 'base64')),
+        type: (text) =>
+          keys(
+            [...text].flatMap((value) => [
+              { type: 'keyDown', value },
+              { type: 'keyUp', value },
+            ]),
+          ),
+        screenshot: async (path) =>
+          writeFileSync(path, Buffer.from(await call('GET', `${session}/screenshot`), 'base64')),
         close: () => call('DELETE', session),
       };
       // The window is set so that the page, inside the browser's own bars, gets the size
@@ -183,7 +250,10 @@ async function startWebKit() {
       const sized = async (outer) => {
         await call('POST', `${session}/window/rect`, { width: outer[0], height: outer[1] });
         const rect = await call('GET', `${session}/window/rect`);
-        await until(tab, ([w, h]) => outerWidth === w && outerHeight === h, [rect.width, rect.height]);
+        await until(tab, ([w, h]) => outerWidth === w && outerHeight === h, [
+          rect.width,
+          rect.height,
+        ]);
         return tab.run(() => [innerWidth, innerHeight]);
       };
       const inside = await sized([width, height]);

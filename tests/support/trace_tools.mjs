@@ -33,8 +33,10 @@ export function parseSteps(report) {
   const rows = [];
   let waiting = [];
   for (const line of report.split('\n')) {
-    const step = /^ +(compares \[(\d+)\] (-?\d+) [<>=] \[(\d+)\] (-?\d+): (exchanged|kept))$/.exec(line);
-    const row = /^ *(\d+) +(-?\d+) +(\d+)(?:  (.*))?$/.exec(line);
+    const step = /^ +(compares \[(\d+)\] (-?\d+) [<>=] \[(\d+)\] (-?\d+): (exchanged|kept))$/.exec(
+      line,
+    );
+    const row = /^ *(\d+) +(-?\d+) +(\d+)(?: {2}(.*))?$/.exec(line);
     if (step) {
       waiting.push({
         text: step[1],
@@ -60,7 +62,11 @@ export function parseSteps(report) {
   return {
     comparisons,
     rows,
-    totals: { passes: total('passes'), comparisons: total('comparisons'), exchanges: total('exchanges') },
+    totals: {
+      passes: total('passes'),
+      comparisons: total('comparisons'),
+      exchanges: total('exchanges'),
+    },
   };
 }
 
@@ -105,8 +111,14 @@ export async function launchBrowser() {
   return playwright.chromium.launch({
     executablePath,
     headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+    args: [
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 }
 
@@ -117,7 +129,8 @@ export async function launchBrowser() {
 // withoutModule is the page as a build without the WebAssembly toolchain writes it: no
 // module, and a policy that allows none (the page's unit test holds the two equal).
 export function withoutModule(html) {
-  return html.replace(/(<script type="application\/wasm" id="module">)[^<]*/, '$1')
+  return html
+    .replace(/(<script type="application\/wasm" id="module">)[^<]*/, '$1')
     .replace(" 'wasm-unsafe-eval'", '');
 }
 
@@ -160,7 +173,9 @@ export async function startBrowserTest(usage, program, missing = null) {
   }
   const browser = missing === null ? await launchBrowser() : null;
   if (browser === null) {
-    console.log(`${missing ?? 'playwright-core or chromium'} is missing: npm ci, and apt-get install chromium`);
+    console.log(
+      `${missing ?? 'playwright-core or chromium'} is missing: npm ci, and apt-get install chromium`,
+    );
     process.exit(process.env.CI ? 1 : 77);
   }
   const work = mkdtempSync(join(tmpdir(), 'bubble-trace-'));

@@ -27,14 +27,24 @@ after(() => rmSync(work, { recursive: true, force: true }));
 
 test('it imports nothing and exports only what the page calls', () => {
   assert.deepEqual(WebAssembly.Module.imports(compiled), []);
-  assert.deepEqual(WebAssembly.Module.exports(compiled).map((e) => e.name).sort(),
-    ['_initialize', 'memory', 'traceInput', 'traceOutput', 'traceOutputLength', 'traceValues']);
+  assert.deepEqual(
+    WebAssembly.Module.exports(compiled)
+      .map((e) => e.name)
+      .sort(),
+    ['_initialize', 'memory', 'traceInput', 'traceOutput', 'traceOutputLength', 'traceValues'],
+  );
 });
 
-test('its record is the page\'s, byte for byte, and says what bubble_trace --json says', () => {
+test("its record is the page's, byte for byte, and says what bubble_trace --json says", () => {
   const random = randomFrom(17);
-  const inputs = [[7, 2, 3, 8, 9, 1], [], [5], [2, 1], [3, 3, 1, 3, 3],
-    [-2147483648, 2147483647, 0, -1, 1, -2147483648, 2147483647]];
+  const inputs = [
+    [7, 2, 3, 8, 9, 1],
+    [],
+    [5],
+    [2, 1],
+    [3, 3, 1, 3, 3],
+    [-2147483648, 2147483647, 0, -1, 1, -2147483648, 2147483647],
+  ];
   for (const length of [10, 64, 65, 199, 200]) {
     inputs.push(Array.from({ length }, () => Math.floor(random() * 2 ** 32) - 2 ** 31));
     inputs.push(Array.from({ length }, () => Math.floor(random() * 5)));
@@ -43,26 +53,50 @@ test('its record is the page\'s, byte for byte, and says what bubble_trace --jso
     const expected = embeddedRecord(program, work, values);
     const json = JSON.parse(runTrace(program, ['--json', '--', ...values.map(String)]));
     // As a user types them: commas, signs and blanks of every kind.
-    const typed = values.map((v, i) => (v >= 0 && i % 3 === 0 ? `+${v}` : String(v)))
+    const typed = values
+      .map((v, i) => (v >= 0 && i % 3 === 0 ? `+${v}` : String(v)))
       .join([' ', ',', '\t', '\n', ' , ', '\r\n'][values.length % 6]);
     const { status, output } = sortInModule(typed);
     assert.equal(status, 0, `${values.length} values: ${output.slice(0, 200)}`);
     assert.equal(output, expected, `${values.length} values`);
     const record = JSON.parse(output);
-    assert.deepEqual(unpackPasses(record.packedPasses).map((pass) => pass.exchanged),
-      json.passes.map((pass) => pass.comparisons.map((c) => c[4])), `${values.length} values`);
-    assert.deepEqual(record.forms.map((form) => formPasses(record, form).map((pass) => pass.exchanged)),
-      json.forms.map((form) => form.passes.map((pass) => [...pass.exchanged].map((flag) => flag === '1'))));
+    assert.deepEqual(
+      unpackPasses(record.packedPasses).map((pass) => pass.exchanged),
+      json.passes.map((pass) => pass.comparisons.map((c) => c[4])),
+      `${values.length} values`,
+    );
+    assert.deepEqual(
+      record.forms.map((form) => formPasses(record, form).map((pass) => pass.exchanged)),
+      json.forms.map((form) =>
+        form.passes.map((pass) => [...pass.exchanged].map((flag) => flag === '1')),
+      ),
+    );
   }
 });
 
-test('its message for bad values is the program\'s', () => {
-  const bad = ['x', '5 1,2,3x', '2147483648', '-2147483649', '1 \0 2', '\xff\xfe', '1\n2 3 four',
-    '1\r\n99999999999', '--', '+', '7 -', `7 ${'1'.repeat(100000)}`, '\x1b[2J'];
+test("its message for bad values is the program's", () => {
+  const bad = [
+    'x',
+    '5 1,2,3x',
+    '2147483648',
+    '-2147483649',
+    '1 \0 2',
+    '\xff\xfe',
+    '1\n2 3 four',
+    '1\r\n99999999999',
+    '--',
+    '+',
+    '7 -',
+    `7 ${'1'.repeat(100000)}`,
+    '\x1b[2J',
+  ];
   for (const text of bad) {
     const ran = spawnSync(program, [], { input: Buffer.from(text, 'latin1'), encoding: 'utf8' });
     assert.equal(ran.status, 2, JSON.stringify(text));
-    const said = ran.stderr.replace(/^bubble_trace: /, '').replace(' of standard input', '').trimEnd();
+    const said = ran.stderr
+      .replace(/^bubble_trace: /, '')
+      .replace(' of standard input', '')
+      .trimEnd();
     const { status, output } = sortInModule(text);
     assert.equal(status, 2, JSON.stringify(text));
     assert.equal(output, said, JSON.stringify(text));

@@ -21,13 +21,28 @@ function decoded(text) {
 // names of the parts given more than once (the last is read). Its parts may come in any
 // order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
-  const address = { predict: false, compare: false, values: null, step: 0, lang: null, problem: null, repeated: [] };
+  const address = {
+    predict: false,
+    compare: false,
+    values: null,
+    step: 0,
+    lang: null,
+    problem: null,
+    repeated: [],
+  };
   const unread = [];
   const seen = new Set();
-  const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
+  const parts = hash
+    .replace(/^#/, '')
+    .split('&')
+    .filter((part) => part !== '');
   for (const part of parts) {
     const [key, ...rest] = part.split('=');
-    if (seen.has(key) && ['predict', 'compare', 'values', 'step', 'lang'].includes(key) && !address.repeated.includes(key)) {
+    if (
+      seen.has(key) &&
+      ['predict', 'compare', 'values', 'step', 'lang'].includes(key) &&
+      !address.repeated.includes(key)
+    ) {
       address.repeated.push(key);
     }
     seen.add(key);
@@ -54,6 +69,8 @@ export function parseAddress(hash) {
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
 // typed (null for the page's own), the step and the language chosen (null for none).
 export function formatAddress({ predict, compare = false, values, step, lang = null }) {
-  return `${lang === null ? '' : `lang=${lang}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
-    `${values === null ? '' : `values=${values.join(',')}&`}step=${step}`;
+  return (
+    `${lang === null ? '' : `lang=${lang}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
+    `${values === null ? '' : `values=${values.join(',')}&`}step=${step}`
+  );
 }

@@ -5,7 +5,11 @@
 // C++ (core/catalog.h), so a sentence is always one literal at the call.
 
 // The languages the page can speak, each by its own name; English, the source, first.
-export const pageLanguages = [['en', 'English'], ['es', 'Español'], ['pl', 'Polski']];
+export const pageLanguages = [
+  ['en', 'English'],
+  ['es', 'Español'],
+  ['pl', 'Polski'],
+];
 
 const spoken = { language: 'en', plural: (n) => Number(n !== 1), says: new Map() };
 
@@ -20,8 +24,12 @@ function catalogKey(context, sentence) {
 export function useCatalog(language, catalog) {
   spoken.language = catalog === undefined ? 'en' : language;
   spoken.plural = catalog === undefined ? (n) => Number(n !== 1) : catalog.plural;
-  spoken.says = new Map((catalog === undefined ? [] : catalog.says)
-    .map(([context, sentence, ...forms]) => [catalogKey(context, sentence), forms]));
+  spoken.says = new Map(
+    (catalog === undefined ? [] : catalog.says).map(([context, sentence, ...forms]) => [
+      catalogKey(context, sentence),
+      forms,
+    ]),
+  );
   return spoken.language;
 }
 

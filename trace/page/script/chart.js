@@ -8,7 +8,7 @@ export function makeChart($) {
   const array = $('array');
   const chart = $('chart');
   const bars = $('bars');
-  const shown = [];  // each bar's elements and what they show now
+  const shown = []; // each bar's elements and what they show now
   let count = 0;
   let span = 1;
   let zeroFromBottom = 0;
@@ -40,11 +40,22 @@ export function makeChart($) {
       const greater = document.createElement('span');
       $('values').append(value);
       $('greater').append(greater);
-      shown.push({ bar, fill, name, valueCell: value, greaterCell: greater,
-        value: null, greater: null, marks: '' });
+      shown.push({
+        bar,
+        fill,
+        name,
+        valueCell: value,
+        greaterCell: greater,
+        value: null,
+        greater: null,
+        marks: '',
+      });
     }
-    longest = Math.max(1, ...record.input.map((v) => String(v).length),
-      ...record.predicted.greaterBefore.map((g) => String(g).length));
+    longest = Math.max(
+      1,
+      ...record.input.map((v) => String(v).length),
+      ...record.predicted.greaterBefore.map((g) => String(g).length),
+    );
     const title = titleWords(count);
     $('title').textContent = title;
     document.title = title;
@@ -71,8 +82,11 @@ export function makeChart($) {
     const probe = $('type-probe');
     const full = parseFloat(getComputedStyle(probe).fontSize);
     const digitWidth = probe.getBoundingClientRect().width / 10 / full;
-    const smallest = Math.max(10, 0.6 * parseFloat(getComputedStyle(document.documentElement).fontSize));
-    const size = Math.min(full, Math.floor((cell - 1) / (longest * digitWidth) * 10) / 10);
+    const smallest = Math.max(
+      10,
+      0.6 * parseFloat(getComputedStyle(document.documentElement).fontSize),
+    );
+    const size = Math.min(full, Math.floor(((cell - 1) / (longest * digitWidth)) * 10) / 10);
     const rows = [$('values'), $('greater')];
     for (const row of [bars, ...rows]) {
       row.style.gap = `${gap}px`;
@@ -82,12 +96,17 @@ export function makeChart($) {
       array.classList.add('spelled');
       return;
     }
-    rows.forEach((row) => { row.style.fontSize = `${size}px`; });
+    rows.forEach((row) => {
+      row.style.fontSize = `${size}px`;
+    });
     array.classList.remove('spelled');
     // The longest numbers shown, looked at as laid out: whole, or not at all.
     const cells = shown.flatMap((s) => [s.valueCell, s.greaterCell]);
     const most = Math.max(...cells.map((c) => c.textContent.length));
-    array.classList.toggle('spelled', cells.some((c) => c.textContent.length === most && c.scrollWidth > c.clientWidth));
+    array.classList.toggle(
+      'spelled',
+      cells.some((c) => c.textContent.length === most && c.scrollWidth > c.clientWidth),
+    );
   }
 
   // draw shows frame: the bars' heights, numbers, marks and names, and the settled band.
@@ -110,7 +129,8 @@ export function makeChart($) {
         bar.greater = frame.greater[i];
       }
       const compared = c !== null && (i === c.position || i === c.position + 1);
-      const marks = `bar${compared ? ' compared' : ''}${compared && c.exchanged ? ' exchanged' : ''}` +
+      const marks =
+        `bar${compared ? ' compared' : ''}${compared && c.exchanged ? ' exchanged' : ''}` +
         `${i >= frame.settledFrom ? ' settled' : ''}` +
         `${i === frame.bound && frame.step < frame.lastStep ? ' bound' : ''}`;
       if (bar.marks !== marks) {
@@ -131,7 +151,10 @@ export function makeChart($) {
   // markAsked outlines the pair that Predict asks about, or none for null.
   function markAsked(compared) {
     shown.forEach((bar, i) => {
-      bar.bar.classList.toggle('asked', compared !== null && (i === compared.position || i === compared.position + 1));
+      bar.bar.classList.toggle(
+        'asked',
+        compared !== null && (i === compared.position || i === compared.position + 1),
+      );
     });
   }
 

@@ -19,8 +19,10 @@ export function makeCodePane($) {
     return line;
   });
   code.replaceChildren(...lines);
-  const lineOf = (fragment) => lines.findIndex((line) => !line.classList.contains('comment') &&
-    line.textContent.includes(fragment));
+  const lineOf = (fragment) =>
+    lines.findIndex(
+      (line) => !line.classList.contains('comment') && line.textContent.includes(fragment),
+    );
   const startLines = [lineOf('bound = count > 0')];
   const compareLine = lineOf('if (less(next, larger))');
   const keptLines = [compareLine, lineOf('larger = next;')];
@@ -45,7 +47,13 @@ export function makeCodePane($) {
   // sees, so it would tell of the first layout alone.
   let layout = null;
   let scrolled = 0;
-  pre.addEventListener('scroll', () => { scrolled = pre.scrollTop; }, { passive: true });
+  pre.addEventListener(
+    'scroll',
+    () => {
+      scrolled = pre.scrollTop;
+    },
+    { passive: true },
+  );
 
   function keepLitInView() {
     if (layout === null || !layout.scrolls || lit.length === 0) {
@@ -79,7 +87,8 @@ export function makeCodePane($) {
 
   // light lights the lines of frame's step and keeps them in view.
   function light(frame) {
-    const now = frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines;
+    const now =
+      frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines;
     if (now === lit) {
       return;
     }

@@ -18,12 +18,22 @@ export function codeRows(source) {
     const last = rows[rows.length - 1];
     if (match === null) {
       rows.push({ text: line, comment: false, hang: 0 });
-    } else if (last !== undefined && last.comment && last.indent === match[1].length && match[2].trim() !== '' &&
-               !startsParagraph.test(match[2])) {
+    } else if (
+      last !== undefined &&
+      last.comment &&
+      last.indent === match[1].length &&
+      match[2].trim() !== '' &&
+      !startsParagraph.test(match[2])
+    ) {
       last.text += ` ${match[2].trim()}`;
     } else {
       const lead = /^ *(\d+\. +)?/.exec(match[2])[0].length;
-      rows.push({ text: line, comment: true, hang: match[1].length + 3 + lead, indent: match[1].length });
+      rows.push({
+        text: line,
+        comment: true,
+        hang: match[1].length + 3 + lead,
+        indent: match[1].length,
+      });
     }
   }
   return rows.map(({ text, comment, hang }) => ({ text, comment, hang }));

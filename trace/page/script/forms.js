@@ -8,7 +8,10 @@ import { countWords } from './words.js';
 // of it, are the record's.
 
 export const formLabels = {
-  textbook: 'textbook', earlyEnd: 'early end only', shorterPasses: 'shorter passes only', both: 'both (this sort)',
+  textbook: 'textbook',
+  earlyEnd: 'early end only',
+  shorterPasses: 'shorter passes only',
+  both: 'both (this sort)',
 };
 
 // laneHeight is the share of its lane's height that a bar of value stands, over the span
@@ -26,9 +29,15 @@ export function laneHeight(value, low, span) {
 export function makeLane(record, form) {
   const total = form.totals.comparisons;
   const lane = {
-    form, label: formLabels[form.form], input: record.input,
-    pass: new Int32Array(total), position: new Int32Array(total), exchanged: new Uint8Array(total),
-    settled: new Uint8Array(total), afterSorted: new Uint8Array(total), exchangesUpTo: new Int32Array(total + 1),
+    form,
+    label: formLabels[form.form],
+    input: record.input,
+    pass: new Int32Array(total),
+    position: new Int32Array(total),
+    exchanged: new Uint8Array(total),
+    settled: new Uint8Array(total),
+    afterSorted: new Uint8Array(total),
+    exchangesUpTo: new Int32Array(total + 1),
   };
   let j = 0;
   formPasses(record, form).forEach((pass, p) => {
@@ -58,10 +67,15 @@ export function laneAt(lane, k) {
     exchanges: lane.exchangesUpTo[made],
     pass: ended ? lane.form.totals.passes : j < 0 ? 0 : lane.pass[j],
     ended,
-    last: j < 0 ? null : {
-      position: lane.position[j], exchanged: lane.exchanged[j] === 1,
-      settled: lane.settled[j] === 1, afterSorted: lane.afterSorted[j] === 1,
-    },
+    last:
+      j < 0
+        ? null
+        : {
+            position: lane.position[j],
+            exchanged: lane.exchanged[j] === 1,
+            settled: lane.settled[j] === 1,
+            afterSorted: lane.afterSorted[j] === 1,
+          },
   };
 }
 
@@ -70,12 +84,16 @@ export function laneWords(lane, k) {
   const at = laneAt(lane, k);
   const { totals } = lane.form;
   if (at.ended) {
-    return `${lane.label}: ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}, ` +
-      `in ${countWords(totals.passes, 'pass', 'passes')}`;
+    return (
+      `${lane.label}: ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}, ` +
+      `in ${countWords(totals.passes, 'pass', 'passes')}`
+    );
   }
   const pass = at.pass > 0 ? `pass ${at.pass}` : 'before pass 1';
-  return `${lane.label}: comparisons ${at.comparisons} of ${totals.comparisons}, ${pass} of ${totals.passes}, ` +
-    `exchanges ${at.exchanges} of ${totals.exchanges}`;
+  return (
+    `${lane.label}: comparisons ${at.comparisons} of ${totals.comparisons}, ${pass} of ${totals.passes}, ` +
+    `exchanges ${at.exchanges} of ${totals.exchanges}`
+  );
 }
 
 // savedWords says what a refinement would have saved of the comparison lane makes at step
@@ -83,12 +101,14 @@ export function laneWords(lane, k) {
 export function savedWords(lane, k) {
   const { last } = laneAt(lane, k);
   if (k > lane.form.totals.comparisons || last === null) {
-    return '';  // no comparison made at this step
+    return ''; // no comparison made at this step
   }
   if (last.afterSorted) {
     return 'A pass after one that exchanged nothing: the early end stops before it.';
   }
-  return last.settled ? `[${last.position + 1}] is settled already: the shorter passes skip this pair.` : '';
+  return last.settled
+    ? `[${last.position + 1}] is settled already: the shorter passes skip this pair.`
+    : '';
 }
 
 // endedWords says, for a lane that has ended by step k, after how many comparisons it ended
@@ -98,10 +118,12 @@ export function endedWords(lanes, lane, k) {
     return '';
   }
   const total = lane.form.totals.comparisons;
-  const others = lanes.filter((other) => other !== lane).map((other) => {
-    const more = other.form.totals.comparisons - total;
-    return `${other.label} ${more > 0 ? `${more} more` : more === 0 ? 'as many' : `${-more} fewer`}`;
-  });
+  const others = lanes
+    .filter((other) => other !== lane)
+    .map((other) => {
+      const more = other.form.totals.comparisons - total;
+      return `${other.label} ${more > 0 ? `${more} more` : more === 0 ? 'as many' : `${-more} fewer`}`;
+    });
   return `Ended after ${countWords(total, 'comparison', 'comparisons')}; the others need: ${others.join(', ')}.`;
 }
 
@@ -147,5 +169,9 @@ export function nextFormsPassEnd(record, k) {
 }
 
 export function previousFormsPassEnd(record, k) {
-  return passEnds(record).filter((end) => end < k).pop() ?? 0;
+  return (
+    passEnds(record)
+      .filter((end) => end < k)
+      .pop() ?? 0
+  );
 }

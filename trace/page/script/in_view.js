@@ -14,7 +14,9 @@ export function makeViewKeeper(controls, targets, band) {
   // What to bring into view last, over the targets, until the reader presses a key or
   // points: a message that the page says first.
   let lead = null;
-  const readerActs = () => { lead = null; };
+  const readerActs = () => {
+    lead = null;
+  };
   document.addEventListener('keydown', readerActs, true);
   document.addEventListener('pointerdown', readerActs, true);
 
@@ -43,7 +45,7 @@ export function makeViewKeeper(controls, targets, band) {
     if (lead !== null) {
       kept.push(lead);
     }
-    tellBrowser();  // the band sticks only while the forms are compared
+    tellBrowser(); // the band sticks only while the forms are compared
     const above = coveredAbove();
     for (const target of kept) {
       if (target.getClientRects().length === 0 || (above > 0 && band.contains(target))) {

@@ -1,4 +1,12 @@
-import { endedWords, laneAt, laneHeight, laneValues, laneWords, makeLane, savedWords } from './forms.js';
+import {
+  endedWords,
+  laneAt,
+  laneHeight,
+  laneValues,
+  laneWords,
+  makeLane,
+  savedWords,
+} from './forms.js';
 import { countWords } from './words.js';
 
 // The four forms' lanes, drawn apart from their stepping (forms.js): a small chart of each
@@ -8,9 +16,9 @@ import { countWords } from './words.js';
 // It remembers only what it last drew, and of which record, so that a step rewrites only
 // what changed.
 export function makeLanesView($) {
-  let record = null;  // the record whose lanes are laid out, when first shown
+  let record = null; // the record whose lanes are laid out, when first shown
   let lanes = [];
-  let shown = [];  // each lane's elements, its array and the step it shows
+  let shown = []; // each lane's elements, its array and the step it shows
 
   // A lane's chart is a picture of a bar a unit wide and a lane 1000 units high, stretched
   // to the lane: its bars are two paths, all of them and the pair compared over them, so
@@ -23,10 +31,12 @@ export function makeLanesView($) {
   // barsPath is the path of the bars at positions of values.
   function barsPath(values, positions, low, span) {
     const width = barWidth();
-    return positions.map((i) => {
-      const height = Math.round(high * laneHeight(values[i], low, span));
-      return `M${i + (1 - width) / 2} ${high - height}h${width}v${height}h${-width}z`;
-    }).join('');
+    return positions
+      .map((i) => {
+        const height = Math.round(high * laneHeight(values[i], low, span));
+        return `M${i + (1 - width) / 2} ${high - height}h${width}v${height}h${-width}z`;
+      })
+      .join('');
   }
 
   // laneChart is a lane's picture, cloned from the page's markup (where the parser makes it
@@ -34,7 +44,11 @@ export function makeLanesView($) {
   function laneChart() {
     const chart = $('lane-chart').content.firstElementChild.cloneNode(true);
     chart.setAttribute('viewBox', `0 0 ${Math.max(1, record.count)} ${high}`);
-    return { chart, bars: chart.querySelector('.lane-bars'), pair: chart.querySelector('.lane-compared') };
+    return {
+      chart,
+      bars: chart.querySelector('.lane-bars'),
+      pair: chart.querySelector('.lane-compared'),
+    };
   }
 
   // setText writes text into element if it says something else: a text written anew costs
@@ -67,21 +81,40 @@ export function makeLanesView($) {
       ended.className = 'lane-ended';
       element.append(title, chart, line, saved, ended);
       $('lanes').append(element);
-      return { element, bars, pair, line, saved, ended, values: record.input.slice(), step: 0, marked: '', low, span, every };
+      return {
+        element,
+        bars,
+        pair,
+        line,
+        saved,
+        ended,
+        values: record.input.slice(),
+        step: 0,
+        marked: '',
+        low,
+        span,
+        every,
+      };
     });
-    $('forms-table').tBodies[0].replaceChildren(...lanes.map(() => {
-      const row = document.createElement('tr');
-      row.append(document.createElement('th'), ...[0, 1, 2, 3].map(() => document.createElement('td')));
-      row.firstChild.scope = 'row';
-      return row;
-    }));
+    $('forms-table').tBodies[0].replaceChildren(
+      ...lanes.map(() => {
+        const row = document.createElement('tr');
+        row.append(
+          document.createElement('th'),
+          ...[0, 1, 2, 3].map(() => document.createElement('td')),
+        );
+        row.firstChild.scope = 'row';
+        return row;
+      }),
+    );
   }
 
   // drawBars draws view's bars at step k of lane, and marks the pair it compared then: its
   // positions in the pair path's data-pair, and exchanged or saved in its class.
   function drawBars(lane, view, k) {
     // The array changes between two steps only if an exchange is made between them.
-    const made = (step) => lane.exchangesUpTo[Math.max(0, Math.min(step, lane.form.totals.comparisons))];
+    const made = (step) =>
+      lane.exchangesUpTo[Math.max(0, Math.min(step, lane.form.totals.comparisons))];
     const moved = made(view.step) !== made(k);
     view.values = laneValues(lane, view.values, view.step, k);
     view.step = k;
@@ -91,8 +124,10 @@ export function makeLanesView($) {
     const at = laneAt(lane, k);
     const justMade = at.last !== null && k <= lane.form.totals.comparisons;
     const pair = justMade ? [at.last.position, at.last.position + 1] : [];
-    const marks = justMade ? `lane-compared${at.last.exchanged ? ' exchanged' : ''}` +
-      `${at.last.settled || at.last.afterSorted ? ' saved' : ''}` : 'lane-compared';
+    const marks = justMade
+      ? `lane-compared${at.last.exchanged ? ' exchanged' : ''}` +
+        `${at.last.settled || at.last.afterSorted ? ' saved' : ''}`
+      : 'lane-compared';
     const marked = `${pair.join(',')}|${marks}|${pair.map((i) => view.values[i]).join(',')}`;
     if (marked !== view.marked) {
       view.marked = marked;
@@ -123,10 +158,17 @@ export function makeLanesView($) {
       const { totals } = lane.form;
       setText(cells[0], lane.label);
       setText(cells[1], `${at.comparisons} of ${totals.comparisons}`);
-      setText(cells[2], at.pass === 0 ? `before 1 of ${totals.passes}` : `${at.pass} of ${totals.passes}`);
+      setText(
+        cells[2],
+        at.pass === 0 ? `before 1 of ${totals.passes}` : `${at.pass} of ${totals.passes}`,
+      );
       setText(cells[3], `${at.exchanges} of ${totals.exchanges}`);
-      setText(cells[4], at.ended ? `ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}`
-        : savedWords(lane, k) || 'compares');
+      setText(
+        cells[4],
+        at.ended
+          ? `ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}`
+          : savedWords(lane, k) || 'compares',
+      );
     });
   }
 

@@ -47,7 +47,7 @@ function markupWords() {
     ['.key-compared', null, sayIn('page', 'compared ▼')],
     ['.key-exchanged', null, sayIn('page', 'exchanged ⇄')],
     ['.key-settled', null, sayIn('page', 'settled: in its final place')],
-    ['.key-bound', null, sayIn('page', 'the pass\'s last position')],
+    ['.key-bound', null, sayIn('page', "the pass's last position")],
   ];
 }
 
@@ -70,7 +70,11 @@ export function askedLanguage() {
 export function speakLanguage(asked) {
   languageAsked = asked;
   const carried = carriedLanguages().map(([code]) => code);
-  const language = languageOf(asked, [...(navigator.languages ?? [navigator.language ?? 'en'])], carried);
+  const language = languageOf(
+    asked,
+    [...(navigator.languages ?? [navigator.language ?? 'en'])],
+    carried,
+  );
   useCatalog(language, pageCatalogs[language]);
   document.documentElement.lang = language;
   for (const [selector, attribute, words] of markupWords()) {

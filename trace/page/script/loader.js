@@ -20,7 +20,8 @@ export async function startModule(bytes) {
     new Uint8Array(exports.memory.buffer, at, input.length).set(input);
     const status = exports.traceValues();
     const output = new TextDecoder().decode(
-      new Uint8Array(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength()));
+      new Uint8Array(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength()),
+    );
     return { status, output };
   };
 }

@@ -3,7 +3,16 @@ import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { keyAction, readKeys } from './page_keys.js';
 import { answerTyped, playOn, press, slide, speeds } from './page_state.js';
-import { addressOf, moduleStarted, openPage, presetNames, sortPreset, sortValuesTyped, takeAddress, withoutSort } from './page_values.js';
+import {
+  addressOf,
+  moduleStarted,
+  openPage,
+  presetNames,
+  sortPreset,
+  sortValuesTyped,
+  takeAddress,
+  withoutSort,
+} from './page_values.js';
 import { makePageView } from './page_view.js';
 import { titleWords } from './words.js';
 
@@ -28,11 +37,11 @@ const { state } = opening;
 // costs the browser a step's worth of work on a slow machine. Play's last step is written
 // when it stops.
 const addressEvery = 250;
-let addressWritten = -Infinity;  // when the address was last written
-let laidOut = false;  // whether the chart has been laid out, and so can be fitted
-let timer = null;  // Play's clock, ticking for the play it started (timerFor)
+let addressWritten = -Infinity; // when the address was last written
+let laidOut = false; // whether the chart has been laid out, and so can be fitted
+let timer = null; // Play's clock, ticking for the play it started (timerFor)
 let timerFor = null;
-let waiting = null;  // what was asked of the field before the module started
+let waiting = null; // what was asked of the field before the module started
 
 function writeAddress() {
   addressWritten = performance.now();
@@ -97,8 +106,19 @@ function apply(out) {
   keepPlaying();
 }
 
-const buttons = ['first', 'last', 'previous', 'next', 'previous-pass', 'next-pass', 'play', 'slower', 'faster',
-  'predict-mode', 'compare-mode'];
+const buttons = [
+  'first',
+  'last',
+  'previous',
+  'next',
+  'previous-pass',
+  'next-pass',
+  'play',
+  'slower',
+  'faster',
+  'predict-mode',
+  'compare-mode',
+];
 for (const id of buttons) {
   $(id).addEventListener('click', () => apply(press(state, id, performance.now())));
 }
@@ -108,8 +128,12 @@ $('step').addEventListener('input', () => apply(slide(state, Number($('step').va
 const pageKeys = readKeys($('key-actions').textContent);
 document.addEventListener('keydown', (event) => {
   const { target } = event;
-  const action = keyAction(event.key, { tag: target.tagName, type: target.type, id: target.id },
-    event.altKey || event.ctrlKey || event.metaKey, pageKeys);
+  const action = keyAction(
+    event.key,
+    { tag: target.tagName, type: target.type, id: target.id },
+    event.altKey || event.ctrlKey || event.metaKey,
+    pageKeys,
+  );
   const out = action === null ? null : press(state, action, performance.now());
   if (out !== null) {
     event.preventDefault();
@@ -145,7 +169,9 @@ function showField() {
     whenStarted(() => apply(sortValuesTyped(state, $('values-input').value)));
   });
   for (const id of presetNames) {
-    $(id).addEventListener('click', () => whenStarted(() => apply(sortPreset(state, id, $('random-count').value))));
+    $(id).addEventListener('click', () =>
+      whenStarted(() => apply(sortPreset(state, id, $('random-count').value))),
+    );
   }
 }
 
@@ -195,9 +221,11 @@ if (moduleText === '') {
 } else {
   showField();
   // The module starts once the page has been drawn, so that its values are shown first.
-  requestAnimationFrame(() => setTimeout(() => {
-    startField(moduleText).catch((error) => {
-      console.error(`the page's sort did not start: ${error.message}`);
-    });
-  }));
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      startField(moduleText).catch((error) => {
+        console.error(`the page's sort did not start: ${error.message}`);
+      });
+    }),
+  );
 }

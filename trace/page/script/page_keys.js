@@ -14,7 +14,15 @@ const keyName = (key) => (key === ' ' ? 'Space' : key);
 // In the answer's number field the actions that step and P keep their meaning, as the
 // keys line says; the arrows up and down are the field's own, which count up and down, and
 // digits, Enter and the rest are the field's too.
-const answerFieldActions = ['first', 'last', 'previous', 'next', 'previous-pass', 'next-pass', 'predict'];
+const answerFieldActions = [
+  'first',
+  'last',
+  'previous',
+  'next',
+  'previous-pass',
+  'next-pass',
+  'predict',
+];
 const countingKeys = ['ArrowUp', 'ArrowDown'];
 
 // keyAction is the action that keys, the page's table, gives key pressed on target ({ tag,
@@ -25,7 +33,9 @@ const countingKeys = ['ArrowUp', 'ArrowDown'];
 export function keyAction(key, target, modified, keys) {
   const name = keyName(key);
   const action = Object.hasOwn(keys, name) ? keys[name] : null;
-  const stepsFromAnswer = target.id === 'answer-number' && answerFieldActions.includes(action) &&
+  const stepsFromAnswer =
+    target.id === 'answer-number' &&
+    answerFieldActions.includes(action) &&
     !countingKeys.includes(name);
   const typing = target.tag === 'INPUT' && target.type !== 'range' && !stepsFromAnswer;
   if (modified || typing || (name === 'Space' && target.tag === 'BUTTON')) {

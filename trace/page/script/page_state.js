@@ -1,8 +1,35 @@
 import { laneWords, makeLane, nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
-import { formsLeft, grade, newPredictState, passUpTo, scoreOf, skipSaves, skipUpTo, stepOn, verdictAt } from './predict.js';
-import { comparisonAt, entersPass, frameAt, isPassEnd, lastStep, nextPassEnd, previousPassEnd } from './replay.js';
+import {
+  formsLeft,
+  grade,
+  newPredictState,
+  passUpTo,
+  scoreOf,
+  skipSaves,
+  skipUpTo,
+  stepOn,
+  verdictAt,
+} from './predict.js';
+import {
+  comparisonAt,
+  entersPass,
+  frameAt,
+  isPassEnd,
+  lastStep,
+  nextPassEnd,
+  previousPassEnd,
+} from './replay.js';
 import { withheld } from './withheld.js';
-import { answeredWords, passEndWords, predictModeWords, questionWords, scoreWords, sortedWords, spokenWords, stoppedWords } from './words.js';
+import {
+  answeredWords,
+  passEndWords,
+  predictModeWords,
+  questionWords,
+  scoreWords,
+  sortedWords,
+  spokenWords,
+  stoppedWords,
+} from './words.js';
 
 // The page's state and every change the page makes to it, as plain functions of plain
 // data: no element, no timer, no address bar. Each transition changes the state it is
@@ -29,29 +56,38 @@ export function newPageState() {
     record: null,
     replay: null,
     step: -1,
-    typed: false,  // whether the values were given on the page rather than made with it
+    typed: false, // whether the values were given on the page rather than made with it
     predicting: false,
-    comparing: false,  // the four forms of the sort shown, stepped with this one
+    comparing: false, // the four forms of the sort shown, stepped with this one
     predict: newPredictState(),
     // The furthest step shown since the questions last started afresh: what was seen there
     // is not asked again, should Predict be turned on after it.
     furthest: 0,
-    comparedFurthest: 0,  // and the furthest with the forms shown, whose totals give the savings
+    comparedFurthest: 0, // and the furthest with the forms shown, whose totals give the savings
     // Values in the address wait there for the module, which sorts them once it is ready.
     holdAddress: false,
     sortValues: null,
-    speed: 1,  // an index into speeds
-    playing: null,  // while Play plays: { from, startedAt }, the step it started at and when
-    linkProblem: '',  // what the page could not read or show of its address
-    valuesError: '',  // why the values typed were not sorted
-    countNote: '',  // what the presets made of a count they could not use as it is
-    lanes: null,  // the forms' lanes of the record, made when first needed
+    speed: 1, // an index into speeds
+    playing: null, // while Play plays: { from, startedAt }, the step it started at and when
+    linkProblem: '', // what the page could not read or show of its address
+    valuesError: '', // why the values typed were not sorted
+    countNote: '', // what the presets made of a count they could not use as it is
+    lanes: null, // the forms' lanes of the record, made when first needed
   };
 }
 
 // newOutcome is the outcome of a transition that has done nothing yet.
 export function newOutcome() {
-  return { draw: false, said: null, focus: null, field: null, loaded: false, stopped: false, lead: false, address: false };
+  return {
+    draw: false,
+    said: null,
+    focus: null,
+    field: null,
+    loaded: false,
+    stopped: false,
+    lead: false,
+    address: false,
+  };
 }
 
 // formsSteps is the steps of the four forms in lockstep: until the last form has ended.
@@ -60,7 +96,9 @@ const formsSteps = (record) => Math.max(0, ...record.forms.map((form) => form.to
 // stepsEnd is the last step: the program's last comparison, or, comparing the forms, the
 // last form's.
 export function stepsEnd(state) {
-  return state.comparing ? Math.max(lastStep(state.replay), formsSteps(state.record)) : lastStep(state.replay);
+  return state.comparing
+    ? Math.max(lastStep(state.replay), formsSteps(state.record))
+    : lastStep(state.replay);
 }
 
 // shownFrame is the frame of the program's sort at the step shown: past its last comparison
@@ -104,7 +142,7 @@ export function goTo(state, out, k) {
     return;
   }
   if (state.predicting && state.comparing) {
-    skipSaves(state.predict);  // what the refinements save is asked before the first step only
+    skipSaves(state.predict); // what the refinements save is asked before the first step only
   } else if (state.predicting) {
     skipUpTo(state.predict, replay, state.step, target);
   }
@@ -113,7 +151,7 @@ export function goTo(state, out, k) {
   arrive(state, out, target);
   const frame = shownFrame(state);
   if (target > lastStep(replay)) {
-    out.said = formsSpoken(state, target);  // this sort has ended; the other forms go on
+    out.said = formsSpoken(state, target); // this sort has ended; the other forms go on
   } else if (state.playing === null) {
     out.said = spokenWords(replay, frame, entersPass(replay, target));
   } else if (target === frame.lastStep) {
@@ -139,7 +177,7 @@ export function predictNext(state, out, askOnly = false) {
   arrive(state, out, state.step);
   const compared = next.ask.kind === 'compare';
   out.said = questionWords(next.ask, compared ? comparisonAt(state.replay, next.ask.number) : null);
-  out.focus = compared ? 'question' : 'answer';  // the number field is hidden for a pair; X and K answer
+  out.focus = compared ? 'question' : 'answer'; // the number field is hidden for a pair; X and K answer
 }
 
 // answerWith takes an answer to the question waiting; a comparison answered shows its step.
@@ -156,7 +194,11 @@ function answerWith(state, out, given) {
   const retry = graded.question.kind !== 'compare' && !graded.right;
   // A new number replaces a wrong one; else the arrows go on from the verdict.
   out.focus = retry ? 'retry' : 'verdict';
-  out.said = answeredWords(verdictAt(state.predict, state.replay, state.step).text, retry, scoreText(state));
+  out.said = answeredWords(
+    verdictAt(state.predict, state.replay, state.step).text,
+    retry,
+    scoreText(state),
+  );
 }
 
 // askAfresh shows step k with the questions started afresh, as a load does: those before
@@ -195,9 +237,11 @@ export function setComparing(state, out, on) {
   state.comparing = on;
   state.predict.pending = null;
   arrive(state, out, Math.min(state.step, stepsEnd(state)));
-  out.said = on ? 'Comparing the four forms of the sort, a comparison each a step.' : 'The four forms are hidden.';
+  out.said = on
+    ? 'Comparing the four forms of the sort, a comparison each a step.'
+    : 'The four forms are hidden.';
   if (state.predicting && state.step === 0) {
-    predictNext(state, out, true);  // the questions of the view now shown
+    predictNext(state, out, true); // the questions of the view now shown
   }
 }
 
@@ -220,7 +264,7 @@ function setSpeed(state, out, index, now) {
   state.speed = Math.max(0, Math.min(speeds.length - 1, index));
   if (state.playing !== null) {
     state.playing = null;
-    startPlay(state, out, now);  // from here, at the new speed
+    startPlay(state, out, now); // from here, at the new speed
   }
 }
 
@@ -229,23 +273,43 @@ const stepActions = {
   first: (state, out) => askAfresh(state, out, 0),
   last: (state, out) => goTo(state, out, stepsEnd(state)),
   previous: (state, out) => goTo(state, out, state.step - 1),
-  next: (state, out) => (state.predicting ? predictNext(state, out) : goTo(state, out, state.step + 1)),
-  'previous-pass': (state, out) => goTo(state, out, state.step > lastStep(state.replay)
-    ? previousFormsPassEnd(state.record, state.step) : previousPassEnd(state.replay, state.step)),
+  next: (state, out) =>
+    state.predicting ? predictNext(state, out) : goTo(state, out, state.step + 1),
+  'previous-pass': (state, out) =>
+    goTo(
+      state,
+      out,
+      state.step > lastStep(state.replay)
+        ? previousFormsPassEnd(state.record, state.step)
+        : previousPassEnd(state.replay, state.step),
+    ),
   // Past this sort's end (comparing the forms) a pass is one of the forms still going.
-  'next-pass': (state, out) => goTo(state, out, state.step >= lastStep(state.replay)
-    ? nextFormsPassEnd(state.record, state.step) : nextPassEnd(state.replay, state.step)),
+  'next-pass': (state, out) =>
+    goTo(
+      state,
+      out,
+      state.step >= lastStep(state.replay)
+        ? nextFormsPassEnd(state.record, state.step)
+        : nextPassEnd(state.replay, state.step),
+    ),
 };
 
 // answersPair is whether a comparison is asked, which X and K answer.
-const answersPair = (state) => state.predicting && state.predict.pending !== null && state.predict.pending.kind === 'compare';
+const answersPair = (state) =>
+  state.predicting && state.predict.pending !== null && state.predict.pending.kind === 'compare';
 
 const actions = {
-  ...Object.fromEntries(Object.entries(stepActions).map(([name, act]) => [name, (state, out) => {
-    stopPlay(state, out);
-    act(state, out);
-  }])),
-  play: (state, out, now) => (state.playing === null ? startPlay(state, out, now) : stopPlay(state, out)),
+  ...Object.fromEntries(
+    Object.entries(stepActions).map(([name, act]) => [
+      name,
+      (state, out) => {
+        stopPlay(state, out);
+        act(state, out);
+      },
+    ]),
+  ),
+  play: (state, out, now) =>
+    state.playing === null ? startPlay(state, out, now) : stopPlay(state, out),
   faster: (state, out, now) => setSpeed(state, out, state.speed + 1, now),
   slower: (state, out, now) => setSpeed(state, out, state.speed - 1, now),
   predict: (state, out) => {

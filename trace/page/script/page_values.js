@@ -1,8 +1,26 @@
 import { formatAddress, parseAddress } from './address.js';
-import { arrive, askAfresh, goTo, newOutcome, newPageState, predictNext, setComparing, setPredicting, shownFrame, stepsEnd, stopPlay } from './page_state.js';
+import {
+  arrive,
+  askAfresh,
+  goTo,
+  newOutcome,
+  newPageState,
+  predictNext,
+  setComparing,
+  setPredicting,
+  shownFrame,
+  stepsEnd,
+  stopPlay,
+} from './page_state.js';
 import { newPredictState, openQuestion } from './predict.js';
 import { makeReplay } from './replay.js';
-import { countNoteWords, linkChangedWords, notSortedWords, readableMessage, valuesSortedWords } from './words.js';
+import {
+  countNoteWords,
+  linkChangedWords,
+  notSortedWords,
+  readableMessage,
+  valuesSortedWords,
+} from './words.js';
 
 // Where the page's records come from, as transitions of its state (page_state.js): its own
 // at its start, values typed or made by a preset and sorted by the page's own sort, and the
@@ -40,7 +58,7 @@ function sortTyped(state, out, text, k) {
   state.valuesError = '';
   load(state, out, result.record, true, k);
   if (openQuestion(state.predict) === null) {
-    out.said = valuesSortedWords(state.record, shownFrame(state));  // it says the passes
+    out.said = valuesSortedWords(state.record, shownFrame(state)); // it says the passes
   }
   return true;
 }
@@ -50,16 +68,17 @@ function sortTyped(state, out, text, k) {
 // step yet: that is said once they are sorted).
 function noteLinkProblem(state, out, address) {
   const changed = linkChangedWords({
-    repeated: address.repeated, emptyValues: address.values !== null && address.values.trim() === '',
-    asked: address.step, last: state.holdAddress ? Infinity : stepsEnd(state),
+    repeated: address.repeated,
+    emptyValues: address.values !== null && address.values.trim() === '',
+    asked: address.step,
+    last: state.holdAddress ? Infinity : stepsEnd(state),
   });
   state.linkProblem = [address.problem ?? '', changed].filter((words) => words !== '').join(' ');
   if (state.linkProblem !== '') {
     out.said = state.linkProblem;
-    out.lead = true;  // over the step, until the reader acts: it is said first
+    out.lead = true; // over the step, until the reader acts: it is said first
   }
 }
-
 
 // openPage is the page's state at its start, showing record, its own, at the address hash,
 // whose values wait for the page's own sort (moduleStarted, or withoutSort).
@@ -90,7 +109,7 @@ export function moduleStarted(state, opened, sortValues) {
     arrive(state, out, state.step);
   }
   if (opened.values !== null) {
-    noteLinkProblem(state, out, opened);  // now that the values have their steps
+    noteLinkProblem(state, out, opened); // now that the values have their steps
   }
   return out;
 }
@@ -130,7 +149,7 @@ export function presetCount(given) {
 export function sortPreset(state, name, given, random = Math.random) {
   const out = newOutcome();
   const { count, note } = presetCount(given);
-  out.field = presets[name](count, random).join(' ');  // the field shows them, sorted or not
+  out.field = presets[name](count, random).join(' '); // the field shows them, sorted or not
   sortTyped(state, out, out.field, 0);
   state.countNote = note ?? '';
   if (note !== null) {
@@ -153,10 +172,13 @@ export function takeAddress(state, hash) {
     setPredicting(state, out, asked);
   }
   // Values that cannot be sorted leave the values shown, at the step the link names.
-  const typed = values !== null && state.sortValues !== null && (!state.typed || values !== state.record.input.join(','));
-  const loaded = typed && sortTyped(state, out, values, k);  // a load asks afresh
+  const typed =
+    values !== null &&
+    state.sortValues !== null &&
+    (!state.typed || values !== state.record.input.join(','));
+  const loaded = typed && sortTyped(state, out, values, k); // a load asks afresh
   if (!loaded && moved && state.predicting) {
-    askAfresh(state, out, k);  // and so does an address that moves the page in Predict
+    askAfresh(state, out, k); // and so does an address that moves the page in Predict
   } else if (!loaded) {
     goTo(state, out, k);
   }
@@ -170,6 +192,10 @@ export function takeAddress(state, hash) {
 // language the browser asks for).
 export function addressOf(state, lang = null) {
   return formatAddress({
-    lang, predict: state.predicting, compare: state.comparing, values: state.typed ? state.record.input : null, step: state.step,
+    lang,
+    predict: state.predicting,
+    compare: state.comparing,
+    values: state.typed ? state.record.input : null,
+    step: state.step,
   });
 }

@@ -6,7 +6,17 @@ import { makeLanesView } from './lanes.js';
 import { hiddenParts, scoreText, shownFrame, stepsEnd } from './page_state.js';
 import { verdictAt } from './predict.js';
 import { comparisonAt } from './replay.js';
-import { boundWords, ofWords, pairWords, passWords, questionWords, sliderWords, sortedWords, stepWords, whyWords } from './words.js';
+import {
+  boundWords,
+  ofWords,
+  pairWords,
+  passWords,
+  questionWords,
+  sliderWords,
+  sortedWords,
+  stepWords,
+  whyWords,
+} from './words.js';
 
 // The page drawn from its state (page_state.js): the step (the chart, the code, the lanes,
 // the step's words and counts), Predict's question and verdict, the controls and the
@@ -18,9 +28,12 @@ export function makePageView($) {
   const lanesView = makeLanesView($);
   // What a step changes, to keep in view: the step's words first, so that where not all
   // fits the chart and the lanes win.
-  const keeper = makeViewKeeper(document.querySelector('.controls'),
-    [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')], $('step-view'));
-  let builtFor = null;  // the record the chart was last built for
+  const keeper = makeViewKeeper(
+    document.querySelector('.controls'),
+    [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')],
+    $('step-view'),
+  );
+  let builtFor = null; // the record the chart was last built for
 
   // setText writes text into the element of id if it says something else: a text written
   // anew, even the same, costs the browser a layout of what holds it, and a step writes a
@@ -38,14 +51,14 @@ export function makePageView($) {
     $('predict').hidden = !state.predicting;
     document.body.classList.toggle('predicting', state.predicting);
     if (!state.predicting) {
-      chart.markAsked(null);  // nothing is asked once Predict is off
+      chart.markAsked(null); // nothing is asked once Predict is off
       return;
     }
     const { pending } = state.predict;
     const kind = pending === null ? null : pending.kind;
     const asked = kind === 'compare' ? comparisonAt(state.replay, pending.number) : null;
     setText('question', pending === null ? '' : questionWords(pending, asked));
-    $('answer-form').hidden = kind === null || kind === 'compare';  // every other question is a number
+    $('answer-form').hidden = kind === null || kind === 'compare'; // every other question is a number
     $('answer-pair').hidden = kind !== 'compare';
     const verdict = verdictAt(state.predict, state.replay, frame.step);
     setText('verdict', verdict ? verdict.text : '');
@@ -62,7 +75,7 @@ export function makePageView($) {
     $('inversions').parentElement.classList.toggle('withheld', hidden.has('outOfOrderLeft'));
     $('lanes').classList.toggle('lines-withheld', hidden.has('lanes'));
     $('forms-table').classList.toggle('withheld', hidden.has('lanes'));
-    const most = String(hidden.has('stepTotal') ? state.step : stepsEnd(state));  // the slider's own total
+    const most = String(hidden.has('stepTotal') ? state.step : stepsEnd(state)); // the slider's own total
     if ($('step').max !== most) {
       $('step').max = most;
     }
@@ -116,9 +129,12 @@ export function makePageView($) {
     $('done').hidden = frame.step !== frame.lastStep || hidden.has('done');
     setText('done', sortedWords(state.replay));
     codePane.light(frame);
-    withhold(state, hidden);  // the slider's total first, which its value may not pass
+    withhold(state, hidden); // the slider's total first, which its value may not pass
     $('step').value = String(k);
-    $('step').setAttribute('aria-valuetext', sliderWords({ step: k, lastStep: stepsEnd(state) }, !hidden.has('stepTotal')));
+    $('step').setAttribute(
+      'aria-valuetext',
+      sliderWords({ step: k, lastStep: stepsEnd(state) }, !hidden.has('stepTotal')),
+    );
     setText('step-number', counted(k, stepsEnd(state), 'stepTotal'));
     drawPrediction(state, frame);
     keeper.keepInView();

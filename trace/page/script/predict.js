@@ -1,5 +1,11 @@
 import { comparisonAt, lastStep } from './replay.js';
-import { compareWhyWords, exchangesWhyWords, passesWhyWords, savesWhyWords, verdictWords } from './words.js';
+import {
+  compareWhyWords,
+  exchangesWhyWords,
+  passesWhyWords,
+  savesWhyWords,
+  verdictWords,
+} from './words.js';
 
 // Predict: the page asks before it shows, and grades each answer by the record alone.
 // A question is { kind: 'passes' } before the first comparison, { kind: 'exchanges',
@@ -81,16 +87,24 @@ export function truth(replay, question) {
   const { record } = replay;
   if (question.kind === 'earlyEndSaves' || question.kind === 'shorterPassesSaves') {
     // What the form without the refinement makes beyond the program's.
-    const without = record.forms.find((f) => f.form === (question.kind === 'earlyEndSaves' ? 'shorterPasses' : 'earlyEnd'));
+    const without = record.forms.find(
+      (f) => f.form === (question.kind === 'earlyEndSaves' ? 'shorterPasses' : 'earlyEnd'),
+    );
     const both = record.forms.find((f) => f.form === 'both');
-    return { answer: without.totals.comparisons - both.totals.comparisons, why: savesWhyWords(question.kind, record.forms) };
+    return {
+      answer: without.totals.comparisons - both.totals.comparisons,
+      why: savesWhyWords(question.kind, record.forms),
+    };
   }
   if (question.kind === 'passes') {
     return { answer: record.totals.passes, why: passesWhyWords(record) };
   }
   if (question.kind === 'exchanges') {
     const pass = replay.passes[question.number];
-    return { answer: pass.exchanges, why: exchangesWhyWords(question.number, pass.exchanges, carried(pass)) };
+    return {
+      answer: pass.exchanges,
+      why: exchangesWhyWords(question.number, pass.exchanges, carried(pass)),
+    };
   }
   const c = comparisonAt(replay, question.number);
   return { answer: c.exchanged ? 'x' : 'k', why: compareWhyWords(c) };
@@ -123,7 +137,9 @@ export function passUpTo(state, replay, k, formsPast) {
 // openQuestion is the question waiting and not yet answered, or null: once answered, even
 // wrong and waiting for another try, its verdict says the answer.
 export function openQuestion(state) {
-  return state.pending !== null && answerTo(state, state.pending) === undefined ? state.pending : null;
+  return state.pending !== null && answerTo(state, state.pending) === undefined
+    ? state.pending
+    : null;
 }
 
 // formsLeft notes as skipped the sort's passes, where not yet answered, as the page leaves
@@ -146,7 +162,8 @@ export function stepOn(state, replay, step, comparing = false) {
     return { go: step + 1 };
   }
   if (comparing) {
-    const question = step === 0 ? savesQuestions.find((q) => answerTo(state, q) === undefined) : undefined;
+    const question =
+      step === 0 ? savesQuestions.find((q) => answerTo(state, q) === undefined) : undefined;
     state.pending = question ?? null;
     return question === undefined ? { go: step + 1 } : { ask: question };
   }
@@ -189,11 +206,16 @@ export function verdictAt(state, replay, k) {
   // A try after a wrong first one says that the first is the one scored.
   const shown = (question, right) => {
     const given = answerTo(state, question);
-    return given === undefined || given.skipped ? null
+    return given === undefined || given.skipped
+      ? null
       : { right, text: verdictWords(right, truth(replay, question).why, given.right) };
   };
   const just = state.verdictAt;
-  if (just !== null && just.step === k && (state.pending === null || sameQuestion(state.pending, just.question))) {
+  if (
+    just !== null &&
+    just.step === k &&
+    (state.pending === null || sameQuestion(state.pending, just.question))
+  ) {
     return shown(just.question, just.right);
   }
   if (state.pending === null) {

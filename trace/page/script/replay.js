@@ -17,8 +17,14 @@ const digits = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/
 export function unpackPasses(packed) {
   return packed.bound.map((bound, p) => {
     const bits = packed.exchangedBits[p];
-    const pass = { exchanged: Array.from({ length: Math.max(bound, 0) },
-      (_, j) => j < bits.length * 6 && ((digits.indexOf(bits[Math.floor(j / 6)]) >> (5 - (j % 6))) & 1) === 1) };
+    const pass = {
+      exchanged: Array.from(
+        { length: Math.max(bound, 0) },
+        (_, j) =>
+          j < bits.length * 6 &&
+          ((digits.indexOf(bits[Math.floor(j / 6)]) >> (5 - (j % 6))) & 1) === 1,
+      ),
+    };
     for (const [field, entries] of Object.entries(packed)) {
       if (field !== 'exchangedBits') {
         pass[field] = entries[p];
@@ -62,11 +68,11 @@ export function makeReplay(record) {
   const greater = record.predicted.greaterBefore.slice();
   const replay = {
     record,
-    passes: [],           // each pass's bound, exchanges, settledFrom and comparisons
-    passIndexOf: [0],     // for each step after 0, its pass, from 0
-    indexOf: [0],         // and its comparison within that pass
-    exchangesUpTo: [0],   // the exchanges made up to and including each step
-    valuesAtPass: [],     // the array and its greater-before counts at the start of each pass
+    passes: [], // each pass's bound, exchanges, settledFrom and comparisons
+    passIndexOf: [0], // for each step after 0, its pass, from 0
+    indexOf: [0], // and its comparison within that pass
+    exchangesUpTo: [0], // the exchanges made up to and including each step
+    valuesAtPass: [], // the array and its greater-before counts at the start of each pass
     greaterAtPass: [],
   };
   unpackPasses(record.packedPasses).forEach((pass, p) => {
@@ -76,14 +82,21 @@ export function makeReplay(record) {
       const compared = { position: j, left: values[j], right: values[j + 1], exchanged };
       replay.passIndexOf.push(p);
       replay.indexOf.push(j);
-      replay.exchangesUpTo.push(replay.exchangesUpTo[replay.exchangesUpTo.length - 1] + (compared.exchanged ? 1 : 0));
+      replay.exchangesUpTo.push(
+        replay.exchangesUpTo[replay.exchangesUpTo.length - 1] + (compared.exchanged ? 1 : 0),
+      );
       if (compared.exchanged) {
         exchange(values, greater, j);
       }
       return compared;
     });
     const exchanges = comparisons.filter((c) => c.exchanged).length;
-    replay.passes.push({ bound: pass.bound, exchanges, settledFrom: pass.settledFrom, comparisons });
+    replay.passes.push({
+      bound: pass.bound,
+      exchanges,
+      settledFrom: pass.settledFrom,
+      comparisons,
+    });
   });
   // The last pass compares nothing when the one before it left no pair to compare: it
   // has no step of its own, and the last step says that it ended the sort.

@@ -1,4 +1,4 @@
-import { say, sayCount, sayIn } from './catalog.js';
+import { sayCount, sayIn } from './catalog.js';
 
 // Every sentence the page says, in one place. The step, the pass, the bound and "Sorted:"
 // are those of core/words.cpp, which the report and the terminal player say: the tests
@@ -8,7 +8,8 @@ import { say, sayCount, sayIn } from './catalog.js';
 // stepWords is the step, in English in the words of --steps, or at step 0 what the input is.
 export function stepWords(frame) {
   if (frame.compared === null) {
-    return frame.values.length === 0 ? sayIn('page', 'the input: no values')
+    return frame.values.length === 0
+      ? sayIn('page', 'the input: no values')
       : sayIn('page', 'the input, before any comparison');
   }
   const c = frame.compared;
@@ -16,7 +17,8 @@ export function stepWords(frame) {
   if (c.left > c.right) {
     return sayIn('page', 'compares [%1$s] %2$s > [%3$s] %4$s: exchanged', ...places);
   }
-  return c.left < c.right ? sayIn('page', 'compares [%1$s] %2$s < [%3$s] %4$s: kept', ...places)
+  return c.left < c.right
+    ? sayIn('page', 'compares [%1$s] %2$s < [%3$s] %4$s: kept', ...places)
     : sayIn('page', 'compares [%1$s] %2$s = [%3$s] %4$s: kept', ...places);
 }
 
@@ -28,12 +30,15 @@ export function stepWords(frame) {
 export function passWords(replay, frame, counted = true) {
   const passes = replay.passes.length;
   if (!counted) {
-    return frame.step === 0 ? sayIn('page', 'before pass 1') : sayIn('page', 'pass %1$s', frame.passNumber);
+    return frame.step === 0
+      ? sayIn('page', 'before pass 1')
+      : sayIn('page', 'pass %1$s', frame.passNumber);
   }
   if (frame.lastStep === 0) {
     return sayIn('page', 'pass 1 of %1$s, which compares nothing, so the sort ends', passes);
   }
-  return frame.step === 0 ? sayIn('page', 'before pass 1 of %1$s', passes)
+  return frame.step === 0
+    ? sayIn('page', 'before pass 1 of %1$s', passes)
     : sayIn('page', 'pass %1$s of %2$s', frame.passNumber, passes);
 }
 
@@ -43,7 +48,12 @@ export function boundWords(frame) {
   if (frame.bound <= 1 || frame.step === frame.lastStep) {
     return '';
   }
-  return sayIn('page', '(bound %1$s: it compares the pairs up to [%2$s] and [%1$s])', frame.bound, frame.bound - 1);
+  return sayIn(
+    'page',
+    '(bound %1$s: it compares the pairs up to [%2$s] and [%1$s])',
+    frame.bound,
+    frame.bound - 1,
+  );
 }
 
 // countWords is count and the noun that goes with it: "1 pass", "6 passes".
@@ -58,10 +68,14 @@ export function sortedWords(replay) {
   const ending = replay.lastPassIsEmpty
     ? sayIn('page', 'Pass %1$s compares nothing, so the sort ends.', totals.passes)
     : sayIn('page', 'Pass %1$s exchanges nothing, so the sort ends.', totals.passes);
-  return sayIn('page', 'Sorted: %1$s, %2$s, %3$s. %4$s',
+  return sayIn(
+    'page',
+    'Sorted: %1$s, %2$s, %3$s. %4$s',
     sayCount('%1$s pass', '%1$s passes', totals.passes),
     sayCount('%1$s comparison', '%1$s comparisons', totals.comparisons),
-    sayCount('%1$s exchange', '%1$s exchanges', totals.exchanges), ending);
+    sayCount('%1$s exchange', '%1$s exchanges', totals.exchanges),
+    ending,
+  );
 }
 
 export function titleWords(count) {
@@ -74,7 +88,8 @@ export function ofWords(made, total) {
 
 // Without counted, the last step is left out, while Predict asks what it would give away.
 export function sliderWords(frame, counted = true) {
-  return counted ? sayIn('page', 'step %1$s of %2$s', frame.step, frame.lastStep)
+  return counted
+    ? sayIn('page', 'step %1$s of %2$s', frame.step, frame.lastStep)
     : sayIn('page', 'step %1$s', frame.step);
 }
 
@@ -90,18 +105,26 @@ export function pairWords(frame) {
 // whyWords is why the sort makes the passes it does, at this step.
 export function whyWords(frame, record) {
   const most = record.predicted.mostGreaterBefore;
-  return `The most greater values before any one value: ${Math.max(...frame.greater, 0)} now, ` +
+  return (
+    `The most greater values before any one value: ${Math.max(...frame.greater, 0)} now, ` +
     `${most} in the input, so ${countWords(record.totals.passes, 'pass', 'passes')} ` +
-    `(1 + ${most}): each pass moves a value at most one place left.`;
+    `(1 + ${most}): each pass moves a value at most one place left.`
+  );
 }
 
 // barWords names a bar for a screen reader: its position, value, marks and greater values.
 export function barWords(i, frame) {
-  const compared = frame.compared !== null &&
-    (i === frame.compared.position || i === frame.compared.position + 1);
-  const marks = compared ? (frame.compared.exchanged ? ', compared and exchanged' : ', compared') : '';
-  return `[${i}] ${frame.values[i]}${marks}${i >= frame.settledFrom ? ', settled' : ''}, ` +
-    `${frame.greater[i]} greater before it`;
+  const compared =
+    frame.compared !== null && (i === frame.compared.position || i === frame.compared.position + 1);
+  const marks = compared
+    ? frame.compared.exchanged
+      ? ', compared and exchanged'
+      : ', compared'
+    : '';
+  return (
+    `[${i}] ${frame.values[i]}${marks}${i >= frame.settledFrom ? ', settled' : ''}, ` +
+    `${frame.greater[i]} greater before it`
+  );
 }
 
 // What the live region says of a step: its pass when it enters one, the step, and at the
@@ -117,8 +140,13 @@ export function spokenWords(replay, frame, entersPass) {
 
 export function passEndWords(replay, frame) {
   const { exchanges } = replay.passes[frame.passIndex];
-  return sayCount('End of pass %2$s of %3$s: %1$s exchange.', 'End of pass %2$s of %3$s: %1$s exchanges.',
-    exchanges, frame.passNumber, replay.passes.length);
+  return sayCount(
+    'End of pass %2$s of %3$s: %1$s exchange.',
+    'End of pass %2$s of %3$s: %1$s exchanges.',
+    exchanges,
+    frame.passNumber,
+    replay.passes.length,
+  );
 }
 
 export function stoppedWords(replay, frame) {
@@ -132,15 +160,20 @@ export function speedWords(stepsPerSecond) {
 }
 
 export function valuesSortedWords(record, frame) {
-  return `${countWords(record.count, 'value', 'values')}, ${countWords(record.totals.passes, 'pass', 'passes')}, ` +
-    `${countWords(record.totals.comparisons, 'comparison', 'comparisons')}: ${stepWords(frame)}.`;
+  return (
+    `${countWords(record.count, 'value', 'values')}, ${countWords(record.totals.passes, 'pass', 'passes')}, ` +
+    `${countWords(record.totals.comparisons, 'comparison', 'comparisons')}: ${stepWords(frame)}.`
+  );
 }
 
 // linkProblemWords says which parts of the page's link could not be read: "the values" or
 // "the step", or another part, quoted, its first 40 characters only, as text.
 export function linkProblemWords(parts) {
-  const named = parts.map((part) => (part === 'values' || part === 'step' ? `the ${part}`
-    : `'${part.length > 40 ? `${part.slice(0, 40)}…` : part}'`));
+  const named = parts.map((part) =>
+    part === 'values' || part === 'step'
+      ? `the ${part}`
+      : `'${part.length > 40 ? `${part.slice(0, 40)}…` : part}'`,
+  );
   return `Part of this page's link could not be read (${named.join(', ')}); the page shows what it could read.`;
 }
 
@@ -150,14 +183,18 @@ export function linkProblemWords(parts) {
 export function linkChangedWords({ repeated, emptyValues, asked, last }) {
   const said = [];
   if (repeated.length > 0) {
-    said.push(`This page's link gives ${repeated.map((part) => `the ${part}`).join(' and ')} more than once; ` +
-      'the page reads the last.');
+    said.push(
+      `This page's link gives ${repeated.map((part) => `the ${part}`).join(' and ')} more than once; ` +
+        'the page reads the last.',
+    );
   }
   if (emptyValues) {
-    said.push('This page\'s link gives no values (values= is empty), so the page shows none.');
+    said.push("This page's link gives no values (values= is empty), so the page shows none.");
   }
   if (asked > last) {
-    said.push(`This page's link asks for step ${asked}, past the last; the page shows step ${last}, the last.`);
+    said.push(
+      `This page's link asks for step ${asked}, past the last; the page shows step ${last}, the last.`,
+    );
   }
   return said.join(' ');
 }
@@ -165,10 +202,14 @@ export function linkChangedWords({ repeated, emptyValues, asked, last }) {
 // countNoteWords says what the presets made of a count they could not use as it was given.
 export function countNoteWords(given, made) {
   const n = Number(given);
-  const why = given === '' || !Number.isFinite(n) ? 'No count was given'
-    : n > 200 ? `The count ${given} is more than 200`
-      : n < 0 ? `The count ${given} is less than 0`
-        : `The count ${given} is not a whole number`;
+  const why =
+    given === '' || !Number.isFinite(n)
+      ? 'No count was given'
+      : n > 200
+        ? `The count ${given} is more than 200`
+        : n < 0
+          ? `The count ${given} is less than 0`
+          : `The count ${given} is not a whole number`;
   return `${why}, so ${countWords(made, 'value', 'values')} ${made === 1 ? 'was' : 'were'} made.`;
 }
 
@@ -194,6 +235,8 @@ export function readableMessage(message) {
     } catch (error) {
       return quoted;
     }
+    // A control character is shown by its code, as the program quotes it.
+    // eslint-disable-next-line no-control-regex
     return /[\u0000-\u001f\u007f-\u009f]/.test(text) ? quoted : `'${text}'`;
   });
 }
@@ -209,33 +252,52 @@ export function questionWords(question, compared) {
     return sayIn('page', 'How many passes will the sort make? Type a number, then Enter.');
   }
   if (question.kind === 'earlyEndSaves') {
-    return sayIn('page', 'How many comparisons does the early end save on this input? Type a number, then Enter.');
+    return sayIn(
+      'page',
+      'How many comparisons does the early end save on this input? Type a number, then Enter.',
+    );
   }
   if (question.kind === 'shorterPassesSaves') {
-    return sayIn('page', 'How many comparisons do the shorter passes save on this input? Type a number, then Enter.');
+    return sayIn(
+      'page',
+      'How many comparisons do the shorter passes save on this input? Type a number, then Enter.',
+    );
   }
   if (question.kind === 'exchanges') {
-    return sayIn('page', 'How many exchanges will pass %1$s make? Type a number, then Enter.', question.number + 1);
+    return sayIn(
+      'page',
+      'How many exchanges will pass %1$s make? Type a number, then Enter.',
+      question.number + 1,
+    );
   }
-  return sayIn('page', '[%1$s] %2$s and [%3$s] %4$s are compared next: exchanged or kept? X or K.',
-    compared.position, compared.left, compared.position + 1, compared.right);
+  return sayIn(
+    'page',
+    '[%1$s] %2$s and [%3$s] %4$s are compared next: exchanged or kept? X or K.',
+    compared.position,
+    compared.left,
+    compared.position + 1,
+    compared.right,
+  );
 }
 
 export function passesWhyWords(record) {
   const most = record.predicted.mostGreaterBefore;
   const at = record.predicted.mostGreaterBeforeAt;
-  const which = at === null ? 'there is no value'
-    : `${record.input[at]} at [${at}] has ${most} greater ${most === 1 ? 'value' : 'values'} ` +
-      'before it, and each pass moves it one place left';
+  const which =
+    at === null
+      ? 'there is no value'
+      : `${record.input[at]} at [${at}] has ${most} greater ${most === 1 ? 'value' : 'values'} ` +
+        'before it, and each pass moves it one place left';
   return `${countWords(record.totals.passes, 'pass', 'passes')}: 1 + ${most}, the most greater values before any one value; ${which}.`;
 }
 
 // exchangesWhyWords says what pass p (from 0) carried: each run of exchanges carries one
 // value, moves[i] from [from] to [to].
 export function exchangesWhyWords(p, made, moves) {
-  const carried = moves.length === 0
-    ? 'it carries nothing: every pair is in order, so the sort ends after it'
-    : `it carries ${moves.map((m) => `${m.value} from [${m.from}] to [${m.to}]`).join(' and ')}`;
+  const carried =
+    moves.length === 0
+      ? 'it carries nothing: every pair is in order, so the sort ends after it'
+      : `it carries ${moves.map((m) => `${m.value} from [${m.from}] to [${m.to}]`).join(' and ')}`;
   return `pass ${p + 1} makes ${made} ${made === 1 ? 'exchange' : 'exchanges'}: ${carried}.`;
 }
 
@@ -247,28 +309,38 @@ export function savesWhyWords(kind, forms) {
   if (kind === 'earlyEndSaves') {
     const without = form('shorterPasses');
     const passes = without.passesAfterSorted;
-    return `the early end saves ${countWords(without.comparisonsAfterSorted, 'comparison', 'comparisons')}: ` +
-      (passes === 0 ? 'no pass comes after one that exchanges nothing, so it has none to skip.'
-        : `without it the sort would make ${countWords(passes, 'pass', 'passes')} more after the one that exchanged nothing.`);
+    return (
+      `the early end saves ${countWords(without.comparisonsAfterSorted, 'comparison', 'comparisons')}: ` +
+      (passes === 0
+        ? 'no pass comes after one that exchanges nothing, so it has none to skip.'
+        : `without it the sort would make ${countWords(passes, 'pass', 'passes')} more after the one that exchanged nothing.`)
+    );
   }
   const without = form('earlyEnd');
-  return `the shorter passes save ${countWords(without.settledComparisons, 'comparison', 'comparisons')}: ` +
-    'passes of full length compare again the pairs already settled, k - 1 of them in pass k.';
+  return (
+    `the shorter passes save ${countWords(without.settledComparisons, 'comparison', 'comparisons')}: ` +
+    'passes of full length compare again the pairs already settled, k - 1 of them in pass k.'
+  );
 }
 
 export function compareWhyWords(c) {
   if (c.left > c.right) {
     return `${c.left} > ${c.right}: a pair whose left value is greater is exchanged.`;
   }
-  return c.left === c.right ? `${c.left} = ${c.right}: equal values are kept, which keeps the sort stable.`
+  return c.left === c.right
+    ? `${c.left} = ${c.right}: equal values are kept, which keeps the sort stable.`
     : `${c.left} < ${c.right}: a pair in order is kept.`;
 }
 
 // verdictWords is the verdict of a try: after a wrong first one, a right one says that the
 // first try is the one scored.
 export function verdictWords(right, why, firstRight = right) {
-  const verdict = right && !firstRight ? sayIn('page', 'Right, but only the first try is scored, and it was wrong')
-    : right ? sayIn('page', 'Right') : sayIn('page', 'Wrong');
+  const verdict =
+    right && !firstRight
+      ? sayIn('page', 'Right, but only the first try is scored, and it was wrong')
+      : right
+        ? sayIn('page', 'Right')
+        : sayIn('page', 'Wrong');
   return `${verdict}: ${why}`;
 }
 
@@ -276,15 +348,23 @@ export function answeredWords(verdict, retry, score) {
   return `${verdict}${retry ? ' Try again, or the right arrow to step on.' : ''} ${score}`;
 }
 
-export const kindNames = { passes: 'passes', exchanges: 'exchanges', compare: 'comparisons', saves: 'savings' };
+export const kindNames = {
+  passes: 'passes',
+  exchanges: 'exchanges',
+  compare: 'comparisons',
+  saves: 'savings',
+};
 
 // scoreWords is the score of scoreOf (predict.js); what the refinements save is named only
 // once asked.
 export function scoreWords(score) {
-  const byKind = score.byKind.filter(({ kind, answered }) => kind !== 'saves' || answered > 0)
+  const byKind = score.byKind
+    .filter(({ kind, answered }) => kind !== 'saves' || answered > 0)
     .map(({ kind, right, answered }) => `${kindNames[kind]} ${right} of ${answered}`);
-  return `Score: right ${score.right} of ${score.answered} (${byKind.join(', ')})` +
-    `${score.skipped > 0 ? `; ${score.skipped} skipped` : ''}.`;
+  return (
+    `Score: right ${score.right} of ${score.answered} (${byKind.join(', ')})` +
+    `${score.skipped > 0 ? `; ${score.skipped} skipped` : ''}.`
+  );
 }
 
 export function predictModeWords(on, score) {
