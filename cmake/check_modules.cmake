@@ -4,12 +4,27 @@ cmake_policy(SET CMP0057 NEW)  # if(IN_LIST), in a script that may run without a
 # import only modules before it in the list (the layers below it), by the names they
 # export, and no name may be declared at the top level of two modules, since the joined
 # script is one scope, where the later would silently take the earlier's place.
+# read_script_module(module out) sets out to the text of module, after a newline, with
+# each import on a line of its own: a formatter breaks a long import's braces over lines.
+function(read_script_module module out)
+  file(READ "${module}" text)
+  set(text "\n${text}")
+  while(text MATCHES "\nimport {[^}\n]*\n")
+    string(REGEX REPLACE "(\nimport {[^}\n]*)\n[ \t]*" "\\1 " text "${text}")
+  endwhile()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(check_script_modules)
   set(joined "")
   foreach(module IN LISTS ARGN)
     get_filename_component(name "${module}" NAME)
-    file(STRINGS "${module}" imports REGEX "^import ")
+    read_script_module("${module}" text)
+    # Each import a line, without its semicolon, which would split the list of them.
+    string(REGEX REPLACE "(\nimport [^\n]*);" "\\1" text "${text}")
+    string(REGEX MATCHALL "\nimport [^\n]*" imports "${text}")
     foreach(line IN LISTS imports)
+      string(STRIP "${line}" line)
       if(NOT line MATCHES "^import {([^}]*)} from ['\"]\\./([^'\"]*)['\"];? *$")
         message(FATAL_ERROR "${module}: ${line}: an import the join cannot read; it names "
                             "what it takes, in braces, from './module.js'")
