@@ -5,13 +5,9 @@
 #include <charconv>
 #include <system_error>
 
-namespace {
+#include "core/read_values.h"
 
-// isSeparator is whether c stands between two moves, as between two values.
-bool isSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
-}
+namespace {
 
 // isDigit is whether c is a decimal digit.
 bool isDigit(char c)

@@ -7,12 +7,12 @@
 
 #include "core/catalog.h"
 
-namespace {
-
 bool isSeparator(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
 }
+
+namespace {
 
 bool isDigit(char c)
 {

@@ -19,6 +19,10 @@ struct ParsedValue {
     std::optional<TokenProblem> problem;  // empty when the token is a value
 };
 
+// isSeparator is whether c stands between two values (or two of a learner's moves): a
+// blank, a tab, a line's end or a comma.
+bool isSeparator(char c);
+
 // parseValue reads token, which holds no separator, as one value.
 ParsedValue parseValue(std::string_view token);
 
