@@ -57,7 +57,9 @@ TEST(PlayerYourself, EachKeyFromEachStateGoesWhereItShould)
         exchangeAt(0), exchangeAt(1), keepAt(2), keepAt(3), exchangeAt(4)};
     std::vector<Move> passOneEnded = passOne;
     passOneEnded.push_back(endPass());
-    std::vector<Move> whole = ownMoves(Rule::both, startState(workedValues));
+    const std::vector<Move> whole = ownMoves(Rule::both, startState(workedValues));
+    std::vector<Move> endedByE(whole.begin(), whole.end() - 1);
+    endedByE.push_back(endPass());  // wrong, and fixed into the end
     const std::vector<Case> cases = {
         {"→ onto the next pair", {}, 0, YourselfKey::right, "", 1},
         {"no pair past the last", {}, 4, YourselfKey::right, "", 4},
@@ -95,12 +97,17 @@ TEST(PlayerYourself, EachKeyFromEachStateGoesWhereItShould)
          YourselfKey::endPass,
          "x0 e",
          2},
-        {"u takes the last move back", passOneEnded, 0, YourselfKey::undo, "x0 x1 k2 k3 x4", 4},
+        {"u does nothing after a right move",
+         passOneEnded,
+         0,
+         YourselfKey::undo,
+         "x0 x1 k2 k3 x4 e",
+         0},
         {"u takes a wrong move back with its fix", {keepAt(0)}, 1, YourselfKey::undo, "", 0},
         {"u at the start does nothing", {}, 2, YourselfKey::undo, "", 2},
         {"no move after the sort's end", whole, 0, YourselfKey::exchange, formatted(whole), 0},
-        {"u takes the end back",
-         whole,
+        {"u takes back a wrong move that ended the sort",
+         endedByE,
          0,
          YourselfKey::undo,
          formatted({whole.begin(), whole.end() - 1}),
@@ -133,8 +140,8 @@ TEST(PlayerYourself, FewerThanTwoValuesHaveOnlyTheEnd)
     }
 }
 
-// The letters of the moves in either case, the arrows and h l, Esc and y; what the player's
-// other keys send means nothing here.
+// The letters of the moves, the arrows, Esc and y, as the table of keys gives them to the
+// mode; the player's other keys mean nothing here, h and l and the capitals among them.
 TEST(PlayerYourself, KeysMeanTheirMoves)
 {
     struct Case {
@@ -143,9 +150,9 @@ TEST(PlayerYourself, KeysMeanTheirMoves)
     };
     const std::vector<Case> cases = {
         {{Key::character, 'x'}, YourselfKey::exchange},
-        {{Key::character, 'X'}, YourselfKey::exchange},
+        {{Key::character, 'X'}, YourselfKey::none},
         {{Key::previousPass, 'k'}, YourselfKey::keep},
-        {{Key::character, 'K'}, YourselfKey::keep},
+        {{Key::character, 'K'}, YourselfKey::none},
         {{Key::character, 'e'}, YourselfKey::endPass},
         {{Key::character, 's'}, YourselfKey::endSort},
         {{Key::character, 'u'}, YourselfKey::undo},
@@ -153,8 +160,9 @@ TEST(PlayerYourself, KeysMeanTheirMoves)
         {{Key::escape, 0}, YourselfKey::leave},
         {{Key::nextStep, 0}, YourselfKey::right},
         {{Key::previousStep, 0}, YourselfKey::left},
-        {{Key::nextStep, 'l'}, YourselfKey::right},
-        {{Key::previousStep, 'h'}, YourselfKey::left},
+        {{Key::nextStep, 'l'}, YourselfKey::none},
+        {{Key::previousStep, 'h'}, YourselfKey::none},
+        {{Key::quit, 'q'}, YourselfKey::none},
         {{Key::nextPass, 'j'}, YourselfKey::none},
         {{Key::play, ' '}, YourselfKey::none},
         {{Key::character, 'z'}, YourselfKey::none},
@@ -261,7 +269,8 @@ TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
               0U)
         << screen;
     EXPECT_NE(screen.find("\n                   2       7       3       8       9       1\n"
-                          "                        ^^^^^^^ ^^^^^^^\n← →"),
+                          "                        ^^^^^^^ ^^^^^^^\n"
+                          "→ ← x k e s u  y back to watching  ? F1 what each key does\n"),
               std::string::npos)
         << screen;
     EXPECT_EQ(screen.find('='), std::string::npos) << screen;
@@ -275,7 +284,7 @@ TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
                          "moves:\nbubble_trace --fix --form both --moves 'x0 x1 k2 k3 x4 e k0 "),
               std::string::npos)
         << ended;
-    EXPECT_NE(ended.find("\nLeft Right pair"), std::string::npos) << ended;
+    EXPECT_NE(ended.find("\nRight Left x k e s u  y back to watching"), std::string::npos) << ended;
 
     const PlayerScreen small = drawYourself(record, yourself, 40, 12, true);
     EXPECT_FALSE(small.fits);

@@ -1,6 +1,10 @@
 #include "player/player_yourself.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/keys.h"
 
 #include "core/move_rules.h"
 
@@ -35,6 +39,50 @@ Move moveOf(const Yourself& yourself, YourselfKey key)
     }
 }
 
+// What each action of the table's that acts in the mode means to it; the others (the help,
+// a repaint, quitting) the playback does as it does them while watching.
+struct Meaning {
+    std::string_view action;
+    YourselfKey key;
+};
+constexpr Meaning meanings[] = {
+    {"cursor-after", YourselfKey::right},
+    {"cursor-before", YourselfKey::left},
+    {"exchange", YourselfKey::exchange},
+    {"keep", YourselfKey::keep},
+    {"end-pass", YourselfKey::endPass},
+    {"end-sort", YourselfKey::endSort},
+    {"undo", YourselfKey::undo},
+    {"yourself", YourselfKey::leave},
+    {"escape", YourselfKey::leave},
+};
+
+// The table's name for the key pressed: the character it sends, or the arrow or Esc that a
+// sequence or a name of ncurses meant; "" for any other.
+std::string tableName(const KeyPress& key)
+{
+    if (key.character > ' ' && key.character < 127) {
+        return std::string(1, static_cast<char>(key.character));
+    }
+    switch (key.key) {
+    case Key::nextStep:
+        return "ArrowRight";
+    case Key::previousStep:
+        return "ArrowLeft";
+    case Key::escape:
+        return "Escape";
+    default:
+        return "";
+    }
+}
+
+// Whether name is one of keys, a row's keys separated by blanks.
+bool hasKey(std::string_view keys, const std::string& name)
+{
+    return !name.empty() &&
+           (" " + std::string(keys) + " ").find(" " + name + " ") != std::string::npos;
+}
+
 }  // namespace
 
 Yourself startYourself(const std::vector<std::int32_t>& values, SortForm form)
@@ -52,38 +100,17 @@ JudgedMoves judged(const Yourself& yourself)
 
 YourselfKey yourselfKey(const KeyPress& key)
 {
-    switch (key.character) {
-    case 'x':
-    case 'X':
-        return YourselfKey::exchange;
-    case 'k':
-    case 'K':
-        return YourselfKey::keep;
-    case 'e':
-    case 'E':
-        return YourselfKey::endPass;
-    case 's':
-    case 'S':
-        return YourselfKey::endSort;
-    case 'u':
-    case 'U':
-        return YourselfKey::undo;
-    case 'y':
-    case 'Y':
-        return YourselfKey::leave;
-    default:
-        break;
+    const std::string name = tableName(key);
+    for (const KeyRow& row : keyRows) {
+        if (actsIn(row, KeyMode::yourself) && hasKey(row.playerKeys, name)) {
+            for (const Meaning& meaning : meanings) {
+                if (meaning.action == row.action) {
+                    return meaning.key;
+                }
+            }
+        }
     }
-    switch (key.key) {
-    case Key::previousStep:
-        return YourselfKey::left;
-    case Key::nextStep:
-        return YourselfKey::right;
-    case Key::escape:
-        return YourselfKey::leave;
-    default:
-        return YourselfKey::none;
-    }
+    return YourselfKey::none;
 }
 
 bool pressYourself(Yourself& yourself, YourselfKey key)
@@ -99,12 +126,14 @@ bool pressYourself(Yourself& yourself, YourselfKey key)
         yourself.cursor = std::clamp(yourself.cursor + step, 0, std::max(pairsOf(yourself) - 1, 0));
         return true;
     }
-    case YourselfKey::undo:
-        if (yourself.moves.empty()) {
-            return true;
+    case YourselfKey::undo: {
+        const JudgedMoves sofar = judged(yourself);
+        if (sofar.moves.empty() || sofar.moves.back().right) {
+            return true;  // only a wrong move is taken back
         }
         yourself.moves.pop_back();
         break;
+    }
     default: {
         const bool comparing = key == YourselfKey::exchange || key == YourselfKey::keep;
         if (judged(yourself).over || (comparing && pairsOf(yourself) == 0)) {

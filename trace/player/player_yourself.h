@@ -12,7 +12,7 @@
 // The player's "Sort it yourself", apart from the terminal: the learner makes every move of
 // the sort on the player's values, each judged at once by the core's rules of the form.
 // A wrong move is answered, then the form's move is made in its place and the sort goes on;
-// u takes the last move back, the form's fix with it, to try again.
+// u takes the wrong move back, the form's fix with it, to try again.
 
 // What a key means in the mode.
 enum class YourselfKey {
@@ -41,15 +41,17 @@ Yourself startYourself(const std::vector<std::int32_t>& values, SortForm form);
 // where the sort stands, and whether it is over.
 JudgedMoves judged(const Yourself& yourself);
 
-// yourselfKey is what key means in the mode: by the byte it sends, where it is a character
-// (a letter of a move, its capital too), else by what the player's keys make of it.
+// yourselfKey is what key means in the mode, as the table of keys says of its rows that act
+// there (trace/core/keys.h): the key named by the character it sends, else by the arrow or
+// Esc that the player's keys make of it.
 YourselfKey yourselfKey(const KeyPress& key);
 
 // pressYourself does what key means to yourself; false for the key that leaves the mode.
 // ← and → move the cursor within the pairs; x and k make the move on the pair under it, e
 // and s theirs; each is judged, a wrong one fixed, and the cursor then stands on the pair
-// after the one compared last, the first at a pass's start. Once the sort is over, only u
-// (which takes back its end) and the cursor's keys do anything; u at the start does nothing.
+// after the one compared last, the first at a pass's start. u takes the last move back
+// where it was wrong, and does nothing after a right one. Once the sort is over no move is
+// made, but u may take back a wrong move that ended it.
 bool pressYourself(Yourself& yourself, YourselfKey key);
 
 #endif

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "core/catalog.h"
+#include "core/keys.h"
 #include "core/move_words.h"
 #include "core/replay_command.h"
 #include "player/player_bars.h"
@@ -38,12 +40,30 @@ void addWrapped(std::vector<std::string>& lines, const std::string& text, int co
     lines.insert(lines.end(), wrapped.begin(), wrapped.end());
 }
 
-// The keys of the mode, as its keys line shows them.
+// The keys of the table's rows of action, as a list shows them.
+std::string keysOf(std::string_view action, KeyNames names)
+{
+    for (const KeyRow& row : keyRows) {
+        if (row.action == action) {
+            return shownKeys(row.playerKeys, names);
+        }
+    }
+    return "";  // GCOVR_EXCL_LINE: every action asked for is the table's
+}
+
+// The keys line of the mode: the keys of its own rows of the table, then those that go back
+// to watching and that list what each key does.
 std::string keysLine(bool unicode)
 {
-    const char* const arrows = unicode ? "← →" : "Left Right";
-    return std::string(arrows) +
-           " pair  x exchange  k keep  e end of pass  s end of sort  u undo  y leave";
+    const KeyNames names = unicode ? KeyNames::symbols : KeyNames::words;
+    std::string moves;
+    for (const KeyRow& row : keyRows) {
+        if (row.mode == KeyMode::yourself && !row.playerKeys.empty()) {
+            moves += (moves.empty() ? "" : " ") + shownKeys(row.playerKeys, names);
+        }
+    }
+    return say("%1$s  %2$s back to watching  %3$s what each key does",
+               {moves, keysOf("yourself", names), keysOf("help", names)});
 }
 
 // The text around the chart: above it the form and the pass, the answer to the last move
