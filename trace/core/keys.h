@@ -116,12 +116,24 @@ inline constexpr KeyRow keyRows[] = {
 };
 
 // KeyNames says how a list of keys shows their names: as the symbols of the arrows ("→"),
-// or in ASCII words alone ("Right"), for a terminal without Unicode and for --help.
-enum class KeyNames { symbols, words };
+// or in ASCII words alone ("Right"), for a terminal without Unicode and for --help; either
+// way the names of the other keys ("Space", "PgDn") are said in the chosen language.
+// sourceSymbols is the symbols with the other names in English, as the catalog's source
+// has them: for the page, which is written once for readers of every language.
+enum class KeyNames { symbols, words, sourceSymbols };
+
+// keyWord marks word, a key's name as a list shows it, as an entry of the catalog in
+// context, which xgettext finds by this name; a list says it in the chosen language
+// (sayIn(context, word)).
+constexpr const char* keyWord(const char* context, const char* word)
+{
+    static_cast<void>(context);
+    return word;
+}
 
 // shownKeys is a row's keys as a list of keys shows them, one blank between: "ArrowDown j
-// PageDown" is "↓ j PgDn" or "Down j PgDn". A letter after its other case is left out, as
-// the same key: "P p" is "P", "q Q Ctrl-D" is "q Ctrl-D".
+// PageDown" is "↓ j PgDn" or "Down j PgDn", in Spanish "↓ j AvPág". A letter after its
+// other case is left out, as the same key: "P p" is "P", "q Q Ctrl-D" is "q Ctrl-D".
 std::string shownKeys(std::string_view keys, KeyNames names);
 
 // actsIn is whether row's keys act in mode (watching or yourself).

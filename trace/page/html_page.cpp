@@ -20,7 +20,7 @@ std::string keysLine(KeyMode mode)
             continue;
         }
         line += line.empty() ? "" : "; ";
-        const std::string keys = shownKeys(row.pageKeys, KeyNames::symbols);
+        const std::string keys = shownKeys(row.pageKeys, KeyNames::sourceSymbols);
         for (std::size_t from = 0; from < keys.size();) {
             const std::size_t end = std::min(keys.find(' ', from), keys.size());
             line += "<kbd>" + keys.substr(from, end - from) + "</kbd> ";
