@@ -57,6 +57,12 @@ KEYS = {
     "colon": b":",
     "enter": b"\r",
     "c": b"c",
+    "y": b"y",
+    "x": b"x",
+    "k": b"k",
+    "e": b"e",
+    "s": b"s",
+    "u": b"u",
 }
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core")
@@ -469,6 +475,45 @@ class PlayerTest(unittest.TestCase):
         terminal.press("q")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
+
+    def test_y_sorts_it_yourself_by_keys_with_one_wrong_move(self):
+        """y, then the worked example sorted by the learner's keys in 80x24: a wrong k at the
+        start is answered and fixed, the rest are the form's; the count, the diagnosis and
+        the teacher's line at the end are what that line says when a shell runs it, and the
+        line is written out whole once the player is left. What each key does is tested in
+        C++ (player_yourself_test.cpp); here, the keys through a terminal."""
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
+        terminal.press("y")
+        terminal.wait_for(say("yourself.title", "both", "1"))
+        terminal.press("k")
+        wrong = ENGLISH.parts("moves.wrong")
+        terminal.wait_for(f"{wrong[0]}1{wrong[1]}k0{wrong[2]}")
+        terminal.wait_for(say("moves.count", "0", "1"))
+        terminal.press("right", "left")  # the cursor goes back where the fix left it
+        rest = "x k k x e k k k x e k k x e k x e x e s"
+        for key in rest.split():
+            terminal.tap(key)
+        terminal.wait_for(say("yourself.replay"))
+        lines = terminal.lines()
+        heading = lines.index(say("yourself.replay"))
+        line = " ".join(lines[heading + 1 : -1])
+        moves = "k0 x1 k2 k3 x4 e k0 k1 k2 x3 e k0 k1 x2 e k0 x1 e x0 e s"
+        self.assertEqual(line, f"bubble_trace --fix --form both --moves '{moves}' 7 2 3 8 9 1")
+        replayed = subprocess.run(
+            ["sh", "-c", line],
+            env={**os.environ, "PATH": f"{os.path.dirname(PROGRAM)}:/usr/bin:/bin"},
+            capture_output=True,
+            text=True,
+            check=True,
+        ).stdout.splitlines()
+        self.assertEqual(replayed[-2], say("moves.count", "20", "21"))
+        self.assertIn(replayed[-2], lines)
+        self.assertEqual(" ".join(lines[heading - 1 : heading]), replayed[-1])
+        terminal.press("y")
+        terminal.wait_for(QUIT)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+        self.assertIn(f"{line}\r\n".encode(), terminal.raw, "the line written whole")
 
     def test_c_shows_the_four_forms_as_the_json_has_them(self):
         """c shows, under the chart, where each form of the sort stands after as many
