@@ -294,6 +294,29 @@ TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
     EXPECT_FALSE(narrow.fits);
 }
 
+// Values too wide for their bars are listed with their positions, the pair under the cursor
+// among them; a single value and no values at all have no pair to mark.
+TEST(PlayerYourself, ListsWideValuesAndMarksNoPairWithoutTwo)
+{
+    std::vector<std::int32_t> wide = {2147483647, -2147483648, 0, 5, 5, -1, 1};
+    const TraceRecord wideRecord = traceSort(wide, true);
+    const PlayerScreen listed =
+        drawYourself(wideRecord, startYourself(wideRecord.input, SortForm::both), 80, 24, true);
+    EXPECT_TRUE(listed.fits);
+    const std::string text = screenText(listed);
+    EXPECT_NE(text.find("[0] 2147483647"), std::string::npos) << text;
+    EXPECT_EQ(listed.rows.size(), 24U);
+
+    for (std::vector<std::int32_t> values : {std::vector<std::int32_t>{5}, {}}) {
+        const TraceRecord record = traceSort(values, true);
+        const PlayerScreen screen =
+            drawYourself(record, startYourself(record.input, SortForm::both), 80, 24, true);
+        EXPECT_TRUE(screen.fits);
+        EXPECT_EQ(screenText(screen).find('^'), screenText(screen).find("^ marks"))
+            << screenText(screen);
+    }
+}
+
 // y in the replay starts the mode on the input, play stopped; the mode takes the keys
 // (k keeps, not a pass back); ? and q still mean what they mean; y or Esc goes back to the
 // replay where it stood, keeping the teacher's line of a sort ended.

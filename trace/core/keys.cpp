@@ -38,7 +38,10 @@ std::string shownName(std::string_view key, KeyNames names)
             if (names != KeyNames::words && !shown.symbol.empty()) {
                 return std::string(shown.symbol);
             }
-            return names == KeyNames::sourceSymbols ? shown.word : sayIn("key", shown.word);
+            if (names == KeyNames::sourceSymbols) {
+                return shown.word;
+            }
+            return sayIn("key", shown.word);
         }
     }
     return std::string(key);

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 
+#include "core/move_rules.h"
+
 std::string replayCommand(SortForm form, const std::vector<Move>& moves,
                           const std::vector<std::int32_t>& values)
 {
-    std::string command = std::string("bubble_trace --fix --form ") + formName(form) + " --moves '";
+    std::string command =
+        std::string("bubble_trace --fix --form ") + ruleName(ruleOf(form)) + " --moves '";
     for (std::size_t i = 0; i < moves.size(); ++i) {
         command += (i == 0 ? "" : " ") + formatMove(moves[i]);
     }

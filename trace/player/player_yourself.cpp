@@ -1,6 +1,7 @@
 #include "player/player_yourself.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -77,10 +78,17 @@ std::string tableName(const KeyPress& key)
 }
 
 // Whether name is one of keys, a row's keys separated by blanks.
-bool hasKey(std::string_view keys, const std::string& name)
+bool hasKey(std::string_view keys, std::string_view name)
 {
-    return !name.empty() &&
-           (" " + std::string(keys) + " ").find(" " + name + " ") != std::string::npos;
+    // Invariant: keys holds the row's keys not yet looked at.
+    while (!keys.empty()) {
+        const std::size_t end = std::min(keys.find(' '), keys.size());
+        if (keys.substr(0, end) == name) {
+            return true;
+        }
+        keys.remove_prefix(std::min(end + 1, keys.size()));
+    }
+    return false;
 }
 
 }  // namespace
@@ -136,7 +144,8 @@ bool pressYourself(Yourself& yourself, YourselfKey key)
     }
     default: {
         const bool comparing = key == YourselfKey::exchange || key == YourselfKey::keep;
-        if (judged(yourself).over || (comparing && pairsOf(yourself) == 0)) {
+        const bool over = judged(yourself).over;
+        if (over || (comparing && pairsOf(yourself) == 0)) {
             return true;  // no move after the end, and no pair to compare among fewer than two
         }
         yourself.moves.push_back(moveOf(yourself, key));

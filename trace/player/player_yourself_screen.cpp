@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
-#include <string_view>
 #include <vector>
 
 #include "core/catalog.h"
 #include "core/keys.h"
+#include "core/move_rules.h"
 #include "core/move_words.h"
 #include "core/replay_command.h"
 #include "player/player_bars.h"
@@ -40,30 +40,25 @@ void addWrapped(std::vector<std::string>& lines, const std::string& text, int co
     lines.insert(lines.end(), wrapped.begin(), wrapped.end());
 }
 
-// The keys of the table's rows of action, as a list shows them.
-std::string keysOf(std::string_view action, KeyNames names)
-{
-    for (const KeyRow& row : keyRows) {
-        if (row.action == action) {
-            return shownKeys(row.playerKeys, names);
-        }
-    }
-    return "";  // GCOVR_EXCL_LINE: every action asked for is the table's
-}
-
 // The keys line of the mode: the keys of its own rows of the table, then those that go back
 // to watching and that list what each key does.
 std::string keysLine(bool unicode)
 {
     const KeyNames names = unicode ? KeyNames::symbols : KeyNames::words;
     std::string moves;
+    std::string back;
+    std::string help;
     for (const KeyRow& row : keyRows) {
-        if (row.mode == KeyMode::yourself && !row.playerKeys.empty()) {
-            moves += (moves.empty() ? "" : " ") + shownKeys(row.playerKeys, names);
+        const std::string keys = shownKeys(row.playerKeys, names);
+        if (row.mode == KeyMode::yourself) {
+            moves += (moves.empty() ? "" : " ") + keys;
+        } else if (row.action == "yourself") {
+            back = keys;
+        } else if (row.action == "help") {
+            help = keys;
         }
     }
-    return say("%1$s  %2$s back to watching  %3$s what each key does",
-               {moves, keysOf("yourself", names), keysOf("help", names)});
+    return say("%1$s  %2$s back to watching  %3$s what each key does", {moves, back, help});
 }
 
 // The text around the chart: above it the form and the pass, the answer to the last move
@@ -75,7 +70,7 @@ Lines linesFor(const Yourself& yourself, const JudgedMoves& judgedMoves, int col
     Lines lines;
     addWrapped(lines.above,
                say("Sort it yourself, as the form %1$s does: pass %2$s",
-                   {formName(yourself.form), std::to_string(judgedMoves.end.pass)}),
+                   {ruleName(ruleOf(yourself.form)), std::to_string(judgedMoves.end.pass)}),
                columns);
     const std::size_t answerFrom = lines.above.size();
     addWrapped(lines.above,
@@ -120,7 +115,9 @@ YourselfWords yourselfWords(const Yourself& yourself, const JudgedMoves& judgedM
     YourselfWords words;
     // The report is a line for each move, then the count and the diagnosis.
     const std::size_t made = judgedMoves.moves.size();
-    words.answer = made > 0 ? report[made - 1] : "";
+    if (made > 0) {
+        words.answer = report[made - 1];
+    }
     words.count = report[made];
     words.diagnosis = report[made + 1];
     words.replay = replayCommand(yourself.form, yourself.moves, yourself.values);
@@ -155,7 +152,7 @@ PlayerScreen drawYourself(const TraceRecord& record, const Yourself& yourself, i
     }
     PlayerScreen screen;
     for (std::size_t i = 0; i < lines.above.size(); ++i) {
-        addText(screen.rows, {lines.above[i]}, columns, i == 0 ? styleBold : stylePlain);
+        screen.rows.push_back(textRow(lines.above[i], columns, i == 0 ? styleBold : stylePlain));
     }
     const auto chart = barRows(record, frame, layout, columns, chartRows, unicode);
     screen.rows.insert(screen.rows.end(), chart.begin(), chart.end());
