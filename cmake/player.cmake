@@ -6,6 +6,7 @@ find_package(Curses QUIET)
 if(CURSES_FOUND)
   trace_layer(player SOURCES player/player_keys.cpp player/player_playback.cpp player/player_bars.cpp
     player/player_text.cpp player/player_help.cpp player/player_screen.cpp
+    player/player_yourself.cpp player/player_yourself_screen.cpp
     player/player_terminal.cpp player/player.cpp USES core
     LINKS ${CURSES_LIBRARIES})
   target_include_directories(trace_player PRIVATE ${CURSES_INCLUDE_DIRS})
@@ -15,6 +16,7 @@ else()
   message(STATUS "ncurses is missing: bubble_trace is built without --play")
   trace_layer(player SOURCES player/player_keys.cpp player/player_playback.cpp player/player_bars.cpp
     player/player_text.cpp player/player_help.cpp player/player_screen.cpp
+    player/player_yourself.cpp player/player_yourself_screen.cpp
     player/player_none.cpp
     USES core)
 endif()

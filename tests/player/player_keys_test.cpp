@@ -9,6 +9,7 @@
 
 #include "core/keys.h"
 #include "player/player_keys.h"
+#include "player/player_yourself.h"
 
 namespace {
 
@@ -183,16 +184,21 @@ const std::map<Key, std::string_view> actions = {
     {Key::faster, "faster"},
     {Key::slower, "slower"},
     {Key::forms, "compare"},
+    {Key::yourself, "yourself"},
     {Key::repaint, "repaint"},
     {Key::help, "help"},
     {Key::escape, "escape"},
     {Key::quit, "quit"},
 };
 
-// The action that the table gives to key in the player, or "" where it has no such key.
-std::string_view tableAction(std::string_view key)
+// The action that the table gives to key in the player in mode, or "" where it has no such
+// key there.
+std::string_view tableAction(std::string_view key, KeyMode mode = KeyMode::watching)
 {
     for (const KeyRow& row : keyRows) {
+        if (!actsIn(row, mode)) {
+            continue;
+        }
         const std::string keys = " " + std::string(row.playerKeys) + " ";
         if (keys.find(" " + std::string(key) + " ") != std::string::npos) {
             return row.action;
@@ -246,7 +252,13 @@ const std::map<std::string_view, std::vector<std::string_view>> sequencesOfKeys 
 // ncurses gives a key, each sequence of a key after Esc.
 TEST(PlayerKeys, MeanWhatTheTableOfKeysSays)
 {
-    const auto expectListed = [](Key key, const std::string& name, const std::string& sent) {
+    // The meanings that are no key of the table: a character for the number after ':',
+    // nothing, a resize and the marks of a paste.
+    const std::set<Key> untabled = {
+        Key::character, Key::ignored, Key::none, Key::resize, Key::pasteStart, Key::pasteEnd};
+    const auto expectListed = [&](Key key, const std::string& name, const std::string& sent) {
+        EXPECT_TRUE(actions.count(key) != 0 || untabled.count(key) != 0)
+            << sent << " means a key that the table lacks";
         if (actions.count(key) != 0) {
             EXPECT_EQ(tableAction(name), actions.at(key)) << sent << ", the key " << name;
         }
@@ -316,8 +328,13 @@ TEST(PlayerKeys, MeanWhatTheTableOfKeysSays)
         expectListed(
             keyOfSequence(sequence), keyNamed(sequencesOfKeys, sequence), "Esc " + sequence);
     }
-    // The other way: each of the table's keys of the player, sent as a byte or by its names.
+    // The other way: each of the table's keys of the player while watching, sent as a byte
+    // or by its names. The keys of sorting it yourself, y among them, mean what they do in
+    // that mode, not here.
     for (const KeyRow& row : keyRows) {
+        if (!actsIn(row, KeyMode::watching) || row.action == "yourself") {
+            continue;
+        }
         for (std::string_view keys = row.playerKeys; !keys.empty();) {
             const std::string key(keys.substr(0, keys.find(' ')));
             keys.remove_prefix(std::min(key.size() + 1, keys.size()));
@@ -340,6 +357,57 @@ TEST(PlayerKeys, MeanWhatTheTableOfKeysSays)
                 EXPECT_EQ(actions.count(meaning) != 0 ? actions.at(meaning) : "nothing", row.action)
                     << key;
             }
+        }
+    }
+}
+
+// While sorting it yourself, each key means what the table's rows that act there say, and
+// each of their keys means that: every byte, and the arrows and Esc as every terminal sends
+// them. The help, a repaint and quitting mean there what they mean while watching.
+TEST(PlayerKeys, MeanInTheYourselfModeWhatTheTableSays)
+{
+    const std::map<YourselfKey, std::string_view> yourselfActions = {
+        {YourselfKey::right, "cursor-after"},
+        {YourselfKey::left, "cursor-before"},
+        {YourselfKey::exchange, "exchange"},
+        {YourselfKey::keep, "keep"},
+        {YourselfKey::endPass, "end-pass"},
+        {YourselfKey::endSort, "end-sort"},
+        {YourselfKey::undo, "undo"},
+    };
+    // The action of the key, sent as press, in the mode: the mode's own, or the playback's.
+    const auto actionOf = [&](const KeyPress& press) -> std::string {
+        const YourselfKey meaning = yourselfKey(press);
+        if (meaning == YourselfKey::leave) {
+            return press.key == Key::escape ? "escape" : "yourself";
+        }
+        if (meaning != YourselfKey::none) {
+            return std::string(yourselfActions.at(meaning));
+        }
+        const bool passedOn =
+            press.key == Key::quit || press.key == Key::help || press.key == Key::repaint;
+        return passedOn ? std::string(actions.at(press.key)) : "nothing";
+    };
+    std::set<std::string> seen;
+    for (int character = 0; character < 256; ++character) {
+        const std::string name = nameOfByte(character);
+        const std::string action = actionOf({keyOfCharacter(character), character});
+        const std::string_view listed = tableAction(name, KeyMode::yourself);
+        EXPECT_EQ(action, listed.empty() ? "nothing" : listed) << "the byte " << character;
+        seen.insert(action);
+    }
+    for (const auto& [key, sequences] : sequencesOfKeys) {
+        for (const std::string_view sequence : sequences) {
+            const std::string action = actionOf({keyOfSequence(sequence), 0});
+            const std::string_view listed = tableAction(key, KeyMode::yourself);
+            EXPECT_EQ(action, listed.empty() ? "nothing" : listed) << "Esc " << sequence;
+            seen.insert(action);
+        }
+    }
+    // Every row of the mode is reached by some key.
+    for (const KeyRow& row : keyRows) {
+        if (actsIn(row, KeyMode::yourself) && !row.playerKeys.empty()) {
+            EXPECT_EQ(seen.count(std::string(row.action)), 1U) << row.action;
         }
     }
 }

@@ -13,6 +13,8 @@
 #include "core/trace_sort.h"
 #include "player/player_help.h"
 #include "player/player_screen.h"
+#include "player/player_yourself.h"
+#include "player/player_yourself_screen.h"
 
 // The player's screen in the language that LANGUAGE names, from the catalogs that the build
 // made (the test runs once for each language, under LANG=C.UTF-8). Its words are read from
@@ -109,6 +111,51 @@ TEST(PlayerScreenInPolish, ShowsTheFourFormsAndTheHelpIn80x24)
     EXPECT_EQ(linesOf(help).at(0), "Klawisze odtwarzacza");
     EXPECT_NE(help.find("q Ctrl-D    wyjdź (także Ctrl-C)"), std::string::npos) << help;
     expectFitsIn80Columns(help);
+}
+
+// The names of the keys, in the help and in sorting it yourself, are the language's own
+// ("Espacio", "AvPág"; "Spacja"), and a whole sort made by the learner, a wrong move and the
+// teacher's line among it, fits 80x24 in either language.
+TEST(PlayerScreenInSpanishAndPolish, NamesTheKeysAndSortsItYourselfIn80x24)
+{
+    const struct {
+        const char* language;
+        const char* space;
+        const char* pageDown;
+        const char* title;
+    } languages[] = {
+        {"es", "Espacio           reproducir o pausar", "Abajo j n AvPág", "Ordénalo tú"},
+        {"pl", "Spacja         odtwarzaj lub wstrzymaj", "Dół j n PgDn", "Posortuj sam"},
+    };
+    for (const auto& language : languages) {
+        if (!speaks(language.language)) {
+            continue;
+        }
+        const std::string help = screenText(drawHelp(80, 40, false));
+        EXPECT_NE(help.find(language.space), std::string::npos) << help;
+        EXPECT_NE(help.find(language.pageDown), std::string::npos) << help;
+        EXPECT_EQ(help.find("Space"), std::string::npos) << help;
+        expectFitsIn80Columns(help);
+
+        std::vector<std::int32_t> values = {7, 2, 3, 8, 9, 1};
+        const TraceRecord record = traceSort(values, true);
+        Yourself yourself = startYourself(record.input, SortForm::both);
+        // A wrong k first, then s until the form ends the sort: the longest answers and the
+        // diagnosis with the teacher's line.
+        pressYourself(yourself, YourselfKey::keep);
+        for (int i = 0; i < 40 && !judged(yourself).over; ++i) {
+            pressYourself(yourself, YourselfKey::endSort);
+        }
+        const PlayerScreen screen = drawYourself(record, yourself, 80, 24, true);
+        EXPECT_TRUE(screen.fits);
+        const std::string text = screenText(screen);
+        EXPECT_EQ(text.rfind(language.title, 0), 0U) << text;
+        EXPECT_NE(text.find("bubble_trace --fix --form both --moves 'k0 s"), std::string::npos)
+            << text;
+        expectFitsIn80Columns(text);
+        return;
+    }
+    GTEST_SKIP() << "the keys' names are checked where LANGUAGE=es or pl";
 }
 
 }  // namespace

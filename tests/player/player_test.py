@@ -57,8 +57,68 @@ KEYS = {
     "colon": b":",
     "enter": b"\r",
     "c": b"c",
+    "y": b"y",
+    "x": b"x",
+    "k": b"k",
+    "e": b"e",
+    "s": b"s",
+    "u": b"u",
 }
 ENVIRONMENT = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core")
+
+
+class Sentences:
+    """The program's sentences in a language, each asked for by the name of its case in the
+    English table of sentences (tests/core/catalog_en.json), so that a sentence changed
+    there is changed here too; said in English as the table has it, in another language
+    through the catalog that the build made, whose own table must hold it as well."""
+
+    def __init__(self, language="en", folder=None):
+        with open(os.path.join(TABLES, "catalog_en.json"), encoding="utf-8") as table:
+            self.cases = {c["name"]: c for c in json.load(table)["cases"] if "name" in c}
+        self.translation = gettext.NullTranslations()
+        if language != "en":
+            self.translation = gettext.translation("bubble_trace", folder, languages=[language])
+            with open(os.path.join(TABLES, f"catalog_{language}.json"), encoding="utf-8") as t:
+                held = {(c.get("context"), c["sentence"]) for c in json.load(t)["cases"]}
+            for case in self.cases.values():
+                assert (case.get("context"), case["sentence"]) in held, case["sentence"]
+
+    def template(self, name, count=None):
+        case = self.cases[name]
+        context, sentence = case.get("context"), case["sentence"]
+        if count is not None:
+            return self.translation.ngettext(sentence, case["plural"], count)
+        return (
+            self.translation.pgettext(context, sentence)
+            if context
+            else self.translation.gettext(sentence)
+        )
+
+    def say(self, name, *parameters):
+        return fill(self.template(name), parameters)
+
+    def say_count(self, name, count, *parameters):
+        return fill(self.template(name, count), (str(count), *parameters))
+
+    def parts(self, name):
+        """The words of the sentence between its parameters: its start, ..., its end."""
+        return re.split(r"%[1-9]\$s", self.template(name))
+
+
+ENGLISH = Sentences()
+say = ENGLISH.say
+say_count = ENGLISH.say_count
+
+
+def keys_line(playing=False, rate=2):
+    """The player's keys line while watching, paused or playing at rate steps a second."""
+    return say("player.keys.playing" if playing else "player.keys.paused", "← →", str(rate))
+
+
+# The end of every keys line while watching, whatever the speed: "q quit".
+QUIT = ENGLISH.parts("player.keys.paused")[-1].strip()
 
 
 REPORTS = {}
@@ -227,7 +287,7 @@ class PlayerTest(unittest.TestCase):
     def start(self, values, *options, **settings):
         terminal = Terminal([PROGRAM, "--play", *options, "--", *map(str, values)], **settings)
         self.addCleanup(terminal.close)
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         return terminal
 
     def check_step(self, terminal, values, k, limit=10.0):
@@ -250,19 +310,16 @@ class PlayerTest(unittest.TestCase):
         top = next(
             i
             for i, line in enumerate(shown)
-            if line.startswith("compares [") or line.startswith("the input")
+            if line.startswith("compares [") or line.startswith(say("step.input"))
         )
         lines = [" ".join(line.strip() for line in shown[:top]).strip(), *shown[top:]]
         last = len(comparisons)
         if k == 0:
-            words, passes = (
-                "the input, before any comparison",
-                f"before pass 1 of {totals['passes']}",
-            )
+            words, passes = (say("step.input"), say("pass.before", str(totals["passes"])))
         else:
             words, passes = (
                 comparisons[k - 1][1],
-                f"pass {comparisons[k - 1][0]} of {totals['passes']}",
+                say("pass.of", str(comparisons[k - 1][0]), str(totals["passes"])),
             )
         # The last step is the last comparison, under the pass --steps lists it in; only an
         # input without comparisons ends at step 0, in a pass that compares nothing.
@@ -273,22 +330,20 @@ class PlayerTest(unittest.TestCase):
         self.assertEqual(lines[1], words, f"step {k}")
         self.assertEqual(
             lines[2],
-            f"comparisons {k} of {totals['comparisons']}   "
-            f"exchanges {exchanged} of {totals['exchanges']}",
+            say(
+                "counts.made",
+                str(k),
+                str(totals["comparisons"]),
+                str(exchanged),
+                str(totals["exchanges"]),
+            ),
         )
         self.assertEqual(
-            lines[3],
-            f"out-of-order pairs left {totals['exchanges'] - exchanged}   step {k} of {last}",
+            lines[3], say("counts.left", str(totals["exchanges"] - exchanged), str(k), str(last))
         )
         # The totals and how the sort ended, at the last step only, on as many lines as the
         # width needs.
-        ending = "compares nothing" if steps_report_ends_empty(values) else "exchanges nothing"
-        sorted_line = (
-            f"Sorted: {counted(totals['passes'], 'pass', 'passes')}, "
-            f"{counted(totals['comparisons'], 'comparison', 'comparisons')}, "
-            f"{counted(totals['exchanges'], 'exchange', 'exchanges')}. "
-            f"Pass {totals['passes']} {ending}, so the sort ends."
-        )
+        sorted_line = sorted_words(values, totals)
         said = " ".join(line.strip() for line in lines[4:6])
         if k == last:
             self.assertTrue(
@@ -311,7 +366,8 @@ class PlayerTest(unittest.TestCase):
                     )
             return
         numbers = rows[0]
-        marks = lines[numbers + 2] if "Under each value" in terminal.text() else lines[numbers + 1]
+        greater = ENGLISH.parts("player.greater")[0]
+        marks = lines[numbers + 2] if greater in terminal.text() else lines[numbers + 1]
         columns = [m.start() for m in re.finditer(r"\S+", lines[numbers])]
         if k > 0:
             _, _, position, was_exchanged = comparisons[k - 1]
@@ -355,13 +411,8 @@ class PlayerTest(unittest.TestCase):
         folder = os.path.join(os.path.dirname(PROGRAM), "locale")
         if not os.path.exists(os.path.join(folder, "es", "LC_MESSAGES", "bubble_trace.mo")):
             self.skipTest("no Spanish catalog: the build had no gettext")
-        spanish = gettext.translation("bubble_trace", folder, languages=["es"])
-
-        def say(sentence, *parameters):
-            return fill(spanish.gettext(sentence), parameters)
-
-        def say_count(one, many, count, *parameters):
-            return fill(spanish.ngettext(one, many, count), (str(count), *parameters))
+        spanish = Sentences("es", folder)
+        say, say_count = spanish.say, spanish.say_count
 
         values = [7, 2, 3, 8, 9, 1]
         comparisons, totals = steps_report(values)
@@ -372,9 +423,7 @@ class PlayerTest(unittest.TestCase):
             environment={"LANGUAGE": "es"},
         )
         self.addCleanup(terminal.close)
-        terminal.wait_for(
-            say("? help  %1$s step  PgUp PgDn pass  Space play  %2$s/s  q quit", "← →", "2")
-        )
+        terminal.wait_for(say("player.keys.paused", "← →", "2"))
         for key, k in (("right", 1), ("pagedown", 5), ("pagedown", 9), ("end", 15)):
             terminal.tap(key)
             _, words, position, exchanged = comparisons[k - 1]
@@ -385,17 +434,14 @@ class PlayerTest(unittest.TestCase):
                 str(position + 1),
                 str(sorted_at(values, comparisons, k - 1)[position + 1]),
             ]
-            step = say(
-                f"compares [%1$s] %2$s {relation} [%3$s] %4$s: "
-                f"{'exchanged' if exchanged else 'kept'}",
-                *at,
-            )
+            relation = {">": "step.exchanged", "<": "step.less", "=": "step.equal"}[relation]
+            step = say(relation, *at)
             terminal.wait_for(step)
             lines = terminal.lines()
             self.assertEqual(lines[1], step, f"step {k}")
             self.assertTrue(
                 lines[0].startswith(
-                    say("pass %1$s of %2$s", str(comparisons[k - 1][0]), str(totals["passes"]))
+                    say("pass.of", str(comparisons[k - 1][0]), str(totals["passes"]))
                 ),
                 lines[0],
             )
@@ -403,7 +449,7 @@ class PlayerTest(unittest.TestCase):
             self.assertEqual(
                 lines[2],
                 say(
-                    "comparisons %1$s of %2$s   exchanges %3$s of %4$s",
+                    "counts.made",
                     str(k),
                     str(totals["comparisons"]),
                     str(made),
@@ -411,51 +457,97 @@ class PlayerTest(unittest.TestCase):
                 ),
             )
         ending = say(
-            "Sorted: %1$s, %2$s, %3$s. Pass %4$s compares nothing, so the sort ends.",
-            say_count("%1$s pass", "%1$s passes", totals["passes"]),
-            say_count("%1$s comparison", "%1$s comparisons", totals["comparisons"]),
-            say_count("%1$s exchange", "%1$s exchanges", totals["exchanges"]),
+            "end.comparesNothing",
+            say_count("count.passes", totals["passes"]),
+            say_count("count.comparisons", totals["comparisons"]),
+            say_count("count.exchanges", totals["exchanges"]),
             str(totals["passes"]),
         )
         self.assertIn(ending, " ".join(line.strip() for line in terminal.lines()))
         self.assertIn("Ordenado: 6 pasadas, 15 comparaciones, 7 intercambios.", ending)
         terminal.tap("help")
-        terminal.wait_for(say("The keys of the player"))
-        self.assertIn("q Ctrl-D    " + say("quit (Ctrl-C too)"), terminal.lines())
+        terminal.wait_for(say("player.help"))
+        quit_line = re.compile("q Ctrl-D +" + re.escape(say("key.quit")))
+        self.assertTrue(
+            any(quit_line.fullmatch(line) for line in terminal.lines()), terminal.text()
+        )
+        self.assertIn(say("key.space"), terminal.text())
         terminal.press("q")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
+
+    def test_y_sorts_it_yourself_by_keys_with_one_wrong_move(self):
+        """y, then the worked example sorted by the learner's keys in 80x24: a wrong k at the
+        start is answered and fixed, the rest are the form's; the count, the diagnosis and
+        the teacher's line at the end are what that line says when a shell runs it, and the
+        line is written out whole once the player is left. What each key does is tested in
+        C++ (player_yourself_test.cpp); here, the keys through a terminal."""
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
+        terminal.press("y")
+        terminal.wait_for(say("yourself.title", "both", "1"))
+        terminal.press("k")
+        wrong = ENGLISH.parts("moves.wrong")
+        terminal.wait_for(f"{wrong[0]}1{wrong[1]}k0{wrong[2]}")
+        terminal.wait_for(say("moves.count", "0", "1"))
+        terminal.press("right", "left")  # the cursor goes back where the fix left it
+        rest = "x k k x e k k k x e k k x e k x e x e s"
+        for key in rest.split():
+            terminal.tap(key)
+        terminal.wait_for(say("yourself.replay"))
+        lines = terminal.lines()
+        heading = lines.index(say("yourself.replay"))
+        line = " ".join(lines[heading + 1 : -1])
+        moves = "k0 x1 k2 k3 x4 e k0 k1 k2 x3 e k0 k1 x2 e k0 x1 e x0 e s"
+        self.assertEqual(line, f"bubble_trace --fix --form both --moves '{moves}' 7 2 3 8 9 1")
+        replayed = subprocess.run(
+            ["sh", "-c", line],
+            env={**os.environ, "PATH": f"{os.path.dirname(PROGRAM)}:/usr/bin:/bin"},
+            capture_output=True,
+            text=True,
+            check=True,
+        ).stdout.splitlines()
+        self.assertEqual(replayed[-2], say("moves.count", "20", "21"))
+        self.assertIn(replayed[-2], lines)
+        self.assertEqual(" ".join(lines[heading - 1 : heading]), replayed[-1])
+        terminal.press("y")
+        terminal.wait_for(QUIT)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+        self.assertIn(f"{line}\r\n".encode(), terminal.raw, "the line written whole")
 
     def test_c_shows_the_four_forms_as_the_json_has_them(self):
         """c shows, under the chart, where each form of the sort stands after as many
         comparisons as the step: worked out here from the passes that --json gives."""
         labels = {
-            "textbook": "textbook",
-            "earlyEnd": "early end only",
-            "shorterPasses": "shorter passes only",
-            "both": "both (this sort)",
+            form: say(f"form.{form}") for form in ("textbook", "earlyEnd", "shorterPasses", "both")
         }
-
-        def plural(n, one, many):
-            return f"{n} {one if n == 1 else many}"
 
         def expected(form, k):
             made, exchanges, at = 0, 0, 0
             for number, done in enumerate(form["passes"], start=1):
                 for flag in done["exchanged"]:
                     if made == k:
-                        where = f"pass {at}" if at > 0 else "before pass 1"
-                        return (
-                            f"{labels[form['form']]}: "
-                            f"comparisons {made} of {form['totals']['comparisons']}, "
-                            f"{where} of {form['totals']['passes']}, exchanges {exchanges} of "
-                            f"{form['totals']['exchanges']}"
+                        passes = str(form["totals"]["passes"])
+                        where = (
+                            say("pass.of", str(at), passes)
+                            if at > 0
+                            else say("pass.before", passes)
+                        )
+                        return say(
+                            "forms.at",
+                            labels[form["form"]],
+                            str(made),
+                            str(form["totals"]["comparisons"]),
+                            where,
+                            str(exchanges),
+                            str(form["totals"]["exchanges"]),
                         )
                     made, exchanges, at = made + 1, exchanges + (flag == "1"), number
-            return (
-                f"{labels[form['form']]}: ended after "
-                f"{plural(form['totals']['comparisons'], 'comparison', 'comparisons')}, "
-                f"in {plural(form['totals']['passes'], 'pass', 'passes')}"
+            return say(
+                "forms.ended",
+                labels[form["form"]],
+                say_count("count.comparisons", form["totals"]["comparisons"]),
+                say_count("count.passes", form["totals"]["passes"]),
             )
 
         for values in ([7, 2, 3, 8, 9, 1], [3, 1, 2]):
@@ -483,7 +575,8 @@ class PlayerTest(unittest.TestCase):
                 terminal.tap("right")
             terminal.press("c")
             self.assertFalse(
-                [line for line in terminal.lines() if line.startswith("textbook:")], "c hides them"
+                [line for line in terminal.lines() if line.startswith(labels["textbook"] + ":")],
+                "c hides them",
             )
             terminal.press("q")
             self.assertEqual(terminal.finish(), 0)
@@ -514,16 +607,16 @@ class PlayerTest(unittest.TestCase):
         values = [9, 8, 7, 6, 5, 4, 3, 2, 1]
         terminal = self.start(values)
         terminal.press("minus", "space")
-        terminal.wait_for("Space pause  1/s")
+        terminal.wait_for(keys_line(playing=True, rate=1))
         terminal.press("plus", "plus", "plus", "plus", "plus")
         terminal.wait_for("30/s")
-        terminal.wait_for("Sorted: 9 passes, 36 comparisons, 36 exchanges.")
+        terminal.wait_for(sorted_words(values, steps_report(values)[1]).split(".")[0])
         terminal.read(quiet=0.3)
         self.check_step(terminal, values, 36)
-        terminal.wait_for("Space play")
+        terminal.wait_for(keys_line(rate=30))
         for _ in range(6):
             terminal.press("minus")
-        terminal.wait_for("play  1/s")
+        terminal.wait_for(keys_line(rate=1))
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -532,11 +625,11 @@ class PlayerTest(unittest.TestCase):
         terminal = self.start(values)
         terminal.press("right", "right", "right")
         terminal.resize(40, 10)
-        terminal.wait_for("The window is 40x10")
+        terminal.wait_for(ENGLISH.parts("player.tooSmall")[0] + "40x10")
         self.assertNotIn("compares", terminal.text())
         terminal.press("right")
         terminal.resize(90, 26)
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         self.check_step(terminal, values, 4)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -544,7 +637,7 @@ class PlayerTest(unittest.TestCase):
     def test_the_keys_come_from_the_terminal_when_the_values_come_on_standard_input(self):
         terminal = Terminal([PROGRAM, "--play"], stdin="5 1 4 2 8\n")
         self.addCleanup(terminal.close)
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         terminal.press("right", "right")
         self.check_step(terminal, [5, 1, 4, 2, 8], 2)
         terminal.press("q")
@@ -678,9 +771,9 @@ class PlayerTest(unittest.TestCase):
                                 self.wait_for_step(terminal, k, f"{name} {sequence!r}")
                     for f1 in (b"\x1bOP", b"\x1b[[A", b"\x1b[11~"):
                         terminal.send(f1, apart, quiet=0.02)
-                        terminal.wait_for("The keys of the player")
+                        terminal.wait_for(say("player.help"))
                         terminal.send(b"x", quiet=0.02)
-                        terminal.wait_for("q quit")
+                        terminal.wait_for(QUIT)
                     terminal.press("q")
                     self.assertEqual(terminal.finish(), 0)
 
@@ -708,7 +801,7 @@ class PlayerTest(unittest.TestCase):
             self.wait_for_step(terminal, k, repr(key))
         self.check_step(terminal, values, 15)
         terminal.press("help")
-        terminal.wait_for("The keys of the player")
+        terminal.wait_for(say("player.help"))
         for key in (
             "→ l",
             "← h",
@@ -724,7 +817,7 @@ class PlayerTest(unittest.TestCase):
         ):
             self.assertIn(key, terminal.text())
         terminal.press("q")
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         self.assertIsNone(terminal.process.poll(), "q leaves the help, not the player")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -763,7 +856,7 @@ class PlayerTest(unittest.TestCase):
         terminal.press("end")
         self.wait_for_step(terminal, 15, "End")
         terminal.press("space")
-        self.assertIn("Space pause", terminal.text())
+        self.assertIn(ENGLISH.parts("player.keys.playing")[1], terminal.text())
         self.assertLess(self.step_shown(terminal), 3, "play goes on from the first step")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -773,10 +866,10 @@ class PlayerTest(unittest.TestCase):
         terminal.press("right", "space")
         before = self.step_shown(terminal)
         terminal.resize(30, 8)
-        terminal.wait_for("The window is 30x8")
+        terminal.wait_for(ENGLISH.parts("player.tooSmall")[0] + "30x8")
         time.sleep(2.5)  # five steps at 2 a second, were play to go on unseen
         terminal.resize(100, 30)
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         self.assertLessEqual(self.step_shown(terminal) - before, 2, "play went on unseen")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -785,7 +878,14 @@ class PlayerTest(unittest.TestCase):
         terminal = self.start([7, 2, 3, 8, 9, 1])
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
-        self.assertIn("sorted 6 values: 6 passes, 15 comparisons, 7 exchanges", terminal.text())
+        left = say_count(
+            "player.left",
+            6,
+            say_count("count.passes", 6),
+            say_count("count.comparisons", 15),
+            say_count("count.exchanges", 7),
+        )
+        self.assertIn(left, terminal.text())
         self.assertGreater(
             terminal.raw.rfind(b"sorted 6 values"), terminal.raw.rfind(b"\x1b[?1049l")
         )
@@ -823,7 +923,7 @@ class PlayerTest(unittest.TestCase):
         self.addCleanup(shell.close)
         shell.wait_for("$")
         shell.type(f"{PROGRAM} --play 7 2 3 8 9 1\r")
-        shell.wait_for("q quit")
+        shell.wait_for(QUIT)
         return shell
 
     def test_a_stopped_player_killed_ends_with_the_terminal_restored(self):
@@ -948,9 +1048,9 @@ class PlayerTest(unittest.TestCase):
                     [7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term}
                 )
                 terminal.send(b":17")
-                terminal.wait_for("Go to step: 17_")
+                terminal.wait_for(say("player.goTo", "17"))
                 terminal.send(backspace)
-                terminal.wait_for("Go to step: 1_")
+                terminal.wait_for(say("player.goTo", "1"))
                 terminal.send(b"2\r")
                 self.wait_for_step(terminal, 12, "1, 7, Backspace, 2, Enter")
                 terminal.press("q")
@@ -969,15 +1069,15 @@ class PlayerTest(unittest.TestCase):
             terminal.send(late)
             self.wait_for_step(terminal, before + 1, f"Esc, then {late!r} 0.6 s later")
         terminal.press("help")
-        terminal.wait_for("The keys of the player")
+        terminal.wait_for(say("player.help"))
         terminal.press("esc")
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         terminal.send(b":9")
-        terminal.wait_for("Go to step: 9_")
+        terminal.wait_for(say("player.goTo", "9"))
         terminal.press("esc")
         time.sleep(0.5)
         terminal.read()
-        self.assertNotIn("Go to step", terminal.text())
+        self.assertNotIn(ENGLISH.parts("player.goTo")[0], terminal.text())
         self.assertEqual(self.step_shown(terminal), 2)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -995,7 +1095,7 @@ class PlayerTest(unittest.TestCase):
                 terminal.wait_for("30/s")
                 for report in (b"\x1b[M !!", b"\x1b[M#!!", b"\x1b[<0;10;5M", b"\x1b[<0;10;5m"):
                     terminal.send(b":" + report + b"\r" + report, quiet=0.3)
-                    self.assertIn("Space play", terminal.text(), report)
+                    self.assertIn(ENGLISH.parts("player.keys.paused")[1], terminal.text(), report)
                     self.assertEqual(self.step_shown(terminal), 0, report)
                 terminal.press("q")
                 self.assertEqual(terminal.finish(), 0)
@@ -1037,7 +1137,7 @@ class PlayerTest(unittest.TestCase):
             )
             self.addCleanup(terminal.close)
             try:
-                terminal.wait_for("q quit", limit=5)
+                terminal.wait_for(QUIT, limit=5)
             except AssertionError:
                 self.skipTest(f"strace cannot trace here: {terminal.text()}")
 
@@ -1061,29 +1161,30 @@ class PlayerTest(unittest.TestCase):
         last line says so and that c again goes back."""
         terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=18)
         terminal.press("right", "c")
-        terminal.wait_for("No room for the four forms")
-        self.assertIn("c again goes back", terminal.text())
+        room = ENGLISH.parts("player.noRoom")
+        terminal.wait_for(room[0])
+        self.assertIn(room[-1], terminal.text())
         self.check_step(terminal, [7, 2, 3, 8, 9, 1], 1)
-        self.assertNotIn("The window is", terminal.text())
+        self.assertNotIn(ENGLISH.parts("player.tooSmall")[0], terminal.text())
         terminal.press("c")
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
     def test_a_resize_keeps_the_help_open_and_a_step_being_typed(self):
         terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
         terminal.press("help")
-        terminal.wait_for("The keys of the player")
+        terminal.wait_for(say("player.help"))
         terminal.resize(90, 26)
         terminal.read(quiet=0.3)
-        self.assertIn("The keys of the player", terminal.text())
+        self.assertIn(say("player.help"), terminal.text())
         terminal.press("q")
-        terminal.wait_for("q quit")
+        terminal.wait_for(QUIT)
         terminal.send(b":12")
-        terminal.wait_for("Go to step: 12_")
+        terminal.wait_for(say("player.goTo", "12"))
         terminal.resize(80, 24)
         terminal.read(quiet=0.3)
-        self.assertIn("Go to step: 12_", terminal.text())
+        self.assertIn(say("player.goTo", "12"), terminal.text())
         terminal.send(b"\r")
         self.wait_for_step(terminal, 12, "Enter after a resize")
         terminal.press("q")
@@ -1095,7 +1196,7 @@ class PlayerTest(unittest.TestCase):
         shell.press("ctrl-z")
         shell.wait_for("Stopped")
         shell.type("fg\r")
-        shell.wait_for("q quit")
+        shell.wait_for(QUIT)
         shell.press("right")
         shell.press("ctrl-c")
         shell.type(
@@ -1117,9 +1218,16 @@ def fill(text, parameters):
     )
 
 
-def counted(count, one, many):
-    """count and the noun that goes with it: 1 pass, 6 passes."""
-    return f"{count} {one if count == 1 else many}"
+def sorted_words(values, totals):
+    """What the player says at the last step: the totals, and how the sort ended."""
+    ending = "end.comparesNothing" if steps_report_ends_empty(values) else "end.exchangesNothing"
+    return say(
+        ending,
+        say_count("count.passes", totals["passes"]),
+        say_count("count.comparisons", totals["comparisons"]),
+        say_count("count.exchanges", totals["exchanges"]),
+        str(totals["passes"]),
+    )
 
 
 def steps_report_ends_empty(values):

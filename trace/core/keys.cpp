@@ -8,31 +8,43 @@
 
 namespace {
 
-// The keys whose names a list shows otherwise than the table names them.
+// The keys whose names a list shows otherwise than the table names them: the arrows by a
+// symbol or a word, the others by a word; each word an entry of the catalog.
 struct ShownName {
     std::string_view key;
-    std::string_view symbol;
-    std::string_view word;
+    std::string_view symbol;  // "" where the word stands for the key in every list
+    const char* word;
 };
 
 constexpr ShownName shownNames[] = {
-    {"ArrowRight", "→", "Right"},
-    {"ArrowLeft", "←", "Left"},
-    {"ArrowDown", "↓", "Down"},
-    {"ArrowUp", "↑", "Up"},
-    {"PageDown", "PgDn", "PgDn"},
-    {"PageUp", "PgUp", "PgUp"},
-    {"Escape", "Esc", "Esc"},
+    {"ArrowRight", "→", keyWord("key", "Right")},
+    {"ArrowLeft", "←", keyWord("key", "Left")},
+    {"ArrowDown", "↓", keyWord("key", "Down")},
+    {"ArrowUp", "↑", keyWord("key", "Up")},
+    {"PageDown", "", keyWord("key", "PgDn")},
+    {"PageUp", "", keyWord("key", "PgUp")},
+    {"Escape", "", keyWord("key", "Esc")},
+    {"Space", "", keyWord("key", "Space")},
+    {"Enter", "", keyWord("key", "Enter")},
+    {"Backspace", "", keyWord("key", "Backspace")},
+    {"Home", "", keyWord("key", "Home")},
+    {"End", "", keyWord("key", "End")},
 };
 
-std::string_view shownName(std::string_view key, KeyNames names)
+std::string shownName(std::string_view key, KeyNames names)
 {
     for (const ShownName& shown : shownNames) {
         if (shown.key == key) {
-            return names == KeyNames::symbols ? shown.symbol : shown.word;
+            if (names != KeyNames::words && !shown.symbol.empty()) {
+                return std::string(shown.symbol);
+            }
+            if (names == KeyNames::sourceSymbols) {
+                return shown.word;
+            }
+            return sayIn("key", shown.word);
         }
     }
-    return key;
+    return std::string(key);
 }
 
 // The columns that text takes on a terminal: a column a character, as for every
@@ -69,12 +81,12 @@ std::string shownKeys(std::string_view keys, KeyNames names)
         } else if (sameLetter(key, first)) {
             continue;  // "c C" is shown "c": a letter means the same in either case
         }
-        shown += (shown.empty() ? "" : " ") + std::string(shownName(key, names));
+        shown += (shown.empty() ? "" : " ") + shownName(key, names);
     }
     return shown;
 }
 
-std::vector<std::string> playerKeyLines(KeyNames names)
+std::vector<std::string> playerKeyLines(KeyNames names, KeyMode mode)
 {
     std::size_t width = 0;
     for (const KeyRow& row : keyRows) {
@@ -82,7 +94,8 @@ std::vector<std::string> playerKeyLines(KeyNames names)
     }
     std::vector<std::string> lines;
     for (const KeyRow& row : keyRows) {
-        if (!row.playerKeys.empty()) {
+        const bool listed = mode == KeyMode::watching ? actsIn(row, mode) : row.mode == mode;
+        if (listed && !row.playerKeys.empty()) {
             const std::string keys = shownKeys(row.playerKeys, names);
             lines.push_back(keys + std::string(width + 2 - columnsOf(keys), ' ') + say(row.does));
         }

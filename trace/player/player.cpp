@@ -18,6 +18,7 @@
 #include "player/player_playback.h"
 #include "player/player_screen.h"
 #include "player/player_terminal.h"
+#include "player/player_yourself_screen.h"
 
 // The player's loop: it joins the playback (player_playback.h), which knows what each key
 // does, to the terminal (player_terminal.h), which reads the keys and paints the screen
@@ -37,6 +38,12 @@ bool draw(const Playback& playback, const Replay& replay, bool unicode, bool col
     if (playback.help) {
         paint(drawHelp(columns, rows, unicode), colour, repaint);
         return true;
+    }
+    if (playback.yourself) {
+        const PlayerScreen screen =
+            drawYourself(*replay.record, *playback.yourself, columns, rows, unicode);
+        paint(screen, colour, repaint);
+        return screen.fits;
     }
     const Frame frame = frameAt(replay, playback.step);
     const PlayerScreen screen =
@@ -61,9 +68,9 @@ bool pressWaitingKeys(KeyReader& reader, Playback& playback, const Replay& repla
 
 // The loop: draw what changed, wait for a key or the next step of play, and take them;
 // false when a key left, true when the keys' input ended or a signal came.
-bool playUntilLeft(const Replay& replay, std::FILE* keys, bool unicode, bool colour)
+bool playUntilLeft(const Replay& replay, std::FILE* keys, bool unicode, bool colour,
+                   Playback& playback)
 {
-    Playback playback;
     KeyReader reader;
     bool redraw = true;
     bool repaint = false;
@@ -118,7 +125,8 @@ int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::strin
         return exitTerminalUnusable;
     }
     const Replay replay = makeReplay(record);
-    const bool left = !playUntilLeft(replay, keys, unicode, colour);
+    Playback playback;
+    const bool left = !playUntilLeft(replay, keys, unicode, colour, playback);
     stopTerminal();
     if (endingSignal() != 0) {
         endBySignal();
@@ -134,6 +142,9 @@ int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::strin
                       sayCount("%1$s comparison", "%1$s comparisons", totals.comparisons),
                       sayCount("%1$s exchange", "%1$s exchanges", totals.exchanges)});
         std::printf("%s\n", line.c_str());
+        if (!playback.replayLine.empty()) {
+            std::printf("%s\n", playback.replayLine.c_str());
+        }
     }
     return 0;
 }

@@ -93,6 +93,8 @@ Key keyOfCharacter(int character)
         return Key::forms;
     case ':':
         return Key::goTo;
+    case 'y':
+        return Key::yourself;
     case '\r':
     case '\n':
         return Key::enter;

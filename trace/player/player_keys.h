@@ -21,8 +21,9 @@ enum class Key {
     faster,
     slower,
     help,
-    forms,  // the four forms of the sort, shown or hidden
-    goTo,   // ':', then a step's number
+    forms,     // the four forms of the sort, shown or hidden
+    goTo,      // ':', then a step's number
+    yourself,  // "Sort it yourself": the learner makes the moves
     enter,
     erase,   // Backspace: the last digit typed after ':' taken back
     escape,  // Esc alone: it closes the help and gives up a step being typed, nothing more

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/replay_command.h"
+
 namespace {
 
 std::chrono::milliseconds period(const Playback& playback)
@@ -81,6 +83,16 @@ void changePlay(Playback& playback, const Replay& replay, Key key, PlayClock::ti
     playback.next = now + period(playback);
 }
 
+// leaveYourself goes back to the replay, keeping the teacher's line of a sort ended.
+void leaveYourself(Playback& playback)
+{
+    const Yourself& yourself = *playback.yourself;
+    if (judged(yourself).over) {
+        playback.replayLine = replayCommand(yourself.form, yourself.moves, yourself.values);
+    }
+    playback.yourself.reset();
+}
+
 }  // namespace
 
 bool press(Playback& playback, const Replay& replay, const KeyPress& key, PlayClock::time_point now)
@@ -95,6 +107,12 @@ bool press(Playback& playback, const Replay& replay, const KeyPress& key, PlayCl
     }
     if (playback.help) {
         playback.help = false;
+        return true;
+    }
+    if (playback.yourself && key.key != Key::quit && key.key != Key::help) {
+        if (!pressYourself(*playback.yourself, yourselfKey(key))) {
+            leaveYourself(playback);
+        }
         return true;
     }
     if (playback.goTo) {
@@ -119,6 +137,10 @@ bool press(Playback& playback, const Replay& replay, const KeyPress& key, PlayCl
         break;
     case Key::forms:
         playback.showsForms = !playback.showsForms;
+        break;
+    case Key::yourself:
+        playback.playing = false;
+        playback.yourself = startYourself(replay.record->input, SortForm::both);
         break;
     case Key::play:
     case Key::faster:

@@ -10,6 +10,7 @@
 #include "core/replay.h"
 #include "player/player_keys.h"
 #include "player/player_screen.h"
+#include "player/player_yourself.h"
 
 // The player's playback, apart from the terminal: where it stands in the replay, how fast
 // it plays, what it shows beside the chart, and what each key does to that.
@@ -28,13 +29,19 @@ struct Playback {
     bool showsForms = false;
     bool pasting = false;          // between the marks of a bracketed paste
     PlayClock::time_point next{};  // while playing, when the next step is due
+    // While the learner sorts the values themselves (y), their sort; the replay waits.
+    std::optional<Yourself> yourself;
+    // The teacher's line of the last sort the learner ended, for the terminal once the
+    // player is left, where it can be copied whole.
+    std::string replayLine;
 };
 
 // press does what key means to playback of replay, the key pressed at now; false for a
 // key that leaves. While the help is shown any key closes it; while a step is typed its
 // digits and Backspace edit it, Enter goes to it, and any other key (Esc among them) gives
 // it up; pasted text is passed over. A key that moves stops play; c and the speed keys
-// leave it playing.
+// leave it playing. y stops play and starts a sort of the input by the learner, in the
+// form both, which takes every key but q, ? and F1 (pressYourself) until y or Esc leaves it.
 bool press(Playback& playback, const Replay& replay, const KeyPress& key,
            PlayClock::time_point now);
 

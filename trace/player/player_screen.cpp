@@ -46,10 +46,7 @@ PlayerScreen drawFrame(const Replay& replay, const Frame& frame, const PlayerSta
     int chartRows = rows - text.rowsBesideBars;
     if (columns < std::max(count, playerMinimumColumns) || chartRows < leastBarRows) {
         const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
-        return messageScreen(say("The window is %1$s; this needs %2$s. Make it larger, or press q.",
-                                 {sizeWords(columns, rows), sizeWords(width, height)}),
-                             columns,
-                             rows);
+        return tooSmallScreen(columns, rows, width, height);
     }
     const Layout& layout = text.layout;
     // Values too wide for their columns are listed, where the list leaves the bars room.
@@ -109,6 +106,14 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
         return chart;
     }
     return drawFrame(replay, frame, chartOnly, columns, rows, unicode, "");
+}
+
+PlayerScreen tooSmallScreen(int columns, int rows, int neededColumns, int neededRows)
+{
+    return messageScreen(say("The window is %1$s; this needs %2$s. Make it larger, or press q.",
+                             {sizeWords(columns, rows), sizeWords(neededColumns, neededRows)}),
+                         columns,
+                         rows);
 }
 
 std::string screenText(const PlayerScreen& screen)

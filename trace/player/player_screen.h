@@ -57,6 +57,10 @@ constexpr int playerMinimumColumns = 20;
 PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerState& state,
                         int columns, int rows, bool unicode);
 
+// tooSmallScreen is the one message of a window of columns by rows too small for what it
+// shows, which needs neededColumns by neededRows: it says both sizes.
+PlayerScreen tooSmallScreen(int columns, int rows, int neededColumns, int neededRows);
+
 // The text of the screen, a line a row with its trailing blanks dropped: for tests.
 std::string screenText(const PlayerScreen& screen);
 

@@ -1,0 +1,363 @@
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/move_rules.h"
+#include "core/moves.h"
+#include "core/replay.h"
+#include "core/rule_runs.h"
+#include "core/trace_sort.h"
+#include "player/player_playback.h"
+#include "player/player_yourself.h"
+#include "player/player_yourself_screen.h"
+
+namespace {
+
+const std::vector<std::int32_t> workedValues = {7, 2, 3, 8, 9, 1};
+
+// The mode after moves, made by the keys of each (the cursor put on its pair first).
+Yourself after(const std::vector<Move>& moves,
+               const std::vector<std::int32_t>& values = workedValues)
+{
+    Yourself yourself = startYourself(values, SortForm::both);
+    for (const Move& move : moves) {
+        if (compares(move)) {
+            yourself.cursor = move.pair;
+        }
+        const YourselfKey key = move.kind == MoveKind::exchange  ? YourselfKey::exchange
+                                : move.kind == MoveKind::keep    ? YourselfKey::keep
+                                : move.kind == MoveKind::endPass ? YourselfKey::endPass
+                                                                 : YourselfKey::endSort;
+        EXPECT_TRUE(pressYourself(yourself, key));
+    }
+    return yourself;
+}
+
+std::string describe(const Yourself& yourself)
+{
+    return "moves '" + formatted(yourself.moves) + "', cursor " + std::to_string(yourself.cursor);
+}
+
+// What each key does from a few states: (state, key) -> state, and whether it stays.
+TEST(PlayerYourself, EachKeyFromEachStateGoesWhereItShould)
+{
+    struct Case {
+        const char* what;
+        std::vector<Move> made;
+        std::int32_t cursor;
+        YourselfKey key;
+        std::string movesAfter;
+        std::int32_t cursorAfter;
+        bool stays = true;
+    };
+    const std::vector<Move> passOne = {
+        exchangeAt(0), exchangeAt(1), keepAt(2), keepAt(3), exchangeAt(4)};
+    std::vector<Move> passOneEnded = passOne;
+    passOneEnded.push_back(endPass());
+    const std::vector<Move> whole = ownMoves(Rule::both, startState(workedValues));
+    std::vector<Move> endedByE(whole.begin(), whole.end() - 1);
+    endedByE.push_back(endPass());  // wrong, and fixed into the end
+    const std::vector<Case> cases = {
+        {"→ onto the next pair", {}, 0, YourselfKey::right, "", 1},
+        {"no pair past the last", {}, 4, YourselfKey::right, "", 4},
+        {"← onto the pair before", {}, 3, YourselfKey::left, "", 2},
+        {"no pair before the first", {}, 0, YourselfKey::left, "", 0},
+        {"x exchanges the pair under the cursor, which moves on",
+         {},
+         0,
+         YourselfKey::exchange,
+         "x0",
+         1},
+        {"a wrong k is fixed: the cursor goes on from the form's move",
+         {},
+         0,
+         YourselfKey::keep,
+         "k0",
+         1},
+        {"k on a pair away from the next", {}, 3, YourselfKey::keep, "k3", 1},
+        {"the last pair's move leaves the cursor there",
+         {passOne.begin(), passOne.end() - 1},
+         4,
+         YourselfKey::exchange,
+         "x0 x1 k2 k3 x4",
+         4},
+        {"e goes back to the first pair", passOne, 4, YourselfKey::endPass, "x0 x1 k2 k3 x4 e", 0},
+        {"a wrong s at the bound is fixed into the pass's end",
+         passOne,
+         4,
+         YourselfKey::endSort,
+         "x0 x1 k2 k3 x4 s",
+         0},
+        {"a wrong e amid the pass is fixed into the pair's move",
+         {exchangeAt(0)},
+         1,
+         YourselfKey::endPass,
+         "x0 e",
+         2},
+        {"u does nothing after a right move",
+         passOneEnded,
+         0,
+         YourselfKey::undo,
+         "x0 x1 k2 k3 x4 e",
+         0},
+        {"u takes a wrong move back with its fix", {keepAt(0)}, 1, YourselfKey::undo, "", 0},
+        {"u at the start does nothing", {}, 2, YourselfKey::undo, "", 2},
+        {"no move after the sort's end", whole, 0, YourselfKey::exchange, formatted(whole), 0},
+        {"u takes back a wrong move that ended the sort",
+         endedByE,
+         0,
+         YourselfKey::undo,
+         formatted({whole.begin(), whole.end() - 1}),
+         0},
+        {"a key of no meaning", {}, 2, YourselfKey::none, "", 2},
+        {"y or Esc leaves", {exchangeAt(0)}, 1, YourselfKey::leave, "x0", 1, false},
+    };
+    for (const Case& c : cases) {
+        Yourself yourself = after(c.made);
+        yourself.cursor = c.cursor;
+        EXPECT_EQ(pressYourself(yourself, c.key), c.stays) << c.what;
+        EXPECT_EQ(formatted(yourself.moves), c.movesAfter) << c.what;
+        EXPECT_EQ(yourself.cursor, c.cursorAfter) << c.what << ": " << describe(yourself);
+    }
+}
+
+// Fewer than two values have no pair: x and k do nothing, s ends the sort.
+TEST(PlayerYourself, FewerThanTwoValuesHaveOnlyTheEnd)
+{
+    for (const std::vector<std::int32_t>& values : {std::vector<std::int32_t>{}, {5}}) {
+        Yourself yourself = startYourself(values, SortForm::both);
+        EXPECT_TRUE(pressYourself(yourself, YourselfKey::right));
+        EXPECT_TRUE(pressYourself(yourself, YourselfKey::exchange));
+        EXPECT_TRUE(pressYourself(yourself, YourselfKey::keep));
+        EXPECT_EQ(yourself.cursor, 0);
+        EXPECT_TRUE(yourself.moves.empty());
+        EXPECT_TRUE(pressYourself(yourself, YourselfKey::endSort));
+        EXPECT_TRUE(judged(yourself).over);
+        EXPECT_EQ(yourselfWords(yourself, judged(yourself)).count, "right 1 of 1");
+    }
+}
+
+// The letters of the moves, the arrows, Esc and y, as the table of keys gives them to the
+// mode; the player's other keys mean nothing here, h and l and the capitals among them.
+TEST(PlayerYourself, KeysMeanTheirMoves)
+{
+    struct Case {
+        KeyPress key;
+        YourselfKey means;
+    };
+    const std::vector<Case> cases = {
+        {{Key::character, 'x'}, YourselfKey::exchange},
+        {{Key::character, 'X'}, YourselfKey::none},
+        {{Key::previousPass, 'k'}, YourselfKey::keep},
+        {{Key::character, 'K'}, YourselfKey::none},
+        {{Key::character, 'e'}, YourselfKey::endPass},
+        {{Key::character, 's'}, YourselfKey::endSort},
+        {{Key::character, 'u'}, YourselfKey::undo},
+        {{Key::yourself, 'y'}, YourselfKey::leave},
+        {{Key::escape, 0}, YourselfKey::leave},
+        {{Key::nextStep, 0}, YourselfKey::right},
+        {{Key::previousStep, 0}, YourselfKey::left},
+        {{Key::nextStep, 'l'}, YourselfKey::none},
+        {{Key::previousStep, 'h'}, YourselfKey::none},
+        {{Key::quit, 'q'}, YourselfKey::none},
+        {{Key::nextPass, 'j'}, YourselfKey::none},
+        {{Key::play, ' '}, YourselfKey::none},
+        {{Key::character, 'z'}, YourselfKey::none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(yourselfKey(c.key), c.means) << "the key " << c.key.character;
+    }
+}
+
+// The worked example sorted by keys alone, as the form does it: every move right, the
+// cursor moved by the arrows onto each pair, and at the end the moves said to match the
+// form and the line that replays them.
+TEST(PlayerYourself, AWholeSortOfTheWorkedExampleByKeys)
+{
+    Yourself yourself = startYourself(workedValues, SortForm::both);
+    const std::vector<Move> moves = ownMoves(Rule::both, startState(workedValues));
+    for (const Move& move : moves) {
+        // The cursor already stands on the pair the form compares next.
+        ASSERT_TRUE(!compares(move) || yourself.cursor == move.pair) << describe(yourself);
+        const std::string pass = std::to_string(judged(yourself).end.pass);
+        const char letter = formatMove(move)[0];
+        ASSERT_TRUE(pressYourself(yourself, yourselfKey({Key::character, letter})));
+        EXPECT_EQ(yourselfWords(yourself, judged(yourself)).answer,
+                  "pass " + pass + ": " + formatMove(move) + " — right");
+    }
+    const JudgedMoves end = judged(yourself);
+    EXPECT_TRUE(end.over);
+    EXPECT_TRUE(end.sorted);
+    EXPECT_EQ(end.end.values, (std::vector<std::int32_t>{1, 2, 3, 7, 8, 9}));
+    const YourselfWords words = yourselfWords(yourself, end);
+    EXPECT_EQ(words.answer, "pass 6: s — right");
+    EXPECT_EQ(words.count, "right 21 of 21");
+    EXPECT_EQ(words.diagnosis, "your moves match the form both");
+    EXPECT_EQ(words.replay,
+              "bubble_trace --fix --form both --moves 'x0 x1 k2 k3 x4 e k0 k1 k2 x3 e k0 k1 x2 e "
+              "k0 x1 e x0 e s' 7 2 3 8 9 1");
+}
+
+// A wrong move is answered with what the form does there and why, and the form's move is
+// made in its place: the values are as the form leaves them, and the count says so.
+TEST(PlayerYourself, AWrongMoveIsAnsweredAndFixed)
+{
+    const Yourself yourself = after({keepAt(0)});
+    const JudgedMoves judgedMoves = judged(yourself);
+    EXPECT_EQ(judgedMoves.end.values, (std::vector<std::int32_t>{2, 7, 3, 8, 9, 1}));
+    const YourselfWords words = yourselfWords(yourself, judgedMoves);
+    EXPECT_EQ(words.answer,
+              "pass 1: k0 — the form exchanges [0] and [1] here: 7 > 2, a pair whose left value "
+              "is greater is exchanged");
+    EXPECT_EQ(words.count, "right 0 of 1");
+
+    // u takes it back, fix and all, to try again: the values are the input's.
+    Yourself undone = yourself;
+    EXPECT_TRUE(pressYourself(undone, YourselfKey::undo));
+    EXPECT_EQ(judged(undone).end.values, workedValues);
+    EXPECT_EQ(yourselfWords(undone, judged(undone)).count, "right 0 of 0");
+    EXPECT_EQ(yourselfWords(undone, judged(undone)).answer, "");
+}
+
+// A learner who stops after one pass, and ends the sort at every move after it until the
+// form ends it, is told so at the end, with the line that replays it.
+TEST(PlayerYourself, TheEndSaysTheWrongIdeaAndTheTeachersLine)
+{
+    Yourself yourself = after({exchangeAt(0), exchangeAt(1), keepAt(2), keepAt(3), exchangeAt(4)});
+    int presses = 0;
+    // Each s is answered; the form's move is made until the form's move is the end.
+    while (!judged(yourself).over && presses < 100) {
+        pressYourself(yourself, YourselfKey::endSort);
+        ++presses;
+    }
+    const JudgedMoves end = judged(yourself);
+    ASSERT_TRUE(end.over);
+    EXPECT_TRUE(end.sorted);  // the fixes sorted it
+    EXPECT_EQ(end.diagnosis.rule, Rule::onePass);
+    const YourselfWords words = yourselfWords(yourself, end);
+    EXPECT_EQ(words.diagnosis.rfind("your moves match stopping after one pass", 0), 0U)
+        << words.diagnosis;
+    EXPECT_EQ(words.count, "right 6 of " + std::to_string(5 + presses));
+    std::string ends;
+    for (int i = 0; i < presses; ++i) {
+        ends += " s";
+    }
+    EXPECT_EQ(words.replay,
+              "bubble_trace --fix --form both --moves 'x0 x1 k2 k3 x4" + ends + "' 7 2 3 8 9 1");
+}
+
+}  // namespace
+
+namespace {
+
+// The screen at 80 by 24: the form and the pass, the answer, the count, the values with the
+// cursor's marks under its pair and nothing settled, the keys; at the end the diagnosis and
+// the teacher's line; in a window too small, one message with the size that would do.
+TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
+{
+    std::vector<std::int32_t> values = workedValues;
+    const TraceRecord record = traceSort(values, true);
+    Yourself yourself = after({keepAt(0)});
+    const std::string screen = screenText(drawYourself(record, yourself, 80, 24, true));
+    EXPECT_EQ(screen.rfind("Sort it yourself, as the form both does: pass 1\n"
+                           "pass 1: k0 — the form exchanges [0] and [1] here: 7 > 2, a pair "
+                           "whose left value\nis greater is exchanged\nright 0 of 1\n",
+                           0),
+              0U)
+        << screen;
+    EXPECT_NE(screen.find("\n                   2       7       3       8       9       1\n"
+                          "                        ^^^^^^^ ^^^^^^^\n"
+                          "→ ← x k e s u  y back to watching  ? F1 what each key does\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find('='), std::string::npos) << screen;
+    EXPECT_EQ(drawYourself(record, yourself, 80, 24, true).rows.size(), 24U);
+
+    const Yourself whole = after(ownMoves(Rule::both, startState(workedValues)));
+    const PlayerScreen end = drawYourself(record, whole, 80, 24, false);
+    const std::string ended = screenText(end);
+    EXPECT_EQ(end.rows.size(), 24U);
+    EXPECT_NE(ended.find("\nyour moves match the form both\nThe command that replays your "
+                         "moves:\nbubble_trace --fix --form both --moves 'x0 x1 k2 k3 x4 e k0 "),
+              std::string::npos)
+        << ended;
+    EXPECT_NE(ended.find("\nRight Left x k e s u  y back to watching"), std::string::npos) << ended;
+
+    const PlayerScreen small = drawYourself(record, yourself, 40, 12, true);
+    EXPECT_FALSE(small.fits);
+    EXPECT_EQ(screenText(small).rfind("The window is 40x12; this needs 40x", 0), 0U)
+        << screenText(small);
+    const PlayerScreen narrow = drawYourself(record, yourself, 5, 40, true);
+    EXPECT_FALSE(narrow.fits);
+}
+
+// Values too wide for their bars are listed with their positions, the pair under the cursor
+// among them; a single value and no values at all have no pair to mark.
+TEST(PlayerYourself, ListsWideValuesAndMarksNoPairWithoutTwo)
+{
+    std::vector<std::int32_t> wide = {2147483647, -2147483648, 0, 5, 5, -1, 1};
+    const TraceRecord wideRecord = traceSort(wide, true);
+    const PlayerScreen listed =
+        drawYourself(wideRecord, startYourself(wideRecord.input, SortForm::both), 80, 24, true);
+    EXPECT_TRUE(listed.fits);
+    const std::string text = screenText(listed);
+    EXPECT_NE(text.find("[0] 2147483647"), std::string::npos) << text;
+    EXPECT_EQ(listed.rows.size(), 24U);
+
+    for (std::vector<std::int32_t> values : {std::vector<std::int32_t>{5}, {}}) {
+        const TraceRecord record = traceSort(values, true);
+        const PlayerScreen screen =
+            drawYourself(record, startYourself(record.input, SortForm::both), 80, 24, true);
+        EXPECT_TRUE(screen.fits);
+        EXPECT_EQ(screenText(screen).find('^'), screenText(screen).find("^ marks"))
+            << screenText(screen);
+    }
+}
+
+// y in the replay starts the mode on the input, play stopped; the mode takes the keys
+// (k keeps, not a pass back); ? and q still mean what they mean; y or Esc goes back to the
+// replay where it stood, keeping the teacher's line of a sort ended.
+TEST(PlayerYourself, IsEnteredByYAndLeftByYOrEsc)
+{
+    std::vector<std::int32_t> values = workedValues;
+    const TraceRecord record = traceSort(values, true);
+    const Replay replay = makeReplay(record);
+    const auto now = PlayClock::now();
+    Playback playback;
+    playback.step = 9;
+    playback.playing = true;
+    ASSERT_TRUE(press(playback, replay, {Key::yourself, 'y'}, now));
+    ASSERT_TRUE(playback.yourself);
+    EXPECT_FALSE(playback.playing);
+    EXPECT_EQ(playback.yourself->values, workedValues);
+    EXPECT_TRUE(press(playback, replay, {Key::previousPass, 'k'}, now));
+    EXPECT_EQ(formatted(playback.yourself->moves), "k0");
+    EXPECT_EQ(playback.step, 9);
+    EXPECT_TRUE(press(playback, replay, {Key::help, '?'}, now));
+    EXPECT_TRUE(playback.help);
+    EXPECT_TRUE(press(playback, replay, {Key::character, 'x'}, now));  // closes the help only
+    EXPECT_FALSE(playback.help);
+    EXPECT_EQ(formatted(playback.yourself->moves), "k0");
+    EXPECT_TRUE(press(playback, replay, {Key::escape, 0}, now));
+    EXPECT_FALSE(playback.yourself);
+    EXPECT_EQ(playback.replayLine, "");  // a sort not ended leaves no line
+    EXPECT_EQ(playback.step, 9);
+
+    ASSERT_TRUE(press(playback, replay, {Key::yourself, 'y'}, now));
+    EXPECT_TRUE(playback.yourself->moves.empty());  // each time a sort of its own
+    for (const Move& move : ownMoves(Rule::both, startState(workedValues))) {
+        press(playback, replay, {Key::character, formatMove(move)[0]}, now);
+    }
+    EXPECT_TRUE(press(playback, replay, {Key::yourself, 'y'}, now));
+    EXPECT_FALSE(playback.yourself);
+    EXPECT_EQ(playback.replayLine,
+              "bubble_trace --fix --form both --moves 'x0 x1 k2 k3 x4 e k0 k1 k2 x3 e k0 k1 x2 e "
+              "k0 x1 e x0 e s' 7 2 3 8 9 1");
+    ASSERT_TRUE(press(playback, replay, {Key::yourself, 'y'}, now));
+    EXPECT_FALSE(press(playback, replay, {Key::quit, 'q'}, now));
+}
+
+}  // namespace

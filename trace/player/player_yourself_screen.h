@@ -1,0 +1,35 @@
+#ifndef PLAYER_YOURSELF_SCREEN_H
+#define PLAYER_YOURSELF_SCREEN_H
+
+#include <string>
+
+#include "core/trace_record.h"
+#include "player/player_screen.h"
+#include "player/player_yourself.h"
+
+// What the player draws while the learner sorts it themselves, worked out apart from the
+// terminal: the form and the pass, the answer to the last move, the count of right moves,
+// the values as the moves left them with the cursor under its pair, at the end the
+// diagnosis and the teacher's line, and the mode's keys.
+
+// YourselfWords is what the mode says of the moves so far, each a sentence of the core's
+// report of judged moves (movesReport): the answer to the last move, "pass 1: x0 — right"
+// or what the form does there and why ("" before any move); "right R of M"; the
+// diagnosis; and the command that replays the moves.
+struct YourselfWords {
+    std::string answer;
+    std::string count;
+    std::string diagnosis;
+    std::string replay;
+};
+
+// yourselfWords is what yourself says, with the moves judged as judged(yourself) gives them.
+YourselfWords yourselfWords(const Yourself& yourself, const JudgedMoves& judgedMoves);
+
+// drawYourself lays out yourself, a sort of record's input, in a window of columns by rows
+// (each at least 1); the chart is drawn at the scale of the replay's, and a window too
+// small for it gets one message, which says what size would do.
+PlayerScreen drawYourself(const TraceRecord& record, const Yourself& yourself, int columns,
+                          int rows, bool unicode);
+
+#endif
