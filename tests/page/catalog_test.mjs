@@ -8,6 +8,7 @@ import { test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import {
+  catalogKey,
   fillIn,
   languageOf,
   say,
@@ -19,17 +20,15 @@ import {
 const { pageCatalogs } = await import(process.env.PAGE_CATALOGS);
 const tableOf = (language) =>
   JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
-const keyOf = (context, sentence) => `${context}\u0004${sentence}`;
 // The sentences the page says: those its catalogs carry, the same in each language.
-const carried = new Set(
-  pageCatalogs.es.says.map(([context, sentence]) => keyOf(context, sentence)),
-);
+const carried = new Set(pageCatalogs.keys);
+const use = (language) => useCatalog(language, pageCatalogs[language], pageCatalogs.keys);
 
 for (const language of ['en', 'es', 'pl']) {
   test(`the page says its sentences of the table in ${language}, with every plural`, () => {
-    assert.equal(useCatalog(language, pageCatalogs[language]), language);
+    assert.equal(use(language), language);
     const cases = tableOf(language).cases.filter((c) =>
-      carried.has(keyOf(c.context ?? '', c.sentence)),
+      carried.has(catalogKey(c.context ?? '', c.sentence)),
     );
     for (const c of cases) {
       const said =
@@ -48,7 +47,7 @@ for (const language of ['en', 'es', 'pl']) {
 }
 
 test('the Polish plural has three forms, the teens many', () => {
-  useCatalog('pl', pageCatalogs.pl);
+  use('pl');
   assert.deepEqual(
     [1, 2, 4, 5, 12, 14, 22, 101, 112, 1000002].map((n) =>
       sayCount('%1$s exchange', '%1$s exchanges', n),
@@ -72,7 +71,7 @@ test('without a catalog the page speaks English, and a sentence not carried stay
   assert.equal(useCatalog('pl', undefined), 'en');
   assert.equal(sayCount('%1$s pass', '%1$s passes', 1), '1 pass');
   assert.equal(sayCount('%1$s pass', '%1$s passes', 0), '0 passes');
-  useCatalog('es', pageCatalogs.es);
+  use('es');
   assert.equal(
     say('a sentence no catalog holds, %1$s', 'kept'),
     'a sentence no catalog holds, kept',

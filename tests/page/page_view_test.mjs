@@ -529,12 +529,12 @@ test("a screen reader hears names in words, each bar's state, and one live regio
       .slice(1)
       .map((line) => line.trim()),
     [
-      '- listitem: "[0] 2, 0 greater before it"',
-      '- listitem: "[1] 3, 0 greater before it"',
-      '- listitem: "[2] 7, 0 greater before it"',
-      '- listitem: "[3] 1, compared and exchanged, 3 greater before it"',
-      '- listitem: "[4] 8, compared and exchanged, settled, 0 greater before it"',
-      '- listitem: "[5] 9, settled, 0 greater before it"',
+      '- listitem: "[0] 2: 0 greater before it"',
+      '- listitem: "[1] 3: 0 greater before it"',
+      '- listitem: "[2] 7: 0 greater before it"',
+      '- listitem: "[3] 1: 3 greater before it; compared and exchanged"',
+      '- listitem: "[4] 8: 0 greater before it; compared and exchanged; settled"',
+      '- listitem: "[5] 9: 0 greater before it; settled"',
     ],
   );
   assert.ok(

@@ -1,4 +1,4 @@
-import { languageOf, pageLanguages, sayIn, spokenLanguage, useCatalog } from './catalog.js';
+import { languageOf, pageLanguages, say, sayIn, spokenLanguage, useCatalog } from './catalog.js';
 
 // The page's language: chosen by its address (lang=es), else by the browser's languages,
 // and by the menu of the languages the page carries; it sets the document's lang and the
@@ -48,7 +48,90 @@ function markupWords() {
     ['.key-exchanged', null, sayIn('page', 'exchanged ⇄')],
     ['.key-settled', null, sayIn('page', 'settled: in its final place')],
     ['.key-bound', null, sayIn('page', "the pass's last position")],
+    ['label[for="values-input"]', null, sayIn('page', 'Values')],
+    [
+      '#values-input',
+      'title',
+      sayIn('page', 'Up to 200 whole numbers, separated by blanks or commas; Enter sorts them'),
+    ],
+    ['#sort', null, sayIn('page', 'Sort these')],
+    [
+      '#values-help',
+      null,
+      sayIn(
+        'page',
+        'Up to 200 whole numbers from %1$s to %2$s, separated by blanks or commas; Enter sorts them.',
+        -2147483648,
+        2147483647,
+      ),
+    ],
+    ['.presets', 'aria-label', sayIn('page', 'Values to try')],
+    ['label[for="random-count"]', null, sayIn('page', 'Count')],
+    ['#preset-random', null, sayIn('page', 'Random')],
+    ['#preset-sorted', null, sayIn('page', 'Already sorted')],
+    ['#preset-reversed', null, sayIn('page', 'Reversed')],
+    ['#preset-few', null, sayIn('page', 'Few distinct')],
+    ['#preset-smallest-last', null, sayIn('page', 'Smallest last')],
+    [
+      '#no-field',
+      null,
+      sayIn(
+        'page',
+        'Changing the values here needs a bubble_trace built with the in-browser sort (clang for WebAssembly); this page replays its own.',
+      ),
+    ],
+    ['#predict', 'aria-label', sayIn('page', 'Predict')],
+    ['#array', 'aria-label', sayIn('page', 'The array')],
+    ['#bars', 'aria-label', sayIn('page', 'The values, position by position')],
+    [
+      '.forms-about',
+      null,
+      sayIn(
+        'page',
+        'The textbook form makes count − 1 passes of count − 1 comparisons; this sort ends after the first pass without an exchange and makes each pass one comparison shorter. A dotted mark is a comparison that a refinement saves.',
+      ),
+    ],
+    ['#forms-table caption', null, sayIn('page', 'The four forms at this step')],
+    ['#forms-table th:nth-child(1)', null, sayIn('page', 'form')],
+    ['#forms-table th:nth-child(2)', null, sayIn('page', 'comparisons')],
+    ['#forms-table th:nth-child(3)', null, sayIn('page', 'pass')],
+    ['#forms-table th:nth-child(4)', null, sayIn('page', 'exchanges')],
+    ['#forms-table th:nth-child(5)', null, sayIn('page', 'this step')],
+    ['.controls', 'aria-label', sayIn('page', 'Steps')],
+    ['#keys-title', null, sayIn('page', 'Keys:')],
+    [
+      '#keys-button',
+      null,
+      sayIn('page', 'On a focused button, Space and Enter press that button.'),
+    ],
+    ['#code-pane', 'aria-label', sayIn('page', "The sort's code")],
   ];
+}
+
+// The phrases of the keys line as the program wrote them, in English: a text node each,
+// between the keys' names, "the next step; ".
+const keyPhrases = new Map();
+
+// sayKeysLine says the keys line's phrases (the table of keys', core/keys.h) in the page's
+// language, each kept as the program wrote it, with the punctuation around it.
+function sayKeysLine() {
+  for (const node of document.getElementById('keys-line').childNodes) {
+    if (node.nodeType === Node.TEXT_NODE) {
+      if (!keyPhrases.has(node)) {
+        keyPhrases.set(node, /^(\s*)(.*?)(;?\s*)$/s.exec(node.data));
+      }
+      const [, before, phrase, after] = keyPhrases.get(node);
+      node.data = phrase === '' ? node.data : `${before}${say(phrase)}${after}`;
+    }
+  }
+}
+
+// sayCodeTitle says the code pane's heading, the header's name as code within it.
+function sayCodeTitle() {
+  const [before, after] = sayIn('page', 'The sort, as %1$s has it', '\u0000').split('\u0000');
+  const file = document.createElement('code');
+  file.textContent = 'src/array_routines.h';
+  document.getElementById('code-title').replaceChildren(before, file, after ?? '');
 }
 
 // carriedLanguages is the languages the page has a catalog of (pageCatalogs, which the
@@ -75,7 +158,7 @@ export function speakLanguage(asked) {
     [...(navigator.languages ?? [navigator.language ?? 'en'])],
     carried,
   );
-  useCatalog(language, pageCatalogs[language]);
+  useCatalog(language, pageCatalogs[language], pageCatalogs.keys);
   document.documentElement.lang = language;
   for (const [selector, attribute, words] of markupWords()) {
     const element = document.querySelector(selector);
@@ -85,6 +168,8 @@ export function speakLanguage(asked) {
       element.setAttribute(attribute, words);
     }
   }
+  sayKeysLine();
+  sayCodeTitle();
   document.getElementById('language').value = language;
   return spokenLanguage();
 }
