@@ -7,6 +7,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
+import { resaidMessage } from '../../trace/page/script/words.js';
 import {
   catalogKey,
   fillIn,
@@ -43,6 +44,38 @@ for (const language of ['en', 'es', 'pl']) {
       [1, 2, 5, 12, 22, 101],
     );
     assert.ok(cases.length >= 20, `only ${cases.length} of the table's cases are the page's`);
+  });
+}
+
+// The reader's sentences, which the page's module says in English, built without the
+// catalog; the page says them again in its own language.
+const readerSentences = [
+  '%1$s is not a value (a value is an optional sign and digits)',
+  '%1$s is out of range (values run from %2$s to %3$s)',
+  '%2$s is one value too many (at most %1$s is sorted)',
+  '%2$s shows every pass of at most %1$s value, and the input has %3$s',
+  'line %1$s, column %2$s: %3$s',
+  'the page',
+];
+
+for (const language of ['es', 'pl']) {
+  test(`the module's English messages are said again in ${language}, a sentence within another too`, () => {
+    const english = tableOf('en').cases;
+    const cases = tableOf(language).cases.filter((c) => readerSentences.includes(c.sentence));
+    const caseOf = (table, c) =>
+      table.find((e) => e.sentence === c.sentence && e.count === c.count);
+    use(language);
+    assert.equal(cases.length, 1 + 1 + 6 + 6 + 1 + 1);
+    for (const c of cases) {
+      assert.equal(resaidMessage(caseOf(english, c).says), c.says, c.sentence);
+    }
+    // line 1, column 3: 'x3', and 'x' is not a value: 'x3' is read as the inner sentence.
+    const [line, notValue] = [4, 0].map(
+      (n) => (table) => caseOf(table, { sentence: readerSentences[n] }).says,
+    );
+    const nested = (table) => line(table).replace("'x3'", notValue(table));
+    assert.equal(resaidMessage(nested(english)), nested(tableOf(language).cases));
+    assert.equal(resaidMessage('no sentence of the reader'), 'no sentence of the reader');
   });
 }
 

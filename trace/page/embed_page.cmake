@@ -31,6 +31,26 @@ foreach(field IN LISTS fields)
   endif()
 endforeach()
 
+# tightened(out text) sets out to text, lines of JavaScript, without the blanks beside a
+# bracket or a sign of punctuation (but + and -, which a blank may keep apart from another)
+# in each line that holds no string, template, regular expression or division: there no
+# blank beside them means anything.
+function(tightened out text)
+  include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_catalogs.cmake")
+  listed_entries(text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "['\"`/]")
+      string(REGEX REPLACE "([^A-Za-z0-9_$+ -]) +" "\\1" line "${line}")
+      string(REGEX REPLACE " +([^A-Za-z0-9_$+ -])" "\\1" line "${line}")
+    endif()
+    string(APPEND text "${line}\n")
+  endforeach()
+  listed_entries(text "${text}" BACK)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The script: each module's lines but its imports, and its exports as plain declarations,
 # once the modules are known to fit together as one script.
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
@@ -59,6 +79,7 @@ foreach(module IN LISTS scripts)
     "\n(([^'\"`\n/]|/[^/\n]|'[^'\n]*'|\"[^\"\n]*\"|`[^`\n]*`)*[;,{}()]) +// [^\n]*" "\n\\1"
     text "${text}")
   string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  tightened(text "${text}")
   # A line ended by a semicolon, a comma or an opening brace is joined to the next: no
   # newline there means anything to JavaScript, once no comment is left to run on.
   if(text MATCHES "//")
@@ -72,6 +93,7 @@ foreach(module IN LISTS scripts)
   string(APPEND script "${text}")
 endforeach()
 string(APPEND script "}());\n")
+string(REGEX REPLACE "\n\n+" "\n" script "${script}")
 file(WRITE "${OUTPUT}.script.js" "${script}")
 
 # The sort's code: from the comment above bubblePass to the end of the header's last

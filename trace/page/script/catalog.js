@@ -80,6 +80,17 @@ export function sayCount(one, many, count, ...parameters) {
   return fillIn(text, [count, ...parameters]);
 }
 
+// inEnglish is what words (a function of no parameters) says in English, the source.
+export function inEnglish(words) {
+  const spokenNow = { ...spoken };
+  useCatalog('en', undefined);
+  try {
+    return words();
+  } finally {
+    Object.assign(spoken, spokenNow);
+  }
+}
+
 // languageOf is the language the page speaks: asked (from its address) where the page
 // carries it, or else the first of the browser's languages (navigator.languages, "es-MX"
 // read as "es") that it carries, or else English. carried holds the languages with a

@@ -1,4 +1,4 @@
-import { sayCount, sayIn } from './catalog.js';
+import { inEnglish, say, sayCount, sayIn } from './catalog.js';
 
 // Every sentence the page says, in one place. The step, the pass, the bound and "Sorted:"
 // are those of core/words.cpp, which the report and the terminal player say: the tests
@@ -289,6 +289,71 @@ export function readableMessage(message) {
     // eslint-disable-next-line no-control-regex
     return /[\u0000-\u001f\u007f-\u009f]/.test(text) ? quoted : `'${text}'`;
   });
+}
+
+// The reader's sentences as the page's module says them, in English (it is built without
+// the catalog), each with whether its first parameter is a count: the program's own
+// sentences (core/read_values.cpp, cli/run.cpp), and the position and the whole that the
+// module puts around them (wasm/trace_module.cpp).
+const readerSentences = [
+  [false, (...p) => sayIn('page', 'line %1$s, column %2$s: %3$s', ...p)],
+  [false, (...p) => say('%1$s is not a value (a value is an optional sign and digits)', ...p)],
+  [false, (...p) => say('%1$s is out of range (values run from %2$s to %3$s)', ...p)],
+  [
+    true,
+    (...p) =>
+      sayCount(
+        '%2$s is one value too many (at most %1$s is sorted)',
+        '%2$s is one value too many (at most %1$s are sorted)',
+        ...p,
+      ),
+  ],
+  [
+    true,
+    (...p) =>
+      sayCount(
+        '%2$s shows every pass of at most %1$s value, and the input has %3$s',
+        '%2$s shows every pass of at most %1$s values, and the input has %3$s',
+        ...p,
+      ),
+  ],
+  [false, () => sayIn('page', 'the page')],
+];
+
+// places stand for a sentence's parameters while its English is read for where they go.
+const places = ['\u0001', '\u0002', '\u0003'];
+
+// resaidMessage is message, the module's English, said again in the page's language: the
+// sentence it is found to be, with its parameters read from it and each said again too;
+// a message that is none of the reader's sentences is as it was.
+export function resaidMessage(message) {
+  // A sentence of a count is tried in its English of one, and of many, whose count is read
+  // back as the digits it is (a plural rule reads them as the number).
+  const tries = readerSentences.flatMap(([counted, sentence]) =>
+    counted
+      ? [
+          [sentence, [1, ...places.slice(1)]],
+          [sentence, places],
+        ]
+      : [[sentence, places]],
+  );
+  for (const [sentence, given] of tries) {
+    const english = inEnglish(() => sentence(...given));
+    const order = [...english].filter((c) => places.includes(c)).map((c) => places.indexOf(c));
+    const pattern = places.reduce(
+      (text, place) => text.split(place).join('([^]*?)'),
+      english.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'),
+    );
+    const found = new RegExp(`^${pattern}$`).exec(message);
+    if (found !== null) {
+      const parameters = [...given];
+      order.forEach((n, i) => {
+        parameters[n] = resaidMessage(found[i + 1]);
+      });
+      return sentence(...parameters);
+    }
+  }
+  return message;
 }
 
 export function notSortedWords(message) {
