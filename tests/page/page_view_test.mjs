@@ -490,6 +490,48 @@ test("axe-core finds no violation in Spanish and Polish, at a phone's and a proj
   }
 });
 
+// A label beside its field in the longer words of Spanish and Polish: clear of the field
+// and of the focus ring drawn around it, by a few pixels, on a phone and a projector.
+test('in Spanish and Polish each label stands clear of its field and its focus ring', async () => {
+  const fields = ['answer-number', 'values-input', 'random-count'];
+  for (const size of [
+    [360, 740],
+    [1920, 1080],
+  ]) {
+    for (const language of ['es', 'pl']) {
+      const { page } = await open(inputs['the worked example'], `#lang=${language}&predict`, size);
+      await page.waitForSelector('body[data-ready]', { state: 'attached' });
+      for (const id of fields) {
+        await page.focus(`#${id}`);
+        const [label, field, ring] = await page.evaluate((fieldId) => {
+          const box = (element) => {
+            const r = element.getBoundingClientRect();
+            return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+          };
+          const field = document.getElementById(fieldId);
+          const style = getComputedStyle(field);
+          const ringWidth = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+          return [box(document.querySelector(`label[for="${fieldId}"]`)), box(field), ringWidth];
+        }, id);
+        const where = `${size.join('x')}, ${language}, ${id}`;
+        assert.ok(ring >= 3, `${where}: a focus ring of ${ring}px`);
+        // A few pixels of paper between the label and the ring, as between words.
+        const clear = ring + 4;
+        const apart =
+          label.right + clear <= field.left ||
+          label.bottom + clear <= field.top ||
+          field.right + clear <= label.left;
+        assert.ok(
+          apart,
+          `${where}: the label ${JSON.stringify(label)} meets ${JSON.stringify(field)}`,
+        );
+        assert.ok(label.left >= 0 && label.right <= size[0], `${where}: the label is cut`);
+      }
+      await page.close();
+    }
+  }
+});
+
 // What axe-core does not check: the names a screen reader reads, and that one live region
 // speaks.
 test("a screen reader hears names in words, each bar's state, and one live region", async () => {

@@ -108,20 +108,36 @@ function markupWords() {
   ];
 }
 
-// The phrases of the keys line as the program wrote them, in English: a text node each,
-// between the keys' names, "the next step; ".
+// The phrases and keys of the keys line as the program wrote them, in English: a text node
+// each phrase, between the keys, "the next step; ", and an element each key.
 const keyPhrases = new Map();
 
-// sayKeysLine says the keys line's phrases (the table of keys', core/keys.h) in the page's
-// language, each kept as the program wrote it, with the punctuation around it.
+// keyNameWords is the name of a key as the keys line shows it (core/keys.cpp), in the page's
+// language: the keys named by a word, the others as they are.
+function keyNameWords(key) {
+  const names = {
+    Space: () => sayIn('page', 'Space'),
+    Home: () => sayIn('page', 'Home'),
+    End: () => sayIn('page', 'End'),
+    PgUp: () => sayIn('page', 'PgUp'),
+    PgDn: () => sayIn('page', 'PgDn'),
+  };
+  return key in names ? names[key]() : key;
+}
+
+// sayKeysLine says the keys line (made from the table of keys, core/keys.h) in the page's
+// language: each phrase with the punctuation around it, and the keys' names.
 function sayKeysLine() {
   for (const node of document.getElementById('keys-line').childNodes) {
-    if (node.nodeType === Node.TEXT_NODE) {
-      if (!keyPhrases.has(node)) {
-        keyPhrases.set(node, /^(\s*)(.*?)(;?\s*)$/s.exec(node.data));
-      }
-      const [, before, phrase, after] = keyPhrases.get(node);
-      node.data = phrase === '' ? node.data : `${before}${say(phrase)}${after}`;
+    if (!keyPhrases.has(node)) {
+      const phrase = /^(\s*)(.*?)(;?\s*)$/s.exec(node.textContent);
+      keyPhrases.set(node, node.nodeType === Node.TEXT_NODE ? phrase : node.textContent);
+    }
+    const english = keyPhrases.get(node);
+    if (node.nodeType !== Node.TEXT_NODE) {
+      node.textContent = keyNameWords(english);
+    } else if (english[2] !== '') {
+      node.data = `${english[1]}${say(english[2])}${english[3]}`;
     }
   }
 }
