@@ -15,6 +15,7 @@ import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
+import { englishLeft, pageSays } from '../support/page_words.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
 
 const [name, program] = process.argv.slice(2);
@@ -530,6 +531,20 @@ test(
         "the step in the page's language",
       );
       assert.notEqual(seen.first, 'First step');
+      await tab.close();
+    }
+    // Nothing English in what the page shows or names, the forms compared and a question
+    // asked (the sort's code aside, which stays as the source has it).
+    for (const [fragment, key] of [
+      ['#lang=pl&compare&step=20', null],
+      ['#lang=es&predict&step=4', 'ArrowRight'],
+    ]) {
+      const tab = await open(fragment);
+      if (key !== null) {
+        await tab.press(key);
+      }
+      const says = await tab.run(pageSays);
+      assert.deepEqual(englishLeft(says, fragment.slice(6, 8)), [], `${fragment}:\n${says}`);
       await tab.close();
     }
     const tab = await open('#lang=xx&step=6');
