@@ -73,7 +73,6 @@ export function makeLanesView($) {
       const element = document.createElement('div');
       element.className = `lane lane-${lane.form.form}`;
       const title = document.createElement('h3');
-      title.className = 'lane-title';
       const { chart, bars, pair } = laneChart();
       bars.setAttribute('d', barsPath(record.input, every, low, span));
       const line = document.createElement('p');
