@@ -570,5 +570,15 @@ test(
       tableSays('es', 'pass %1$s of %2$s', ['2', '6']),
     ]);
     await tab.close();
+    // Everything said again from the menu, the keys line and the markup's words too.
+    const english = await open('#step=6');
+    await english.run(() => {
+      const menu = document.getElementById('language');
+      menu.value = 'pl';
+      menu.dispatchEvent(new Event('change'));
+    });
+    const says = await english.run(pageSays);
+    assert.deepEqual(englishLeft(says, 'pl'), [], `chosen from the menu:\n${says}`);
+    await english.close();
   },
 );
