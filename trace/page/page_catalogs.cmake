@@ -1,7 +1,7 @@
 # catalog_key(out context sentence) sets out to the key of the catalog's entry of sentence
 # in context (both as the PO file writes them), as catalog.js's catalogKey makes it: the
 # 32-bit FNV-1a hash of the UTF-8 of the context, byte 4 and the sentence, or of the
-# sentence alone where it has no context. The page carries these keys in place of the
+# sentence alone where it has no context, in base 36. The page carries these keys in place of the
 # English sentences, which its script holds already.
 function(catalog_key out context sentence)
   set(text "${sentence}")
@@ -26,7 +26,16 @@ function(catalog_key out context sentence)
   foreach(byte IN LISTS bytes)
     math(EXPR hash "((${hash} ^ 0x${byte}) * 16777619) & 0xFFFFFFFF")
   endforeach()
-  set(${out} "${hash}" PARENT_SCOPE)
+  # In base 36, as JavaScript's toString(36) writes it: the shortest in the page.
+  set(digits "0123456789abcdefghijklmnopqrstuvwxyz")
+  set(key "")
+  while(hash GREATER 0 OR key STREQUAL "")
+    math(EXPR digit "${hash} % 36")
+    math(EXPR hash "${hash} / 36")
+    string(SUBSTRING "${digits}" ${digit} 1 digit)
+    set(key "${digit}${key}")
+  endwhile()
+  set(${out} "${key}" PARENT_SCOPE)
 endfunction()
 
 # listed_entries(out text [BACK]) sets out to text with each semicolon and square bracket
@@ -141,10 +150,10 @@ function(page_catalogs_script out catalogs scripts key_table output)
     foreach(entry IN LISTS entries)
       string(REGEX MATCH "${open}\"(([^\"\\]|\\\\.)*)\",\"(([^\"\\]|\\\\.)*)\"," entry "${entry}")
       catalog_key(key "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}")
-      if("${key}," IN_LIST ids)
+      if("\"${key}\"," IN_LIST ids)
         message(FATAL_ERROR "${catalog}: two of the page's sentences have the key ${key}")
       endif()
-      list(APPEND ids "${key},")
+      list(APPEND ids "\"${key}\",")
     endforeach()
     string(REGEX REPLACE "(^|\n)\\[${quoted},${quoted}," "\\1[" po "${po}")
     # An entry of one form is that form alone.
