@@ -17,7 +17,8 @@ set(page_files ${PROJECT_SOURCE_DIR}/trace/page/page.html ${PROJECT_SOURCE_DIR}/
   ${page_scripts})
 set(page_assets ${CMAKE_BINARY_DIR}/generated/page_assets.cpp)
 # The page carries the catalogs' entries that its script says (found as
-# cmake/translations.cmake finds every sentence, which checks the catalogs); without the
+# cmake/translations.cmake finds every sentence, which checks the catalogs), and the phrases
+# of the table of keys, which its keys line says; without the
 # gettext tools it speaks English only, as the program does.
 find_program(MSGFMT msgfmt)
 find_program(MSGCMP msgcmp)
@@ -27,9 +28,10 @@ set(page_catalog_options)
 set(page_catalog_files)
 if(MSGFMT AND MSGCMP AND XGETTEXT AND MSGMERGE)
   set(page_catalog_files ${PROJECT_SOURCE_DIR}/po/es.po ${PROJECT_SOURCE_DIR}/po/pl.po
-    ${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake)
+    ${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake ${PROJECT_SOURCE_DIR}/trace/core/keys.h)
   set(page_catalog_options -DXGETTEXT=${XGETTEXT} -DMSGMERGE=${MSGMERGE}
-    "-DCATALOGS=es=${PROJECT_SOURCE_DIR}/po/es.po|pl=${PROJECT_SOURCE_DIR}/po/pl.po")
+    "-DCATALOGS=es=${PROJECT_SOURCE_DIR}/po/es.po|pl=${PROJECT_SOURCE_DIR}/po/pl.po"
+    -DKEY_TABLE=${PROJECT_SOURCE_DIR}/trace/core/keys.h)
 endif()
 add_custom_command(
   OUTPUT ${page_assets}

@@ -7,7 +7,9 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
+import { resaidMessage } from '../../trace/page/script/words.js';
 import {
+  catalogKey,
   fillIn,
   languageOf,
   say,
@@ -19,17 +21,15 @@ import {
 const { pageCatalogs } = await import(process.env.PAGE_CATALOGS);
 const tableOf = (language) =>
   JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
-const keyOf = (context, sentence) => `${context}\u0004${sentence}`;
 // The sentences the page says: those its catalogs carry, the same in each language.
-const carried = new Set(
-  pageCatalogs.es.says.map(([context, sentence]) => keyOf(context, sentence)),
-);
+const carried = new Set(pageCatalogs.keys);
+const use = (language) => useCatalog(language, pageCatalogs[language], pageCatalogs.keys);
 
 for (const language of ['en', 'es', 'pl']) {
   test(`the page says its sentences of the table in ${language}, with every plural`, () => {
-    assert.equal(useCatalog(language, pageCatalogs[language]), language);
+    assert.equal(use(language), language);
     const cases = tableOf(language).cases.filter((c) =>
-      carried.has(keyOf(c.context ?? '', c.sentence)),
+      carried.has(catalogKey(c.context ?? '', c.sentence)),
     );
     for (const c of cases) {
       const said =
@@ -47,8 +47,40 @@ for (const language of ['en', 'es', 'pl']) {
   });
 }
 
+// The reader's sentences, which the page's module says in English, built without the
+// catalog; the page says them again in its own language.
+const readerSentences = [
+  '%1$s is not a value (a value is an optional sign and digits)',
+  '%1$s is out of range (values run from %2$s to %3$s)',
+  '%2$s is one value too many (at most %1$s is sorted)',
+  '%2$s shows every pass of at most %1$s value, and the input has %3$s',
+  'line %1$s, column %2$s: %3$s',
+  'the page',
+];
+
+for (const language of ['es', 'pl']) {
+  test(`the module's English messages are said again in ${language}, a sentence within another too`, () => {
+    const english = tableOf('en').cases;
+    const cases = tableOf(language).cases.filter((c) => readerSentences.includes(c.sentence));
+    const caseOf = (table, c) =>
+      table.find((e) => e.sentence === c.sentence && e.count === c.count);
+    use(language);
+    assert.equal(cases.length, 1 + 1 + 6 + 6 + 1 + 1);
+    for (const c of cases) {
+      assert.equal(resaidMessage(caseOf(english, c).says), c.says, c.sentence);
+    }
+    // line 1, column 3: 'x3', and 'x' is not a value: 'x3' is read as the inner sentence.
+    const [line, notValue] = [4, 0].map(
+      (n) => (table) => caseOf(table, { sentence: readerSentences[n] }).says,
+    );
+    const nested = (table) => line(table).replace("'x3'", notValue(table));
+    assert.equal(resaidMessage(nested(english)), nested(tableOf(language).cases));
+    assert.equal(resaidMessage('no sentence of the reader'), 'no sentence of the reader');
+  });
+}
+
 test('the Polish plural has three forms, the teens many', () => {
-  useCatalog('pl', pageCatalogs.pl);
+  use('pl');
   assert.deepEqual(
     [1, 2, 4, 5, 12, 14, 22, 101, 112, 1000002].map((n) =>
       sayCount('%1$s exchange', '%1$s exchanges', n),
@@ -72,7 +104,7 @@ test('without a catalog the page speaks English, and a sentence not carried stay
   assert.equal(useCatalog('pl', undefined), 'en');
   assert.equal(sayCount('%1$s pass', '%1$s passes', 1), '1 pass');
   assert.equal(sayCount('%1$s pass', '%1$s passes', 0), '0 passes');
-  useCatalog('es', pageCatalogs.es);
+  use('es');
   assert.equal(
     say('a sentence no catalog holds, %1$s', 'kept'),
     'a sentence no catalog holds, kept',

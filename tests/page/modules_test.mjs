@@ -55,7 +55,6 @@ import {
   passEndWords,
   passWords,
   readableMessage,
-  scoreWords,
   sliderWords,
   sortedWords,
   stepWords,
@@ -65,7 +64,8 @@ import {
 import { answerTyped, press, slide } from '../../trace/page/script/page_state.js';
 import { openPage } from '../../trace/page/script/page_values.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
-import { embeddedRecord, parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
+import { recordOfValues, scoreSaid } from '../support/page_state_tools.mjs';
+import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
 const work = mkdtempSync(join(tmpdir(), 'page-modules-'));
@@ -74,7 +74,7 @@ after(() => rmSync(work, { recursive: true, force: true }));
 const args = (values) => ['--', ...values.map(String)];
 const jsonOf = (values) => JSON.parse(runTrace(program, ['--json', ...args(values)]));
 // The record as the program's page embeds it, and as the page's module writes it.
-const recordOf = (values) => JSON.parse(embeddedRecord(program, work, values));
+const recordOf = (values) => recordOfValues(program, work, values);
 const replayOf = (values) => makeReplay(recordOf(values));
 
 function inputs() {
@@ -471,7 +471,7 @@ test('Predict grades each answer once, by the record, and counts every question'
   rows.forEach(([act, expected, score], i) => {
     assert.deepEqual(act(), expected, `row ${i}`);
     if (score !== null) {
-      assert.equal(scoreWords(scoreOf(page.predict)), score, `row ${i}`);
+      assert.equal(scoreSaid(page.predict), score, `row ${i}`);
     }
   });
 });
@@ -484,7 +484,7 @@ test('Predict asks the passes of an input with no comparison', () => {
     assert.equal(grade(state, replay, 1).right, true);
     assert.equal(stepOn(state, replay, 0), null);
     assert.equal(
-      scoreWords(scoreOf(state)),
+      scoreSaid(state),
       'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0).',
     );
   }
@@ -697,7 +697,7 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   assert.deepEqual(stepOn(state, worked, 0, true), { go: 1 });
   assert.deepEqual(stepOn(state, worked, 7, true), { go: 8 }, 'nothing asked after the first step');
   assert.equal(
-    scoreWords(scoreOf(state)),
+    scoreSaid(state),
     'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).',
   );
   // Stepping on unasked counts them as skipped.
@@ -706,7 +706,7 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   skipSaves(skipped);
   assert.deepEqual([skipped.pending, scoreOf(skipped).skipped], [null, 2]);
   assert.equal(
-    scoreWords(scoreOf(skipped)),
+    scoreSaid(skipped),
     'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 2 skipped.',
   );
 });

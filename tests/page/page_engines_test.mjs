@@ -15,6 +15,7 @@ import { after, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
+import { englishLeft, pageSays } from '../support/page_words.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
 
 const [name, program] = process.argv.slice(2);
@@ -532,6 +533,20 @@ test(
       assert.notEqual(seen.first, 'First step');
       await tab.close();
     }
+    // Nothing English in what the page shows or names, the forms compared and a question
+    // asked (the sort's code aside, which stays as the source has it).
+    for (const [fragment, key] of [
+      ['#lang=pl&compare&step=20', null],
+      ['#lang=es&predict&step=4', 'ArrowRight'],
+    ]) {
+      const tab = await open(fragment);
+      if (key !== null) {
+        await tab.press(key);
+      }
+      const says = await tab.run(pageSays);
+      assert.deepEqual(englishLeft(says, fragment.slice(6, 8)), [], `${fragment}:\n${says}`);
+      await tab.close();
+    }
     const tab = await open('#lang=xx&step=6');
     const unknown = await tab.run(() => [
       document.documentElement.lang,
@@ -555,5 +570,15 @@ test(
       tableSays('es', 'pass %1$s of %2$s', ['2', '6']),
     ]);
     await tab.close();
+    // Everything said again from the menu, the keys line and the markup's words too.
+    const english = await open('#step=6');
+    await english.run(() => {
+      const menu = document.getElementById('language');
+      menu.value = 'pl';
+      menu.dispatchEvent(new Event('change'));
+    });
+    const says = await english.run(pageSays);
+    assert.deepEqual(englishLeft(says, 'pl'), [], `chosen from the menu:\n${says}`);
+    await english.close();
   },
 );

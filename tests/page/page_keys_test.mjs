@@ -11,8 +11,8 @@ import { after, test } from 'node:test';
 
 import { keyAction, readKeys } from '../../trace/page/script/page_keys.js';
 import { press } from '../../trace/page/script/page_state.js';
-import { moduleStarted, openPage } from '../../trace/page/script/page_values.js';
-import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
+import { openedOn, recordOfValues } from '../support/page_state_tools.mjs';
+import { runTrace } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
 const work = mkdtempSync(join(tmpdir(), 'page-keys-'));
@@ -26,7 +26,7 @@ const keyActions = readKeys(
   /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1],
 );
 const keysLine = /<p class="keys">(.*?)<\/p>/s.exec(html)[1];
-const record = JSON.parse(embeddedRecord(program, work, [7, 2, 3, 8, 9, 1]));
+const record = recordOfValues(program, work, [7, 2, 3, 8, 9, 1]);
 
 // Every key a keyboard may send: each printable character, and the keys of names.
 const candidates = [];
@@ -65,8 +65,7 @@ function pressed(
   modifiers = {},
   hash = '#predict&step=7',
 ) {
-  const { state, opened } = openPage(record, hash);
-  moduleStarted(state, opened, () => ({ message: 'no sort here' }));
+  const state = openedOn(record, hash, () => ({ message: 'no sort here' }));
   press(state, 'next');
   const modified = Boolean(modifiers.altKey || modifiers.ctrlKey || modifiers.metaKey);
   const action = keyAction(

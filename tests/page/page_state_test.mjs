@@ -4,26 +4,21 @@
 // address read back as the page writes it.
 // Usage: BUBBLE_TRACE=path/to/bubble_trace node --test tests/page/page_state_test.mjs
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 
-import { keyAction, readKeys } from '../../trace/page/script/page_keys.js';
+import { keyAction } from '../../trace/page/script/page_keys.js';
 import { answerTyped, playOn, press, slide, stepsEnd } from '../../trace/page/script/page_state.js';
 import {
   addressOf,
-  moduleStarted,
-  openPage,
   presetCount,
   sortPreset,
   sortValuesTyped,
   takeAddress,
 } from '../../trace/page/script/page_values.js';
-import { scoreOf } from '../../trace/page/script/predict.js';
-import { scoreWords } from '../../trace/page/script/words.js';
-import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
+import { openedOn, pageKeysOf, pageSortOf, scoreSaid } from '../support/page_state_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
 
@@ -31,30 +26,14 @@ const work = mkdtempSync(join(tmpdir(), 'page-state-'));
 after(() => rmSync(work, { recursive: true, force: true }));
 
 // The page's table of keys, as the program writes it into the page.
-const page = join(work, 'keys.html');
-runTrace(program, ['--html', page, '1']);
-const pageKeys = readKeys(
-  /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(
-    readFileSync(page, 'utf8'),
-  )[1],
-);
+const pageKeys = pageKeysOf(program, work);
 
-// sortValues sorts text as the page's own sort does: { record }, the record the page holds,
-// or { message }.
-function sortValues(text) {
-  const result = spawnSync(program, ['--json'], { input: text, encoding: 'utf8' });
-  return result.status === 0
-    ? { record: JSON.parse(embeddedRecord(program, work, JSON.parse(result.stdout).input)) }
-    : { message: result.stderr.trim().replace(/^bubble_trace: /, '') };
-}
+// sortValues sorts text as the page's own sort does.
+const sortValues = pageSortOf(program, work);
 const worked = sortValues('7 2 3 8 9 1').record; // passes end at steps 5, 9, 12, 14, 15
 
 // opened is the page at hash, its sort started.
-function opened(hash, record = worked) {
-  const { state, opened: address } = openPage(record, hash);
-  moduleStarted(state, address, sortValues);
-  return state;
-}
+const opened = (hash, record = worked) => openedOn(record, hash, sortValues);
 
 // summary is what a row expects of the state: its step, its modes, the question waiting,
 // and whether Play plays at which speed.
@@ -72,7 +51,7 @@ function summary(state) {
     .join(' ');
 }
 
-const score = (state) => scoreWords(scoreOf(state.predict));
+const score = (state) => scoreSaid(state.predict);
 
 // Each action a key takes, from each of a few states: the state after it, or null where
 // the key does nothing there. The forms of the worked example end at 25 (textbook) and 30

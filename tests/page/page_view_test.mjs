@@ -14,6 +14,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
+import { englishLeft, pageSays } from '../support/page_words.mjs';
 import { openPage, randomFrom, startBrowserTest } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
@@ -490,6 +491,151 @@ test("axe-core finds no violation in Spanish and Polish, at a phone's and a proj
   }
 });
 
+// What a Spanish or a Polish reader meets, mode by mode: each a step of what a teacher does
+// on the page, after which nothing it shows or names is English, and, at the marked ones,
+// axe-core finds no violation. Only the sort's code stays as the source has it.
+const visits = [
+  ['the first step', '', async () => {}, true],
+  ['a step further on', '', (page) => page.keyboard.press('End'), false],
+  [
+    'Play, then a pause',
+    '',
+    async (page) => {
+      await page.keyboard.press(' ');
+      await page.waitForTimeout(1200);
+      await page.keyboard.press(' ');
+    },
+    false,
+  ],
+  ['Predict, a question', 'predict&', (page) => page.keyboard.press('ArrowRight'), true],
+  [
+    'Predict, a wrong count',
+    'predict&',
+    async (page) => {
+      await page.fill('#answer-number', '9');
+      await page.press('#answer-number', 'Enter');
+    },
+    true,
+  ],
+  [
+    'Predict, a pair answered, then left',
+    'predict&step=4&',
+    async (page) => {
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('x');
+      await page.keyboard.press('p');
+    },
+    false,
+  ],
+  ['the four forms, past this sort', 'compare&step=20&', async () => {}, true],
+  ['the four forms, hidden again', 'compare&step=3&', (page) => page.keyboard.press('c'), false],
+  [
+    'values typed',
+    '',
+    async (page) => {
+      await page.fill('#values-input', '5 1 4 2 8');
+      await page.press('#values-input', 'Enter');
+    },
+    false,
+  ],
+  [
+    'a bad value typed',
+    '',
+    async (page) => {
+      await page.fill('#values-input', '5 1 x3');
+      await page.press('#values-input', 'Enter');
+    },
+    true,
+  ],
+  [
+    'a preset of a bad count',
+    '',
+    async (page) => {
+      await page.fill('#random-count', '300');
+      await page.click('#preset-reversed');
+    },
+    false,
+  ],
+  [
+    'more values than the page shows',
+    '',
+    async (page) => {
+      await page.fill('#values-input', '1 '.repeat(201));
+      await page.press('#values-input', 'Enter');
+    },
+    false,
+  ],
+  ['a link it cannot read whole', 'values=&step=99&step=2&qq=1&', async () => {}, true],
+];
+
+test('in Spanish and Polish nothing the page shows or names is English, in any mode', async () => {
+  // A phone's size, where the controls' words are hidden and their names are what is read;
+  // the axe-core test above tries the projector's too.
+  for (const size of [[360, 740]]) {
+    for (const language of ['es', 'pl']) {
+      for (const [what, fragment, act, checked] of visits) {
+        const { page, problems } = await open(
+          inputs['the worked example'],
+          `#lang=${language}&${fragment}`,
+          size,
+        );
+        await page.waitForSelector('body[data-ready]', { state: 'attached' });
+        await act(page);
+        const where = `${size.join('x')}, ${language}, ${what}`;
+        const says = await page.evaluate(pageSays);
+        assert.deepEqual(englishLeft(says, language), [], `${where}:\n${says}`);
+        if (checked) {
+          assert.deepEqual(await violations(page), [], where);
+        }
+        assert.deepEqual(problems, [], where);
+        await page.close();
+      }
+    }
+  }
+});
+
+// A label beside its field in the longer words of Spanish and Polish: clear of the field
+// and of the focus ring drawn around it, by a few pixels, on a phone and a projector.
+test('in Spanish and Polish each label stands clear of its field and its focus ring', async () => {
+  const fields = ['answer-number', 'values-input', 'random-count'];
+  for (const size of [
+    [360, 740],
+    [1920, 1080],
+  ]) {
+    for (const language of ['es', 'pl']) {
+      const { page } = await open(inputs['the worked example'], `#lang=${language}&predict`, size);
+      await page.waitForSelector('body[data-ready]', { state: 'attached' });
+      for (const id of fields) {
+        await page.focus(`#${id}`);
+        const [label, field, ring] = await page.evaluate((fieldId) => {
+          const box = (element) => {
+            const r = element.getBoundingClientRect();
+            return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+          };
+          const field = document.getElementById(fieldId);
+          const style = getComputedStyle(field);
+          const ringWidth = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+          return [box(document.querySelector(`label[for="${fieldId}"]`)), box(field), ringWidth];
+        }, id);
+        const where = `${size.join('x')}, ${language}, ${id}`;
+        assert.ok(ring >= 3, `${where}: a focus ring of ${ring}px`);
+        // A few pixels of paper between the label and the ring, as between words.
+        const clear = ring + 4;
+        const apart =
+          label.right + clear <= field.left ||
+          label.bottom + clear <= field.top ||
+          field.right + clear <= label.left;
+        assert.ok(
+          apart,
+          `${where}: the label ${JSON.stringify(label)} meets ${JSON.stringify(field)}`,
+        );
+        assert.ok(label.left >= 0 && label.right <= size[0], `${where}: the label is cut`);
+      }
+      await page.close();
+    }
+  }
+});
+
 // What axe-core does not check: the names a screen reader reads, and that one live region
 // speaks.
 test("a screen reader hears names in words, each bar's state, and one live region", async () => {
@@ -529,12 +675,12 @@ test("a screen reader hears names in words, each bar's state, and one live regio
       .slice(1)
       .map((line) => line.trim()),
     [
-      '- listitem: "[0] 2, 0 greater before it"',
-      '- listitem: "[1] 3, 0 greater before it"',
-      '- listitem: "[2] 7, 0 greater before it"',
-      '- listitem: "[3] 1, compared and exchanged, 3 greater before it"',
-      '- listitem: "[4] 8, compared and exchanged, settled, 0 greater before it"',
-      '- listitem: "[5] 9, settled, 0 greater before it"',
+      '- listitem: "[0] 2: 0 greater before it"',
+      '- listitem: "[1] 3: 0 greater before it"',
+      '- listitem: "[2] 7: 0 greater before it"',
+      '- listitem: "[3] 1: 3 greater before it; compared and exchanged"',
+      '- listitem: "[4] 8: 0 greater before it; compared and exchanged; settled"',
+      '- listitem: "[5] 9: 0 greater before it; settled"',
     ],
   );
   assert.ok(

@@ -104,11 +104,6 @@ std::string formWords(const FormRecord& form, std::int64_t step)
                 std::to_string(totals.exchanges)});
 }
 
-std::string countWords(std::int64_t count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 std::string sortedWords(const TraceRecord& record)
 {
     const SortCounts& totals = record.totals;

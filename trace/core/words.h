@@ -32,9 +32,6 @@ std::string passWords(const Replay& replay, const Frame& frame);
 // last comparison, where no bound need be said).
 std::string boundWords(const Frame& frame);
 
-// countWords is count and the noun that goes with it: "1 pass", "6 passes".
-std::string countWords(std::int64_t count, const char* one, const char* many);
-
 // formWords is a line on form, a record with its passes, after step comparisons of the
 // four forms in lockstep: "textbook: comparisons 12 of 25, pass 3 of 5, exchanges 4 of
 // 7", or once it has ended "textbook: ended after 25 comparisons, in 5 passes".

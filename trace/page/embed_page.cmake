@@ -6,10 +6,11 @@
 # comment into one function body, so that the page stays one file with one digest for its
 # script.
 # CATALOGS ('|' between them) are the catalogs the page carries, each LL=file.po, of which
-# it carries the entries that the scripts say (found by XGETTEXT, kept by MSGMERGE); the script declares them as pageCatalogs, and OUTPUT.catalogs.mjs
-# exports them for the page's tests.
+# it carries the entries that the scripts say and the phrases of the page's keys in
+# KEY_TABLE, core/keys.h (found by XGETTEXT, kept by MSGMERGE); the script
+# declares them as pageCatalogs, and OUTPUT.catalogs.mjs exports them for the page's tests.
 # Usage: cmake -DPAGE_DIR=... -DSCRIPTS=... -DSORT_HEADER=... -DOUTPUT=... [-DMODULE=...]
-#        [-DXGETTEXT=... -DMSGMERGE=... -DCATALOGS=es=...|pl=...]
+#        [-DXGETTEXT=... -DMSGMERGE=... -DCATALOGS=es=...|pl=... -DKEY_TABLE=...]
 #        -P embed_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,10 +26,30 @@ endfunction()
 file(READ "${PAGE_DIR}/page.html" markup_text)
 string(REGEX MATCHALL "{{[^}]*}}" fields "${markup_text}")
 foreach(field IN LISTS fields)
-  if(NOT field MATCHES "^{{(policy|title|style|source|trace|keys|keyactions|yourselfkeys|yourselfkeyactions|module|script)}}$")
+  if(NOT field MATCHES "^{{(policy|lang|title|style|source|trace|keys|keyactions|yourselfkeys|yourselfkeyactions|module|script)}}$")
     message(FATAL_ERROR "${PAGE_DIR}/page.html has ${field}, which the program does not fill in")
   endif()
 endforeach()
+
+# tightened(out text) sets out to text, lines of JavaScript, without the blanks beside a
+# bracket or a sign of punctuation (but + and -, which a blank may keep apart from another)
+# in each line that holds no string, template, regular expression or division: there no
+# blank beside them means anything.
+function(tightened out text)
+  include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/page_catalogs.cmake")
+  listed_entries(text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(text "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "['\"`/]")
+      string(REGEX REPLACE "([^A-Za-z0-9_$+ -]) +" "\\1" line "${line}")
+      string(REGEX REPLACE " +([^A-Za-z0-9_$+ -])" "\\1" line "${line}")
+    endif()
+    string(APPEND text "${line}\n")
+  endforeach()
+  listed_entries(text "${text}" BACK)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
 # The script: each module's lines but its imports, and its exports as plain declarations,
 # once the modules are known to fit together as one script.
@@ -37,7 +58,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_modules.cmake")
 check_script_modules(${scripts})
 set(script "'use strict';\n\n(function () {\n")
 include("${CMAKE_CURRENT_LIST_DIR}/page_catalogs.cmake")
-page_catalogs_script(catalogs "${CATALOGS}" "${scripts}" "${OUTPUT}")
+page_catalogs_script(catalogs "${CATALOGS}" "${scripts}" "${KEY_TABLE}" "${OUTPUT}")
 string(APPEND script "const pageCatalogs = ${catalogs};\n")
 file(WRITE "${OUTPUT}.catalogs.mjs" "export const pageCatalogs = ${catalogs};\n")
 foreach(module IN LISTS scripts)
@@ -52,13 +73,27 @@ foreach(module IN LISTS scripts)
                         "the join would take")
   endif()
   string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
+  # And a comment after the code of a line, after a semicolon, a comma or a bracket that
+  # stands outside the line's strings.
+  string(REGEX REPLACE
+    "\n(([^'\"`\n/]|/[^/\n]|'[^'\n]*'|\"[^\"\n]*\"|`[^`\n]*`)*[;,{}()]) +// [^\n]*" "\n\\1"
+    text "${text}")
   string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  tightened(text "${text}")
+  # A line ended by a semicolon, a comma or an opening brace is joined to the next: no
+  # newline there means anything to JavaScript, once no comment is left to run on.
+  if(text MATCHES "//")
+    message(FATAL_ERROR "${module}: a comment that the join does not take out, or a // in "
+                        "a string, which the join would take for one")
+  endif()
+  string(REGEX REPLACE "([;,{])\n" "\\1" text "${text}")
   if(text MATCHES "\n(import|export)[ {]" OR text MATCHES "\n} from ")
     message(FATAL_ERROR "${module}: an import or export that is not on one line of its own")
   endif()
   string(APPEND script "${text}")
 endforeach()
 string(APPEND script "}());\n")
+string(REGEX REPLACE "\n\n+" "\n" script "${script}")
 file(WRITE "${OUTPUT}.script.js" "${script}")
 
 # The sort's code: from the comment above bubblePass to the end of the header's last
@@ -78,8 +113,25 @@ string(REPLACE "<" "&lt;" source "${source}")
 string(REPLACE ">" "&gt;" source "${source}")
 file(WRITE "${OUTPUT}.source.txt" "${source}\n")
 
-bytes_of("${PAGE_DIR}/page.html" markup)
-bytes_of("${PAGE_DIR}/page.css" style)
+# The markup without the blanks that indent its lines: a newline stays, where a blank may
+# mean something (between two words), and no element of the markup keeps its blanks.
+string(REGEX REPLACE "\n[ \t]+" "\n" markup_text "${markup_text}")
+file(WRITE "${OUTPUT}.markup.html" "${markup_text}")
+bytes_of("${OUTPUT}.markup.html" markup)
+# The style without its comments and the blanks that indent its lines, as the script is.
+file(READ "${PAGE_DIR}/page.css" style_text)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" style_text "${style_text}")
+string(REGEX REPLACE "\n[ \t]+" "\n" style_text "${style_text}")
+string(REGEX REPLACE "[ \t]+\n" "\n" style_text "${style_text}")
+string(REGEX REPLACE "\n\n+" "\n" style_text "${style_text}")
+string(REGEX REPLACE "([{};,])\n" "\\1" style_text "${style_text}")
+# And without the blank after a property's colon and before a brace, and the last
+# declaration's semicolon: no string or selector of the style holds ": ", " {" or ";}".
+string(REPLACE ": " ":" style_text "${style_text}")
+string(REPLACE " {" "{" style_text "${style_text}")
+string(REPLACE ";}" "}" style_text "${style_text}")
+file(WRITE "${OUTPUT}.style.css" "${style_text}")
+bytes_of("${OUTPUT}.style.css" style)
 bytes_of("${OUTPUT}.script.js" script)
 bytes_of("${OUTPUT}.source.txt" sortSource)
 if(MODULE)
@@ -87,7 +139,7 @@ if(MODULE)
 else()
   set(module "0x00")
 endif()
-file(SHA256 "${PAGE_DIR}/page.css" styleDigest)
+file(SHA256 "${OUTPUT}.style.css" styleDigest)
 file(SHA256 "${OUTPUT}.script.js" scriptDigest)
 
 file(WRITE "${OUTPUT}.new" "// Made by trace/page/embed_page.cmake from trace/page and src/array_routines.h.

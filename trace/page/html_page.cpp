@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/catalog.h"
 #include "core/json_trace.h"
 #include "core/keys.h"
-#include "core/words.h"
 
 namespace {
 
@@ -58,9 +58,16 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
                "'; script-src '" + policyDigest(assets.scriptDigest) + "'" + std::string(wasm) +
                "; base-uri 'none'; form-action 'none'";
     }
+    // The title, and the document's language, in the language that bubble_trace speaks,
+    // until the page's script says them in the reader's as it starts.
+    if (name == "lang") {
+        // TRANSLATORS: the language's code, as a page's lang names it: "es", "pl".
+        return sayIn("code of the language", "en");
+    }
     if (name == "title") {
-        return "Bubble sort of " +
-               countWords(static_cast<std::int64_t>(record.input.size()), "value", "values");
+        return sayCount("Bubble sort of %1$s value",
+                        "Bubble sort of %1$s values",
+                        static_cast<std::int64_t>(record.input.size()));
     }
     const std::pair<std::string_view, std::string_view> files[] = {
         {"style", assets.style},

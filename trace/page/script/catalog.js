@@ -13,22 +13,32 @@ export const pageLanguages = [
 
 const spoken = { language: 'en', plural: (n) => Number(n !== 1), says: new Map() };
 
-// catalogKey is how an entry is found: its context and a \u0004 before its sentence, as
-// gettext keys it.
-function catalogKey(context, sentence) {
-  return context === '' ? sentence : `${context}\u0004${sentence}`;
+const keys = new Map(); // each sentence's key, once made
+
+// catalogKey is how the page finds an entry: the 32-bit FNV-1a hash of the UTF-8 of its
+// context, a \u0004 and its sentence (as gettext keys it), or of the sentence alone where
+// it has no context, in base 36. The build keys the catalogs the same way (page_catalogs.cmake), so
+// that the page need not carry each English sentence a second time.
+export function catalogKey(context, sentence) {
+  const text = context === '' ? sentence : `${context}\u0004${sentence}`;
+  if (!keys.has(text)) {
+    let hash = 2166136261;
+    for (const byte of new TextEncoder().encode(text)) {
+      hash = Math.imul(hash ^ byte, 16777619) >>> 0;
+    }
+    keys.set(text, hash.toString(36));
+  }
+  return keys.get(text);
 }
 
 // useCatalog makes the page speak language from catalog ({ plural, says }, says a list of
-// [context, sentence, form...]), or English where catalog is undefined.
-export function useCatalog(language, catalog) {
+// the forms of the entry of each of entryKeys, catalogKey's keys, a form alone for an
+// entry of one), or English where catalog is undefined.
+export function useCatalog(language, catalog, entryKeys) {
   spoken.language = catalog === undefined ? 'en' : language;
   spoken.plural = catalog === undefined ? (n) => Number(n !== 1) : catalog.plural;
   spoken.says = new Map(
-    (catalog === undefined ? [] : catalog.says).map(([context, sentence, ...forms]) => [
-      catalogKey(context, sentence),
-      forms,
-    ]),
+    (catalog === undefined ? [] : catalog.says).map((forms, i) => [entryKeys[i], [forms].flat()]),
   );
   return spoken.language;
 }
@@ -64,10 +74,21 @@ export function say(sentence, ...parameters) {
 // for any other, and as many forms as the language's plural rule has. %1$s is count, the
 // other parameters follow as %2$s...
 export function sayCount(one, many, count, ...parameters) {
-  const forms = spoken.says.get(one);
+  const forms = spoken.says.get(catalogKey('', one));
   const form = forms === undefined ? undefined : forms[spoken.plural(count)];
   const text = form === undefined || form === '' ? (count === 1 ? one : many) : form;
   return fillIn(text, [count, ...parameters]);
+}
+
+// inEnglish is what words (a function of no parameters) says in English, the source.
+export function inEnglish(words) {
+  const spokenNow = { ...spoken };
+  useCatalog('en', undefined);
+  try {
+    return words();
+  } finally {
+    Object.assign(spoken, spokenNow);
+  }
 }
 
 // languageOf is the language the page speaks: asked (from its address) where the page

@@ -1,3 +1,4 @@
+import { spokenLanguage } from './catalog.js';
 import { barWords, titleWords } from './words.js';
 
 // The bars and the two rows of numbers under them, drawn apart from the replay: built for
@@ -13,6 +14,7 @@ export function makeChart($) {
   let span = 1;
   let zeroFromBottom = 0;
   let longest = 1;
+  let namedIn = null; // the language the bars' names were last said in
 
   // build makes a bar and two number cells for each value of record.
   function build(record) {
@@ -112,6 +114,8 @@ export function makeChart($) {
   // draw shows frame: the bars' heights, numbers, marks and names, and the settled band.
   function draw(frame) {
     const c = frame.compared;
+    const named = namedIn === spokenLanguage();
+    namedIn = spokenLanguage();
     for (let i = 0; i < count; i += 1) {
       const bar = shown[i];
       const v = frame.values[i];
@@ -138,8 +142,9 @@ export function makeChart($) {
         bar.marks = marks;
         changed = true;
       }
-      // A bar's name says its value, its marks and its count, so it changes only with them.
-      if (changed) {
+      // A bar's name says its value, its marks and its count, so it changes only with them
+      // and with the language.
+      if (changed || !named) {
         bar.name.textContent = barWords(i, frame);
       }
     }

@@ -1,5 +1,6 @@
 import { formPasses } from './replay.js';
-import { countWords } from './words.js';
+import { say, sayIn } from './catalog.js';
+import { comparisonsWords, passesWords } from './words.js';
 
 // The four forms of the sort stepped in lockstep, a comparison each a step, read from the
 // record's forms (the program's own sorts of the same input): the textbook form, the early
@@ -7,12 +8,18 @@ import { countWords } from './words.js';
 // values: each comparison's position and outcome, and what a refinement would have saved
 // of it, are the record's.
 
-export const formLabels = {
-  textbook: 'textbook',
-  earlyEnd: 'early end only',
-  shorterPasses: 'shorter passes only',
-  both: 'both (this sort)',
-};
+// formLabel is the name of a form of the sort (record.forms[].form), as the player names it.
+export function formLabel(form) {
+  if (form === 'textbook') {
+    return sayIn('form of the sort', 'textbook');
+  }
+  if (form === 'earlyEnd') {
+    return sayIn('form of the sort', 'early end only');
+  }
+  return form === 'shorterPasses'
+    ? sayIn('form of the sort', 'shorter passes only')
+    : sayIn('form of the sort', 'both (this sort)');
+}
 
 // laneHeight is the share of its lane's height that a bar of value stands, over the span
 // from low, the lower of 0 and the least value, up to the greatest: the least value keeps
@@ -30,7 +37,6 @@ export function makeLane(record, form) {
   const total = form.totals.comparisons;
   const lane = {
     form,
-    label: formLabels[form.form],
     input: record.input,
     pass: new Int32Array(total),
     position: new Int32Array(total),
@@ -83,16 +89,27 @@ export function laneAt(lane, k) {
 export function laneWords(lane, k) {
   const at = laneAt(lane, k);
   const { totals } = lane.form;
+  const label = formLabel(lane.form.form);
   if (at.ended) {
-    return (
-      `${lane.label}: ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}, ` +
-      `in ${countWords(totals.passes, 'pass', 'passes')}`
+    return say(
+      '%1$s: ended after %2$s, in %3$s',
+      label,
+      comparisonsWords(totals.comparisons),
+      passesWords(totals.passes),
     );
   }
-  const pass = at.pass > 0 ? `pass ${at.pass}` : 'before pass 1';
-  return (
-    `${lane.label}: comparisons ${at.comparisons} of ${totals.comparisons}, ${pass} of ${totals.passes}, ` +
-    `exchanges ${at.exchanges} of ${totals.exchanges}`
+  const pass =
+    at.pass > 0
+      ? say('pass %1$s of %2$s', at.pass, totals.passes)
+      : say('before pass 1 of %1$s', totals.passes);
+  return say(
+    '%1$s: comparisons %2$s of %3$s, %4$s, exchanges %5$s of %6$s',
+    label,
+    at.comparisons,
+    totals.comparisons,
+    pass,
+    at.exchanges,
+    totals.exchanges,
   );
 }
 
@@ -104,10 +121,14 @@ export function savedWords(lane, k) {
     return ''; // no comparison made at this step
   }
   if (last.afterSorted) {
-    return 'A pass after one that exchanged nothing: the early end stops before it.';
+    return sayIn('page', 'A pass after one that exchanged nothing: the early end stops before it.');
   }
   return last.settled
-    ? `[${last.position + 1}] is settled already: the shorter passes skip this pair.`
+    ? sayIn(
+        'page',
+        '[%1$s] is settled already: the shorter passes skip this pair.',
+        last.position + 1,
+      )
     : '';
 }
 
@@ -122,9 +143,20 @@ export function endedWords(lanes, lane, k) {
     .filter((other) => other !== lane)
     .map((other) => {
       const more = other.form.totals.comparisons - total;
-      return `${other.label} ${more > 0 ? `${more} more` : more === 0 ? 'as many' : `${-more} fewer`}`;
+      const label = formLabel(other.form.form);
+      if (more === 0) {
+        return sayIn('page', '%1$s as many', label);
+      }
+      return more > 0
+        ? sayIn('page', '%1$s %2$s more', label, more)
+        : sayIn('page', '%1$s %2$s fewer', label, -more);
     });
-  return `Ended after ${countWords(total, 'comparison', 'comparisons')}; the others need: ${others.join(', ')}.`;
+  return sayIn(
+    'page',
+    'Ended after %1$s; the others need: %2$s.',
+    comparisonsWords(total),
+    others.join(', '),
+  );
 }
 
 // laneValues is the array of lane after k comparisons, from values, the array after

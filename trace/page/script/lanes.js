@@ -1,5 +1,7 @@
+import { sayIn } from './catalog.js';
 import {
   endedWords,
+  formLabel,
   laneAt,
   laneHeight,
   laneValues,
@@ -7,7 +9,7 @@ import {
   makeLane,
   savedWords,
 } from './forms.js';
-import { countWords } from './words.js';
+import { comparisonsWords, ofWords } from './words.js';
 
 // The four forms' lanes, drawn apart from their stepping (forms.js): a small chart of each
 // form's array, its line, what a refinement saves of the comparison it makes at the step,
@@ -71,7 +73,6 @@ export function makeLanesView($) {
       const element = document.createElement('div');
       element.className = `lane lane-${lane.form.form}`;
       const title = document.createElement('h3');
-      title.textContent = lane.label;
       const { chart, bars, pair } = laneChart();
       bars.setAttribute('d', barsPath(record.input, every, low, span));
       const line = document.createElement('p');
@@ -83,6 +84,7 @@ export function makeLanesView($) {
       $('lanes').append(element);
       return {
         element,
+        title,
         bars,
         pair,
         line,
@@ -147,6 +149,7 @@ export function makeLanesView($) {
       const view = shown[n];
       drawBars(lane, view, k);
       const at = laneAt(lane, k);
+      setText(view.title, formLabel(lane.form.form));
       setText(view.line, laneWords(lane, k));
       setText(view.saved, savedWords(lane, k));
       setText(view.ended, endedWords(lanes, lane, k));
@@ -156,18 +159,20 @@ export function makeLanesView($) {
       }
       const cells = $('forms-table').tBodies[0].rows[n].cells;
       const { totals } = lane.form;
-      setText(cells[0], lane.label);
-      setText(cells[1], `${at.comparisons} of ${totals.comparisons}`);
+      setText(cells[0], formLabel(lane.form.form));
+      setText(cells[1], ofWords(at.comparisons, totals.comparisons));
       setText(
         cells[2],
-        at.pass === 0 ? `before 1 of ${totals.passes}` : `${at.pass} of ${totals.passes}`,
+        at.pass === 0
+          ? sayIn('page', 'before 1 of %1$s', totals.passes)
+          : ofWords(at.pass, totals.passes),
       );
-      setText(cells[3], `${at.exchanges} of ${totals.exchanges}`);
+      setText(cells[3], ofWords(at.exchanges, totals.exchanges));
       setText(
         cells[4],
         at.ended
-          ? `ended after ${countWords(totals.comparisons, 'comparison', 'comparisons')}`
-          : savedWords(lane, k) || 'compares',
+          ? sayIn('page', 'ended after %1$s', comparisonsWords(totals.comparisons))
+          : savedWords(lane, k) || sayIn('page', 'compares'),
       );
     });
   }

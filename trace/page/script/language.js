@@ -1,4 +1,4 @@
-import { languageOf, pageLanguages, sayIn, spokenLanguage, useCatalog } from './catalog.js';
+import { languageOf, pageLanguages, say, sayIn, spokenLanguage, useCatalog } from './catalog.js';
 
 // The page's language: chosen by its address (lang=es), else by the browser's languages,
 // and by the menu of the languages the page carries; it sets the document's lang and the
@@ -48,7 +48,106 @@ function markupWords() {
     ['.key-exchanged', null, sayIn('page', 'exchanged ⇄')],
     ['.key-settled', null, sayIn('page', 'settled: in its final place')],
     ['.key-bound', null, sayIn('page', "the pass's last position")],
+    ['label[for="values-input"]', null, sayIn('page', 'Values')],
+    [
+      '#values-input',
+      'title',
+      sayIn('page', 'Up to 200 whole numbers, separated by blanks or commas; Enter sorts them'),
+    ],
+    ['#sort', null, sayIn('page', 'Sort these')],
+    [
+      '#values-help',
+      null,
+      sayIn(
+        'page',
+        'Up to 200 whole numbers from %1$s to %2$s, separated by blanks or commas; Enter sorts them.',
+        -2147483648,
+        2147483647,
+      ),
+    ],
+    ['.presets', 'aria-label', sayIn('page', 'Values to try')],
+    ['label[for="random-count"]', null, sayIn('page', 'Count')],
+    ['#preset-random', null, sayIn('page', 'Random')],
+    ['#preset-sorted', null, sayIn('page', 'Already sorted')],
+    ['#preset-reversed', null, sayIn('page', 'Reversed')],
+    ['#preset-few', null, sayIn('page', 'Few distinct')],
+    ['#preset-smallest-last', null, sayIn('page', 'Smallest last')],
+    [
+      '#no-field',
+      null,
+      sayIn(
+        'page',
+        'Changing the values here needs a bubble_trace built with the in-browser sort (clang for WebAssembly); this page replays its own.',
+      ),
+    ],
+    ['#predict', 'aria-label', sayIn('page', 'Predict')],
+    ['#array', 'aria-label', sayIn('page', 'The array')],
+    ['#bars', 'aria-label', sayIn('page', 'The values, position by position')],
+    [
+      '.forms-about',
+      null,
+      sayIn(
+        'page',
+        'The textbook form makes count − 1 passes of count − 1 comparisons; this sort ends after the first pass without an exchange and makes each pass one comparison shorter. A dotted mark is a comparison that a refinement saves.',
+      ),
+    ],
+    ['#forms-table caption', null, sayIn('page', 'The four forms at this step')],
+    ['#forms-table th:nth-child(1)', null, sayIn('page', 'form')],
+    ['#forms-table th:nth-child(2)', null, sayIn('page', 'comparisons')],
+    ['#forms-table th:nth-child(3)', null, sayIn('page', 'pass')],
+    ['#forms-table th:nth-child(4)', null, sayIn('page', 'exchanges')],
+    ['#forms-table th:nth-child(5)', null, sayIn('page', 'this step')],
+    ['.controls', 'aria-label', sayIn('page', 'Steps')],
+    ['#keys-title', null, sayIn('page', 'Keys:')],
+    [
+      '#keys-button',
+      null,
+      sayIn('page', 'On a focused button, Space and Enter press that button.'),
+    ],
+    ['#code-pane', 'aria-label', sayIn('page', "The sort's code")],
   ];
+}
+
+// The phrases and keys of the keys line as the program wrote them, in English: a text node
+// each phrase, between the keys, "the next step; ", and an element each key.
+const keyPhrases = new Map();
+
+// keyNameWords is the name of a key as the keys line shows it (core/keys.cpp), in the page's
+// language: the keys named by a word, the others as they are.
+function keyNameWords(key) {
+  const names = {
+    Space: () => sayIn('page', 'Space'),
+    Home: () => sayIn('page', 'Home'),
+    End: () => sayIn('page', 'End'),
+    PgUp: () => sayIn('page', 'PgUp'),
+    PgDn: () => sayIn('page', 'PgDn'),
+  };
+  return key in names ? names[key]() : key;
+}
+
+// sayKeysLine says the keys line (made from the table of keys, core/keys.h) in the page's
+// language: each phrase with the punctuation around it, and the keys' names.
+function sayKeysLine() {
+  for (const node of document.getElementById('keys-line').childNodes) {
+    if (!keyPhrases.has(node)) {
+      const phrase = /^(\s*)(.*?)(;?\s*)$/s.exec(node.textContent);
+      keyPhrases.set(node, node.nodeType === Node.TEXT_NODE ? phrase : node.textContent);
+    }
+    const english = keyPhrases.get(node);
+    if (node.nodeType !== Node.TEXT_NODE) {
+      node.textContent = keyNameWords(english);
+    } else if (english[2] !== '') {
+      node.data = `${english[1]}${say(english[2])}${english[3]}`;
+    }
+  }
+}
+
+// sayCodeTitle says the code pane's heading, the header's name as code within it.
+function sayCodeTitle() {
+  const [before, after] = sayIn('page', 'The sort, as %1$s has it', '\u0000').split('\u0000');
+  const file = document.createElement('code');
+  file.textContent = 'src/array_routines.h';
+  document.getElementById('code-title').replaceChildren(before, file, after ?? '');
 }
 
 // carriedLanguages is the languages the page has a catalog of (pageCatalogs, which the
@@ -75,7 +174,7 @@ export function speakLanguage(asked) {
     [...(navigator.languages ?? [navigator.language ?? 'en'])],
     carried,
   );
-  useCatalog(language, pageCatalogs[language]);
+  useCatalog(language, pageCatalogs[language], pageCatalogs.keys);
   document.documentElement.lang = language;
   for (const [selector, attribute, words] of markupWords()) {
     const element = document.querySelector(selector);
@@ -85,6 +184,8 @@ export function speakLanguage(asked) {
       element.setAttribute(attribute, words);
     }
   }
+  sayKeysLine();
+  sayCodeTitle();
   document.getElementById('language').value = language;
   return spokenLanguage();
 }

@@ -1,3 +1,4 @@
+import { sayIn } from './catalog.js';
 import { laneWords, makeLane, nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
 import {
   formsLeft,
@@ -117,7 +118,12 @@ export const scoreText = (state) => scoreWords(scoreOf(state.predict));
 // formsSpoken is what the live region says of the four forms at step k.
 function formsSpoken(state, k) {
   state.lanes = state.lanes ?? state.record.forms.map((form) => makeLane(state.record, form));
-  return `Step ${k}: ${state.lanes.map((lane) => laneWords(lane, k)).join('; ')}.`;
+  return sayIn(
+    'page',
+    'Step %1$s: %2$s.',
+    k,
+    state.lanes.map((lane) => laneWords(lane, k)).join('; '),
+  );
 }
 
 // arrive puts the page at step k, to be drawn, and notes that it has shown it: with
@@ -238,8 +244,8 @@ export function setComparing(state, out, on) {
   state.predict.pending = null;
   arrive(state, out, Math.min(state.step, stepsEnd(state)));
   out.said = on
-    ? 'Comparing the four forms of the sort, a comparison each a step.'
-    : 'The four forms are hidden.';
+    ? sayIn('page', 'Comparing the four forms of the sort, a comparison each a step.')
+    : sayIn('page', 'The four forms are hidden.');
   if (state.predicting && state.step === 0) {
     predictNext(state, out, true); // the questions of the view now shown
   }

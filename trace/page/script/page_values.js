@@ -19,6 +19,7 @@ import {
   linkChangedWords,
   notSortedWords,
   readableMessage,
+  resaidMessage,
   valuesSortedWords,
 } from './words.js';
 
@@ -51,7 +52,7 @@ function load(state, out, record, typed, k) {
 function sortTyped(state, out, text, k) {
   const result = state.sortValues(text);
   if (result.message !== undefined) {
-    state.valuesError = readableMessage(result.message);
+    state.valuesError = resaidMessage(readableMessage(result.message));
     out.said = notSortedWords(state.valuesError);
     return false;
   }

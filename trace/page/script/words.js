@@ -1,4 +1,4 @@
-import { sayCount, sayIn } from './catalog.js';
+import { inEnglish, say, sayCount, sayIn } from './catalog.js';
 
 // Every sentence the page says, in one place. The step, the pass, the bound and "Sorted:"
 // are those of core/words.cpp, which the report and the terminal player say: the tests
@@ -56,9 +56,13 @@ export function boundWords(frame) {
   );
 }
 
-// countWords is count and the noun that goes with it: "1 pass", "6 passes".
-export function countWords(count, one, many) {
-  return `${count} ${count === 1 ? one : many}`;
+// passesWords is a count of passes, "1 pass", "6 passes"; comparisonsWords of comparisons.
+export const passesWords = (count) => sayCount('%1$s pass', '%1$s passes', count);
+export const comparisonsWords = (count) => sayCount('%1$s comparison', '%1$s comparisons', count);
+
+// andWords joins names, "a and b", "a and b and c".
+export function andWords(names) {
+  return names.reduce((said, name) => sayIn('page', '%1$s and %2$s', said, name));
 }
 
 // sortedWords is the totals and how the sort ended, after its last pass: one of bound 0,
@@ -71,8 +75,8 @@ export function sortedWords(replay) {
   return sayIn(
     'page',
     'Sorted: %1$s, %2$s, %3$s. %4$s',
-    sayCount('%1$s pass', '%1$s passes', totals.passes),
-    sayCount('%1$s comparison', '%1$s comparisons', totals.comparisons),
+    passesWords(totals.passes),
+    comparisonsWords(totals.comparisons),
     sayCount('%1$s exchange', '%1$s exchanges', totals.exchanges),
     ending,
   );
@@ -98,40 +102,54 @@ export function pairWords(frame) {
   if (frame.compared === null) {
     return '';
   }
-  const at = (i) => `[${i}] ${frame.values[i]}: ${frame.greater[i]} greater before it`;
-  return `${at(frame.compared.position)}; ${at(frame.compared.position + 1)}`;
+  const { position } = frame.compared;
+  return `${greaterWords(position, frame)}; ${greaterWords(position + 1, frame)}`;
+}
+
+// greaterWords is the value at [i] of frame and the greater values before it, as the player
+// says them.
+function greaterWords(i, frame) {
+  return sayCount(
+    '[%2$s] %3$s: %1$s greater before it',
+    '[%2$s] %3$s: %1$s greater before it',
+    frame.greater[i],
+    i,
+    frame.values[i],
+  );
 }
 
 // whyWords is why the sort makes the passes it does, at this step.
 export function whyWords(frame, record) {
   const most = record.predicted.mostGreaterBefore;
-  return (
-    `The most greater values before any one value: ${Math.max(...frame.greater, 0)} now, ` +
-    `${most} in the input, so ${countWords(record.totals.passes, 'pass', 'passes')} ` +
-    `(1 + ${most}): each pass moves a value at most one place left.`
+  const why = sayCount(
+    'The most greater values before any one value: %2$s now, %3$s in the input, so %1$s pass (1 + %3$s).',
+    'The most greater values before any one value: %2$s now, %3$s in the input, so %1$s passes (1 + %3$s).',
+    record.totals.passes,
+    Math.max(...frame.greater, 0),
+    most,
   );
+  return `${why} ${sayIn('page', 'Each pass moves a value at most one place left.')}`;
 }
 
 // barWords names a bar for a screen reader: its position, value, marks and greater values.
 export function barWords(i, frame) {
   const compared =
     frame.compared !== null && (i === frame.compared.position || i === frame.compared.position + 1);
-  const marks = compared
-    ? frame.compared.exchanged
-      ? ', compared and exchanged'
-      : ', compared'
-    : '';
-  return (
-    `[${i}] ${frame.values[i]}${marks}${i >= frame.settledFrom ? ', settled' : ''}, ` +
-    `${frame.greater[i]} greater before it`
-  );
+  const marks = [
+    greaterWords(i, frame),
+    ...(compared && frame.compared.exchanged ? [sayIn('page', 'compared and exchanged')] : []),
+    ...(compared && !frame.compared.exchanged ? [sayIn('page', 'compared')] : []),
+    ...(i >= frame.settledFrom ? [sayIn('page', 'settled')] : []),
+  ];
+  return marks.join('; ');
 }
 
 // What the live region says of a step: its pass when it enters one, the step, and at the
 // last step the totals and how the sort ended.
 export function spokenWords(replay, frame, entersPass) {
   const passes = replay.passes.length;
-  let text = `${entersPass ? `pass ${frame.passNumber} of ${passes}: ` : ''}${stepWords(frame)}.`;
+  const pass = sayIn('page', 'pass %1$s of %2$s', frame.passNumber, passes);
+  let text = `${entersPass ? `${pass}: ` : ''}${stepWords(frame)}.`;
   if (frame.step === frame.lastStep) {
     text += ` ${sortedWords(replay)}`;
   }
@@ -151,8 +169,14 @@ export function passEndWords(replay, frame) {
 
 export function stoppedWords(replay, frame) {
   return frame.step === frame.lastStep
-    ? `${sortedWords(replay)} Stopped at step ${frame.step} of ${frame.lastStep}.`
-    : `Paused at step ${frame.step} of ${frame.lastStep}: ${stepWords(frame)}.`;
+    ? `${sortedWords(replay)} ${sayIn('page', 'Stopped at step %1$s of %2$s.', frame.step, frame.lastStep)}`
+    : sayIn(
+        'page',
+        'Paused at step %1$s of %2$s: %3$s.',
+        frame.step,
+        frame.lastStep,
+        stepWords(frame),
+      );
 }
 
 export function speedWords(stepsPerSecond) {
@@ -160,9 +184,13 @@ export function speedWords(stepsPerSecond) {
 }
 
 export function valuesSortedWords(record, frame) {
-  return (
-    `${countWords(record.count, 'value', 'values')}, ${countWords(record.totals.passes, 'pass', 'passes')}, ` +
-    `${countWords(record.totals.comparisons, 'comparison', 'comparisons')}: ${stepWords(frame)}.`
+  return sayIn(
+    'page',
+    '%1$s, %2$s, %3$s: %4$s.',
+    sayCount('%1$s value', '%1$s values', record.count),
+    passesWords(record.totals.passes),
+    comparisonsWords(record.totals.comparisons),
+    stepWords(frame),
   );
 }
 
@@ -171,10 +199,22 @@ export function valuesSortedWords(record, frame) {
 export function linkProblemWords(parts) {
   const named = parts.map((part) =>
     part === 'values' || part === 'step'
-      ? `the ${part}`
+      ? partWords(part)
       : `'${part.length > 40 ? `${part.slice(0, 40)}…` : part}'`,
   );
-  return `Part of this page's link could not be read (${named.join(', ')}); the page shows what it could read.`;
+  return sayIn(
+    'page',
+    "Part of this page's link could not be read (%1$s); the page shows what it could read.",
+    named.join(', '),
+  );
+}
+
+// partWords names a part of the page's link: "the values", "the step", or as it is written.
+function partWords(part) {
+  if (part === 'values') {
+    return sayIn('page', 'the values');
+  }
+  return part === 'step' ? sayIn('page', 'the step') : `'${part}'`;
 }
 
 // linkChangedWords says what the page made of a link that it could read but not show as it
@@ -184,16 +224,26 @@ export function linkChangedWords({ repeated, emptyValues, asked, last }) {
   const said = [];
   if (repeated.length > 0) {
     said.push(
-      `This page's link gives ${repeated.map((part) => `the ${part}`).join(' and ')} more than once; ` +
-        'the page reads the last.',
+      sayIn(
+        'page',
+        "This page's link gives %1$s more than once; the page reads the last.",
+        andWords(repeated.map(partWords)),
+      ),
     );
   }
   if (emptyValues) {
-    said.push("This page's link gives no values (values= is empty), so the page shows none.");
+    said.push(
+      sayIn('page', "This page's link gives no values (values= is empty), so the page shows none."),
+    );
   }
   if (asked > last) {
     said.push(
-      `This page's link asks for step ${asked}, past the last; the page shows step ${last}, the last.`,
+      sayIn(
+        'page',
+        "This page's link asks for step %1$s, past the last; the page shows step %2$s, the last.",
+        asked,
+        last,
+      ),
     );
   }
   return said.join(' ');
@@ -204,13 +254,13 @@ export function countNoteWords(given, made) {
   const n = Number(given);
   const why =
     given === '' || !Number.isFinite(n)
-      ? 'No count was given'
+      ? sayIn('page', 'No count was given')
       : n > 200
-        ? `The count ${given} is more than 200`
+        ? sayIn('page', 'The count %1$s is more than 200', given)
         : n < 0
-          ? `The count ${given} is less than 0`
-          : `The count ${given} is not a whole number`;
-  return `${why}, so ${countWords(made, 'value', 'values')} ${made === 1 ? 'was' : 'were'} made.`;
+          ? sayIn('page', 'The count %1$s is less than 0', given)
+          : sayIn('page', 'The count %1$s is not a whole number', given);
+  return sayCount('%2$s, so %1$s value was made.', '%2$s, so %1$s values were made.', made, why);
 }
 
 // readableMessage is the reader's message as the page shows it. The program quotes each
@@ -241,8 +291,73 @@ export function readableMessage(message) {
   });
 }
 
+// The reader's sentences as the page's module says them, in English (it is built without
+// the catalog), each with whether its first parameter is a count: the program's own
+// sentences (core/read_values.cpp, cli/run.cpp), and the position and the whole that the
+// module puts around them (wasm/trace_module.cpp).
+const readerSentences = [
+  [false, (...p) => sayIn('page', 'line %1$s, column %2$s: %3$s', ...p)],
+  [false, (...p) => say('%1$s is not a value (a value is an optional sign and digits)', ...p)],
+  [false, (...p) => say('%1$s is out of range (values run from %2$s to %3$s)', ...p)],
+  [
+    true,
+    (...p) =>
+      sayCount(
+        '%2$s is one value too many (at most %1$s is sorted)',
+        '%2$s is one value too many (at most %1$s are sorted)',
+        ...p,
+      ),
+  ],
+  [
+    true,
+    (...p) =>
+      sayCount(
+        '%2$s shows every pass of at most %1$s value, and the input has %3$s',
+        '%2$s shows every pass of at most %1$s values, and the input has %3$s',
+        ...p,
+      ),
+  ],
+  [false, () => sayIn('page', 'the page')],
+];
+
+// places stand for a sentence's parameters while its English is read for where they go.
+const places = ['\u0001', '\u0002', '\u0003'];
+
+// resaidMessage is message, the module's English, said again in the page's language: the
+// sentence it is found to be, with its parameters read from it and each said again too;
+// a message that is none of the reader's sentences is as it was.
+export function resaidMessage(message) {
+  // A sentence of a count is tried in its English of one, and of many, whose count is read
+  // back as the digits it is (a plural rule reads them as the number).
+  const tries = readerSentences.flatMap(([counted, sentence]) =>
+    counted
+      ? [
+          [sentence, [1, ...places.slice(1)]],
+          [sentence, places],
+        ]
+      : [[sentence, places]],
+  );
+  for (const [sentence, given] of tries) {
+    const english = inEnglish(() => sentence(...given));
+    const order = [...english].filter((c) => places.includes(c)).map((c) => places.indexOf(c));
+    const pattern = places.reduce(
+      (text, place) => text.split(place).join('([^]*?)'),
+      english.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'),
+    );
+    const found = new RegExp(`^${pattern}$`).exec(message);
+    if (found !== null) {
+      const parameters = [...given];
+      order.forEach((n, i) => {
+        parameters[n] = resaidMessage(found[i + 1]);
+      });
+      return sentence(...parameters);
+    }
+  }
+  return message;
+}
+
 export function notSortedWords(message) {
-  return `The values were not sorted: ${message}`;
+  return sayIn('page', 'The values were not sorted: %1$s', message);
 }
 
 // Predict's words: the questions, why an answer is right, the verdict and the score.
@@ -285,10 +400,21 @@ export function passesWhyWords(record) {
   const at = record.predicted.mostGreaterBeforeAt;
   const which =
     at === null
-      ? 'there is no value'
-      : `${record.input[at]} at [${at}] has ${most} greater ${most === 1 ? 'value' : 'values'} ` +
-        'before it, and each pass moves it one place left';
-  return `${countWords(record.totals.passes, 'pass', 'passes')}: 1 + ${most}, the most greater values before any one value; ${which}.`;
+      ? sayIn('page', 'there is no value')
+      : sayCount(
+          '%2$s at [%3$s] has %1$s greater value before it, and each pass moves it one place left',
+          '%2$s at [%3$s] has %1$s greater values before it, and each pass moves it one place left',
+          most,
+          record.input[at],
+          at,
+        );
+  return sayCount(
+    '%1$s pass: 1 + %2$s, the most greater values before any one value; %3$s.',
+    '%1$s passes: 1 + %2$s, the most greater values before any one value; %3$s.',
+    record.totals.passes,
+    most,
+    which,
+  );
 }
 
 // exchangesWhyWords says what pass p (from 0) carried: each run of exchanges carries one
@@ -296,9 +422,21 @@ export function passesWhyWords(record) {
 export function exchangesWhyWords(p, made, moves) {
   const carried =
     moves.length === 0
-      ? 'it carries nothing: every pair is in order, so the sort ends after it'
-      : `it carries ${moves.map((m) => `${m.value} from [${m.from}] to [${m.to}]`).join(' and ')}`;
-  return `pass ${p + 1} makes ${made} ${made === 1 ? 'exchange' : 'exchanges'}: ${carried}.`;
+      ? sayIn('page', 'it carries nothing: every pair is in order, so the sort ends after it')
+      : sayIn(
+          'page',
+          'it carries %1$s',
+          andWords(
+            moves.map((m) => sayIn('page', '%1$s from [%2$s] to [%3$s]', m.value, m.from, m.to)),
+          ),
+        );
+  return sayCount(
+    'pass %2$s makes %1$s exchange: %3$s.',
+    'pass %2$s makes %1$s exchanges: %3$s.',
+    made,
+    p + 1,
+    carried,
+  );
 }
 
 // savesWhyWords says what a refinement saves and why, from the record's forms: the early
@@ -309,27 +447,46 @@ export function savesWhyWords(kind, forms) {
   if (kind === 'earlyEndSaves') {
     const without = form('shorterPasses');
     const passes = without.passesAfterSorted;
-    return (
-      `the early end saves ${countWords(without.comparisonsAfterSorted, 'comparison', 'comparisons')}: ` +
-      (passes === 0
-        ? 'no pass comes after one that exchanges nothing, so it has none to skip.'
-        : `without it the sort would make ${countWords(passes, 'pass', 'passes')} more after the one that exchanged nothing.`)
+    const why =
+      passes === 0
+        ? sayIn('page', 'no pass comes after one that exchanges nothing, so it has none to skip.')
+        : sayCount(
+            'without it the sort would make %1$s pass more after the one that exchanged nothing.',
+            'without it the sort would make %1$s passes more after the one that exchanged nothing.',
+            passes,
+          );
+    return sayCount(
+      'the early end saves %1$s comparison: %2$s',
+      'the early end saves %1$s comparisons: %2$s',
+      without.comparisonsAfterSorted,
+      why,
     );
   }
   const without = form('earlyEnd');
-  return (
-    `the shorter passes save ${countWords(without.settledComparisons, 'comparison', 'comparisons')}: ` +
-    'passes of full length compare again the pairs already settled, k - 1 of them in pass k.'
+  return sayCount(
+    'the shorter passes save %1$s comparison: passes of full length compare again the pairs already settled, k - 1 of them in pass k.',
+    'the shorter passes save %1$s comparisons: passes of full length compare again the pairs already settled, k - 1 of them in pass k.',
+    without.settledComparisons,
   );
 }
 
 export function compareWhyWords(c) {
   if (c.left > c.right) {
-    return `${c.left} > ${c.right}: a pair whose left value is greater is exchanged.`;
+    return sayIn(
+      'page',
+      '%1$s > %2$s: a pair whose left value is greater is exchanged.',
+      c.left,
+      c.right,
+    );
   }
   return c.left === c.right
-    ? `${c.left} = ${c.right}: equal values are kept, which keeps the sort stable.`
-    : `${c.left} < ${c.right}: a pair in order is kept.`;
+    ? sayIn(
+        'page',
+        '%1$s = %2$s: equal values are kept, which keeps the sort stable.',
+        c.left,
+        c.right,
+      )
+    : sayIn('page', '%1$s < %2$s: a pair in order is kept.', c.left, c.right);
 }
 
 // verdictWords is the verdict of a try: after a wrong first one, a right one says that the
@@ -345,14 +502,16 @@ export function verdictWords(right, why, firstRight = right) {
 }
 
 export function answeredWords(verdict, retry, score) {
-  return `${verdict}${retry ? ' Try again, or the right arrow to step on.' : ''} ${score}`;
+  const again = retry ? ` ${sayIn('page', 'Try again, or the right arrow to step on.')}` : '';
+  return `${verdict}${again} ${score}`;
 }
 
-export const kindNames = {
-  passes: 'passes',
-  exchanges: 'exchanges',
-  compare: 'comparisons',
-  saves: 'savings',
+// kindWords is the right answers of a kind of question, of those answered.
+const kindWords = {
+  passes: (right, answered) => sayIn('page', 'passes %1$s of %2$s', right, answered),
+  exchanges: (right, answered) => sayIn('page', 'exchanges %1$s of %2$s', right, answered),
+  compare: (right, answered) => sayIn('page', 'comparisons %1$s of %2$s', right, answered),
+  saves: (right, answered) => sayIn('page', 'savings %1$s of %2$s', right, answered),
 };
 
 // scoreWords is the score of scoreOf (predict.js); what the refinements save is named only
@@ -360,13 +519,21 @@ export const kindNames = {
 export function scoreWords(score) {
   const byKind = score.byKind
     .filter(({ kind, answered }) => kind !== 'saves' || answered > 0)
-    .map(({ kind, right, answered }) => `${kindNames[kind]} ${right} of ${answered}`);
-  return (
-    `Score: right ${score.right} of ${score.answered} (${byKind.join(', ')})` +
-    `${score.skipped > 0 ? `; ${score.skipped} skipped` : ''}.`
+    .map(({ kind, right, answered }) => kindWords[kind](right, answered))
+    .join(', ');
+  if (score.skipped === 0) {
+    return sayIn('page', 'Score: right %1$s of %2$s (%3$s).', score.right, score.answered, byKind);
+  }
+  return sayCount(
+    'Score: right %2$s of %3$s (%4$s); %1$s skipped.',
+    'Score: right %2$s of %3$s (%4$s); %1$s skipped.',
+    score.skipped,
+    score.right,
+    score.answered,
+    byKind,
   );
 }
 
 export function predictModeWords(on, score) {
-  return on ? `Predict is on. ${score}` : 'Predict is off.';
+  return on ? sayIn('page', 'Predict is on. %1$s', score) : sayIn('page', 'Predict is off.');
 }
