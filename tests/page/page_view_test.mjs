@@ -774,8 +774,8 @@ test("the policy allows the page's own style and script, by their digests, and n
   );
   assert.equal(
     (html.match(/<script[ >]/g) || []).length,
-    4,
-    'one script, the record, the table of keys and the module',
+    5,
+    'one script, the record, the tables of keys of each mode and the module',
   );
   await page.close();
 });

@@ -316,8 +316,13 @@ TEST(PlayerKeys, MeanWhatTheTableOfKeysSays)
         expectListed(
             keyOfSequence(sequence), keyNamed(sequencesOfKeys, sequence), "Esc " + sequence);
     }
-    // The other way: each of the table's keys of the player, sent as a byte or by its names.
+    // The other way: each of the table's keys of the player while watching, sent as a byte
+    // or by its names. The keys of sorting it yourself, y among them, mean what they do in
+    // that mode, not here.
     for (const KeyRow& row : keyRows) {
+        if (!actsIn(row, KeyMode::watching) || row.action == "yourself") {
+            continue;
+        }
         for (std::string_view keys = row.playerKeys; !keys.empty();) {
             const std::string key(keys.substr(0, keys.find(' ')));
             keys.remove_prefix(std::min(key.size() + 1, keys.size()));

@@ -303,8 +303,8 @@ TEST(PlayerScreen, FillsEachBarByEighthsOnBothSides)
 TEST(PlayerScreen, HelpListsEveryKey)
 {
     const std::string help = screenText(drawHelp(60, 20, true));
-    std::vector<std::string> lines = playerKeyLines(KeyNames::symbols);
-    EXPECT_EQ(lines.size(), 17U);
+    std::vector<std::string> lines = playerKeyLines(KeyNames::symbols, KeyMode::watching);
+    EXPECT_EQ(lines.size(), 18U);
     lines.insert(lines.end(),
                  {"→ l ",
                   "← h ",
@@ -324,6 +324,12 @@ TEST(PlayerScreen, HelpListsEveryKey)
     for (const std::string& key : lines) {
         EXPECT_NE(help.find(key), std::string::npos) << key << " in\n" << help;
     }
+    // Below them, under a heading of their own, the keys of sorting it yourself.
+    const std::string tall = screenText(drawHelp(60, 30, true));
+    const std::size_t heading = tall.find("While sorting it yourself");
+    ASSERT_NE(heading, std::string::npos) << tall;
+    EXPECT_GT(tall.find("k           keep the pair under the cursor"), heading) << tall;
+    EXPECT_GT(tall.find("u           take the wrong move back"), heading) << tall;
     EXPECT_EQ(screenText(drawHelp(60, 20, false)).find('\xe2'), std::string::npos);
     EXPECT_EQ(drawHelp(30, 5, true).rows.size(), 5U);
 }

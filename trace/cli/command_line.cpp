@@ -56,7 +56,11 @@ std::string usageText()
 std::string playKeysHelp()
 {
     std::string text = "\n" + say("The keys of --play:") + "\n";
-    for (const std::string& line : playerKeyLines(KeyNames::words)) {
+    for (const std::string& line : playerKeyLines(KeyNames::words, KeyMode::watching)) {
+        text += "  " + line + "\n";
+    }
+    text += say("And while sorting it yourself (y):") + "\n";
+    for (const std::string& line : playerKeyLines(KeyNames::words, KeyMode::yourself)) {
         text += "  " + line + "\n";
     }
     return text;

@@ -74,7 +74,7 @@ std::string shownKeys(std::string_view keys, KeyNames names)
     return shown;
 }
 
-std::vector<std::string> playerKeyLines(KeyNames names)
+std::vector<std::string> playerKeyLines(KeyNames names, KeyMode mode)
 {
     std::size_t width = 0;
     for (const KeyRow& row : keyRows) {
@@ -82,7 +82,8 @@ std::vector<std::string> playerKeyLines(KeyNames names)
     }
     std::vector<std::string> lines;
     for (const KeyRow& row : keyRows) {
-        if (!row.playerKeys.empty()) {
+        const bool listed = mode == KeyMode::watching ? actsIn(row, mode) : row.mode == mode;
+        if (listed && !row.playerKeys.empty()) {
             const std::string keys = shownKeys(row.playerKeys, names);
             lines.push_back(keys + std::string(width + 2 - columnsOf(keys), ' ') + say(row.does));
         }

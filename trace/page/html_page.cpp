@@ -10,13 +10,13 @@
 
 namespace {
 
-// The page's keys, each with what it does, as its keys line says them: "<kbd>↓</kbd>
-// <kbd>PgDn</kbd> the end of the next pass; ...".
-std::string keysLine()
+// The page's keys that act in mode, each with what it does, as its keys line says them:
+// "<kbd>↓</kbd> <kbd>PgDn</kbd> the end of the next pass; ...".
+std::string keysLine(KeyMode mode)
 {
     std::string line;
     for (const KeyRow& row : keyRows) {
-        if (row.pageKeys.empty()) {
+        if (row.pageKeys.empty() || !actsIn(row, mode)) {
             continue;
         }
         line += line.empty() ? "" : "; ";
@@ -31,13 +31,13 @@ std::string keysLine()
     return line;
 }
 
-// The page's keys as its script reads them: {"ArrowRight":"next", ...}, each key by the
-// name the table gives it, to the action it asks for.
-std::string keyActions()
+// The page's keys that act in mode as its script reads them: {"ArrowRight":"next", ...},
+// each key by the name the table gives it, to the action it asks for.
+std::string keyActions(KeyMode mode)
 {
     std::string json;
     for (const KeyRow& row : keyRows) {
-        for (std::string_view keys = row.pageKeys; !keys.empty();) {
+        for (std::string_view keys = actsIn(row, mode) ? row.pageKeys : ""; !keys.empty();) {
             const std::size_t end = std::min(keys.find(' '), keys.size());
             json += (json.empty() ? "{\"" : ",\"") + std::string(keys.substr(0, end)) + "\":\"" +
                     std::string(row.action) + "\"";
@@ -72,11 +72,11 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
             return std::string(text);
         }
     }
-    if (name == "keys") {
-        return keysLine();
+    if (name == "keys" || name == "yourselfkeys") {
+        return keysLine(name == "keys" ? KeyMode::watching : KeyMode::yourself);
     }
-    if (name == "keyactions") {
-        return keyActions();
+    if (name == "keyactions" || name == "yourselfkeyactions") {
+        return keyActions(name == "keyactions" ? KeyMode::watching : KeyMode::yourself);
     }
     if (name == "module") {
         return base64(assets.module);

@@ -324,6 +324,8 @@ const actions = {
   'compare-mode': (state, out) => setComparing(state, out, !state.comparing),
   exchanged: (state, out) => answerWith(state, out, 'x'),
   kept: (state, out) => answerWith(state, out, 'k'),
+  // Y: sorting it yourself, which the page takes in hand once it can judge a move.
+  yourself: (state, out) => stopPlay(state, out),
 };
 
 // press does the action of that name (a button's id, or a key's action) at time now, in
