@@ -1,0 +1,17 @@
+#include "core/replay_command.h"
+
+#include <cstddef>
+
+std::string replayCommand(SortForm form, const std::vector<Move>& moves,
+                          const std::vector<std::int32_t>& values)
+{
+    std::string command = std::string("bubble_trace --fix --form ") + formName(form) + " --moves '";
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        command += (i == 0 ? "" : " ") + formatMove(moves[i]);
+    }
+    command += "'";
+    for (const std::int32_t value : values) {
+        command += " " + std::to_string(value);
+    }
+    return command;
+}
