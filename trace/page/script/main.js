@@ -177,7 +177,7 @@ function showField() {
 
 // The module starts the field: typed text goes to it alone, and back to the page as text.
 async function startField(text) {
-  const sort = await startModule(moduleBytes(text));
+  const sort = await startModule(await moduleBytes(text));
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   if (waiting !== null) {
     waiting();
