@@ -77,6 +77,9 @@ endif()
 tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})
+tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})
 
 # The page walked in chromium by playwright-core, and looked at with axe-core.
 set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")

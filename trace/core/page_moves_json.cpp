@@ -144,7 +144,7 @@ std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
 std::optional<SortForm> formNamed(std::string_view name)
 {
     for (const SortForm form : sortForms) {
-        if (name == formName(form)) {
+        if (name == ruleName(ruleOf(form))) {
             return form;
         }
     }
