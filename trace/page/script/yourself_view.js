@@ -55,7 +55,8 @@ export function makeYourselfView($, pick) {
     }
   }
 
-  // drawBars draws values as bars, the cursor's pair and the telling move's lit.
+  // drawBars draws values as bars, the cursor's pair (none once the sort is over) and the
+  // telling move's lit.
   function drawBars(values, cursor, lit) {
     while (bars.children.length > values.length) {
       bars.lastChild.remove();
@@ -72,7 +73,10 @@ export function makeYourselfView($, pick) {
       const bar = bars.children[i];
       bar.firstChild.style.height = `${8 + (92 * (value - low)) / span}%`;
       bar.lastChild.textContent = String(value);
-      bar.classList.toggle('cursor', values.length > 1 && (i === cursor || i === cursor + 1));
+      bar.classList.toggle(
+        'cursor',
+        cursor !== null && values.length > 1 && (i === cursor || i === cursor + 1),
+      );
       bar.classList.toggle('telling', lit !== null && (i === lit || i === lit + 1));
     });
   }
@@ -109,7 +113,7 @@ export function makeYourselfView($, pick) {
     const values = judged.state.values;
     $('yourself-form').value = y.form;
     $('yourself-undo-choice').checked = y.undo;
-    drawBars(values, y.cursor, litPair(y));
+    drawBars(values, judged.over ? null : y.cursor, litPair(y));
     setText('yourself-cursor', judged.over ? '' : cursorWords(values, y.cursor));
     setText(
       'yourself-answer',
