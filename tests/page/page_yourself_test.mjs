@@ -88,8 +88,23 @@ test(
     assert.deepEqual(now.watching, [], "the sort's own run is hidden");
     assert.deepEqual(now.values, [7, 2, 3, 8, 9, 1]);
     assert.deepEqual(now.cursor, [0, 1]);
-    await tab.press('ArrowRight');
+    // A click or a tap on a bar puts the cursor on the pair it starts; on the last, the last.
+    const clickBar = (i) =>
+      tab.run((bar) => {
+        const bars = document.getElementById('yourself-bars');
+        const box = bars.children[bar].getBoundingClientRect();
+        const at = { clientX: box.left + box.width / 2, clientY: box.bottom - 2, bubbles: true };
+        bars.dispatchEvent(new MouseEvent('click', at));
+      }, i);
+    await clickBar(3);
+    assert.deepEqual((await shown(tab)).cursor, [3, 4]);
+    await clickBar(5);
+    assert.deepEqual((await shown(tab)).cursor, [4, 5]);
     await tab.press('ArrowLeft');
+    assert.deepEqual((await shown(tab)).cursor, [3, 4]);
+    for (let i = 0; i < 4; ++i) {
+      await tab.press('ArrowLeft');
+    }
     // K where the form exchanges: answered, and the form's exchange made for it.
     await tab.press('k');
     now = await shown(tab);

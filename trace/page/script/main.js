@@ -160,6 +160,14 @@ const choose = () =>
     ),
   );
 $('yourself-form').addEventListener('change', choose);
+// Another input of the same size, on which the idea diagnosed and the form part soonest,
+// where the module's judgement gives one: the mode starts afresh on it.
+$('yourself-parting').addEventListener('click', () => {
+  const parting = state.yourself?.judged.parting;
+  if (Array.isArray(parting)) {
+    apply(sortValuesTyped(state, parting.join(' ')));
+  }
+});
 $('yourself-undo-choice').addEventListener('change', choose);
 const pageKeys = readKeys($('key-actions').textContent);
 const yourselfKeys = readKeys($('yourself-key-actions').textContent);
