@@ -77,6 +77,9 @@ endif()
 tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})
+tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})
 
 # The page walked in chromium by playwright-core, and looked at with axe-core.
 set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")
@@ -108,10 +111,13 @@ foreach(engine Chromium Firefox WebKit)
   string(TOLOWER ${engine} engine_name)
   tool_test(Page.WorksIn${engine} FOUND engine_${engine_name}_found NEEDS "${engine_${engine_name}_needs}"
     COMMAND ${NODE} ${here}/page/page_engines_test.mjs ${engine_name} ${trace})
+  tool_test(Page.SortsItYourselfIn${engine} FOUND engine_${engine_name}_found
+    NEEDS "${engine_${engine_name}_needs}"
+    COMMAND ${NODE} ${here}/page/page_yourself_test.mjs ${engine_name} ${trace})
 endforeach()
 # WebKit starts a browser for each window, which on a loaded machine can take a minute or two
 # (tests/support/engines.mjs waits that long, then says so), so its whole run may take longer.
-set_tests_properties(Page.WorksInWebKit PROPERTIES TIMEOUT 900)
+set_tests_properties(Page.WorksInWebKit Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
 
 # The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests.
 tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte

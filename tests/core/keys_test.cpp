@@ -65,9 +65,10 @@ TEST(Keys, ThePlayersLinesPutWhatTheyDoInOneColumn)
                 const std::size_t does = line.size() - std::string_view(key.does).size();
                 EXPECT_EQ(line.substr(0, keys.size()), keys);
                 EXPECT_EQ(line.substr(does), key.does);
-                columns.insert(static_cast<std::size_t>(std::count_if(
-                    line.begin(), line.begin() + static_cast<std::ptrdiff_t>(does), [](char byte) {
-                        return (byte & 0xC0) != 0x80;
+                const std::string before = line.substr(0, does);  // its keys and the blanks
+                columns.insert(static_cast<std::size_t>(
+                    std::count_if(before.begin(), before.end(), [](char byte) {
+                        return (byte & 0xC0) != 0x80;  // a character, not a UTF-8 continuation
                     })));
             }
             EXPECT_EQ(row, lines.size());

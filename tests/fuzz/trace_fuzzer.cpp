@@ -16,6 +16,7 @@
 #include "core/move_diagnosis.h"
 #include "core/move_words.h"
 #include "core/moves.h"
+#include "core/page_moves_json.h"
 #include "core/prediction.h"
 #include "core/read_values.h"
 #include "core/trace_sort.h"
@@ -289,6 +290,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!readValues(text.substr(std::min(firstEnd + 1, text.size())), movedValues) &&
         movedValues.size() <= mostValues) {
         checkMoves(text.substr(0, firstEnd), movedValues, sortForms.at(size % sortForms.size()));
+    }
+
+    // The input as the page's request for a learner's moves: judged into one JSON document,
+    // or refused in one short line.
+    const PageMovesAnswer answer = answerMovesRequest(text.substr(0, mostInputBytes));
+    if (answer.status == 0) {
+        JsonReader(answer.text).document();
+    } else {
+        require(answer.status == 2);
+        checkRefusal(answer.text);
     }
 
     // The input stays short, as each run does: a report of its steps is quadratic.

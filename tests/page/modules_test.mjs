@@ -536,6 +536,19 @@ test('the address is read back as the page writes it, and a broken one for what 
       'lang=pl&predict&compare&step=4',
     ],
     [{ predict: false, values: [2], step: 1, lang: 'es' }, 'lang=es&values=2&step=1'],
+    [
+      { predict: false, values: null, step: 0, yourself: { form: 'both', undo: false, moves: [] } },
+      'yourself=both&step=0',
+    ],
+    [
+      {
+        predict: false,
+        values: [3, 1],
+        step: 2,
+        yourself: { form: 'textbook', undo: true, moves: ['x0', 'e', 's'] },
+      },
+      'values=3,1&yourself=textbook&undo&moves=x0,e,s&step=2',
+    ],
   ];
   for (const [address, fragment] of cases) {
     assert.equal(formatAddress(address), fragment);
@@ -543,6 +556,7 @@ test('the address is read back as the page writes it, and a broken one for what 
     assert.deepEqual(read, {
       compare: false,
       lang: null,
+      yourself: null,
       ...address,
       values: address.values === null ? null : address.values.join(','),
       problem: null,
@@ -555,6 +569,7 @@ test('the address is read back as the page writes it, and a broken one for what 
     values,
     step,
     lang: null,
+    yourself: null,
     problem,
     repeated,
   });

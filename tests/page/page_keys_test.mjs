@@ -26,7 +26,11 @@ const keyActions = readKeys(
   /<script type="application\/json" id="key-actions">([^<]*)<\/script>/.exec(html)[1],
 );
 const keysLine = /<p class="keys">(.*?)<\/p>/s.exec(html)[1];
+const yourselfKeyActions = readKeys(
+  /<script type="application\/json" id="yourself-key-actions">([^<]*)<\/script>/.exec(html)[1],
+);
 const record = recordOfValues(program, work, [7, 2, 3, 8, 9, 1]);
+
 
 // Every key a keyboard may send: each printable character, and the keys of names.
 const candidates = [];
@@ -154,10 +158,18 @@ test("where the focus is decides which keys are the page's", () => {
 
 test('each button names as its shortcuts the keys that the table gives to what it does', () => {
   const buttons = [...html.matchAll(/<button [^>]*id="([^"]*)" aria-keyshortcuts="([^"]*)"/g)];
-  assert.equal(buttons.length, 13);
-  const actionOf = (id) => id.replace(/-mode$/, '').replace(/^answer-/, '');
+  assert.equal(buttons.length, 21);
+  // The moves of sorting it yourself are that mode's keys; its pair before and after, the
+  // cursor's.
+  const moving = (id) => id.startsWith('yourself-') && id !== 'yourself-mode';
+  const actionOf = (id) =>
+    moving(id)
+      ? ({ 'yourself-before': 'cursor-before', 'yourself-after': 'cursor-after' }[id] ??
+        id.replace(/^yourself-/, ''))
+      : id.replace(/-mode$/, '').replace(/^answer-/, '');
   for (const [, id, shortcuts] of buttons) {
-    const keys = Object.keys(keyActions).filter((key) => keyActions[key] === actionOf(id));
+    const table = moving(id) ? yourselfKeyActions : keyActions;
+    const keys = Object.keys(table).filter((key) => table[key] === actionOf(id));
     // A letter is named once, in capitals, as ARIA names it.
     const named = keys.filter(
       (key) => !(key.length === 1 && key !== key.toUpperCase() && keys.includes(key.toUpperCase())),

@@ -404,6 +404,26 @@ async function violations(page) {
   });
 }
 
+test("sorting it yourself: axe-core finds no violation at a phone's and a projector's size", async () => {
+  for (const size of [
+    [360, 740],
+    [1920, 1080],
+  ]) {
+    // Under way with a wrong move answered, and at its end with the diagnosis and the line.
+    for (const moves of ['x0,x1,k3', 'x0,x1,k2,k3,x4,e,k0,k1,k2,x3,e,k0,k1,x2,e,k0,x1,e,x0,e,s']) {
+      const { page } = await open(
+        inputs['the worked example'],
+        `#yourself=both&moves=${moves}`,
+        size,
+      );
+      await page.waitForSelector('body[data-ready]', { state: 'attached' });
+      assert.equal(await page.isVisible('#yourself'), true);
+      assert.deepEqual(await violations(page), [], `${size.join('x')}, ${moves}`);
+      await page.close();
+    }
+  }
+});
+
 test("axe-core finds no violation of WCAG 2.1 A or AA, at a phone's and a projector's size", async () => {
   for (const size of [
     [360, 740],

@@ -1,8 +1,10 @@
 // The page's own sort, the WebAssembly module built from bubble_trace's sources, run in
 // Node: for the same values its record is the one bubble_trace embeds in its page, byte for
 // byte, and holds the --json of the same values, and for bad
-// values its message is the program's (whose position names standard input). It imports
-// nothing and exports only what the page calls.
+// values its message is the program's (whose position names standard input). A learner's
+// moves it judges as bubble_trace --moves --json does, and says where the sort stands; a
+// bad request it refuses with the program's message. It imports nothing and exports only
+// what the page calls.
 // Usage: node tests/wasm/trace_module_check.mjs path/to/bubble_trace path/to/trace_module.wasm
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -31,7 +33,15 @@ test('it imports nothing and exports only what the page calls', () => {
     WebAssembly.Module.exports(compiled)
       .map((e) => e.name)
       .sort(),
-    ['_initialize', 'memory', 'traceInput', 'traceOutput', 'traceOutputLength', 'traceValues'],
+    [
+      '_initialize',
+      'judgeMoves',
+      'memory',
+      'traceInput',
+      'traceOutput',
+      'traceOutputLength',
+      'traceValues',
+    ],
   );
 });
 
@@ -105,4 +115,95 @@ test("its message for bad values is the program's", () => {
   assert.equal(status, 2);
   assert.equal(output, 'the page shows every pass of at most 200 values, and the input has 201');
   assert.equal(sortInModule('1 '.repeat(200)).status, 0);
+});
+
+// judged is the module's answer to a request for moves on values, against form, fixed or
+// as made.
+const judged = (form, fix, moves, values) =>
+  sort.judge(`${form} ${fix ? 'fix' : 'made'}\n${moves}\n${values.join(' ')}`);
+
+test('it judges moves as bubble_trace --moves --json does, and says where the sort stands', () => {
+  const worked = [7, 2, 3, 8, 9, 1];
+  const cases = [
+    ['both', true, 'x0 k1 k2 x3 x4 e', worked],
+    ['both', false, 'x0 k1 k2 x3 x4 e', worked],
+    ['textbook', true, 'x0 x1 k2 k3 x4 e k0 k1', worked],
+    ['earlyEnd', false, 'x0,x0 x0', worked],
+    ['shorterPasses', true, 'x0 k1', [3, -2147483648, 2147483647]],
+    ['both', true, 'k0 s', [1, 2]],
+  ];
+  for (const [form, fix, moves, values] of cases) {
+    const { status, output } = judged(form, fix, moves, values);
+    assert.equal(status, 0, output);
+    const page = JSON.parse(output);
+    const options = ['--moves', moves, '--form', form, '--json', ...(fix ? ['--fix'] : [])];
+    const program_ = JSON.parse(runTrace(program, [...options, '--', ...values.map(String)]));
+    for (const [field, value] of Object.entries(program_)) {
+      assert.deepEqual(page[field], value, `${form} ${moves}: ${field}`);
+    }
+    assert.equal(page.before.length, page.made, `${form} ${moves}`);
+  }
+  // The worked example with two wrong moves, fixed: the form's moves made for them.
+  const page = JSON.parse(judged('both', true, 'x0 k1 k2 x3 x4 e', worked).output);
+  assert.deepEqual(page.state, {
+    values: [2, 3, 7, 8, 1, 9],
+    pass: 2,
+    lastPair: null,
+    passExchanged: false,
+    lastExchanged: false,
+  });
+  assert.equal(page.next, 'k0');
+  assert.equal(
+    page.replay,
+    "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1",
+  );
+  assert.deepEqual(page.before[1], { pass: 1, pair: [7, 3] });
+  // As made, the wrong moves stand, and the diagnosis names the move that tells.
+  const made = JSON.parse(judged('both', false, 'x0 x1', [1, 2, 3]).output);
+  assert.equal(made.diagnosis, 'descending');
+  assert.deepEqual(made.telling, { index: 0, pass: 1, rule: 'x0', form: 'k0' });
+  assert.deepEqual(made.state.values, [2, 3, 1]);
+  // Before any move, and on no values at all.
+  for (const request of ['textbook made\n\n4 3', 'both fix', 'both fix\n']) {
+    const start = JSON.parse(sort.judge(request).output);
+    assert.equal(start.made, 0, request);
+    assert.equal(start.replay, null, request);
+  }
+});
+
+test("it refuses a bad request with the program's message, whatever the request holds", () => {
+  const refused = [
+    ['both', true, 'q', [1, 2]],
+    ['both', true, 'x1', [1, 2]],
+    ['both', false, 's x0', [1, 2]],
+    ['both', true, 'x0 k1 e x0 k1 e x0 e s', [3, 2, 1]],
+    ['both', true, `x0 ${'9'.repeat(30)}`, [1, 2]],
+  ];
+  for (const [form, fix, moves, values] of refused) {
+    const options = ['--moves', moves, '--form', form, ...(fix ? ['--fix'] : [])];
+    const ran = spawnSync(program, [...options, '--', ...values.map(String)], { encoding: 'utf8' });
+    assert.equal(ran.status, 2, moves);
+    const { status, output } = judged(form, fix, moves, values);
+    assert.equal(status, 2, moves);
+    assert.equal(output, ran.stderr.replace(/^bubble_trace: /, '').trimEnd(), moves);
+  }
+  const hostile = [
+    '',
+    '\n\n',
+    'both',
+    'Both fix\n\n1',
+    'both fixed\n\n1',
+    'both fix\n\n1 two',
+    `both fix\n\n${'1 '.repeat(201)}`,
+    'both fix\n\0x0\n1 2',
+    '\xff\xfe\n\xff\n\xff',
+  ];
+  for (const request of hostile) {
+    const { status, output } = sort.judge(Buffer.from(request, 'latin1'));
+    assert.equal(status, 2, JSON.stringify(request));
+    assert.match(output, /^[\x20-\x7e]+$/, JSON.stringify(request));
+  }
+  // The module is left as it was: it sorts and judges after them as before.
+  assert.equal(judged('both', true, 'x0', [2, 1]).status, 0);
+  assert.equal(sortInModule('2 1').status, 0);
 });

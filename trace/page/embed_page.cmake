@@ -1,7 +1,7 @@
 # Writes OUTPUT, a C++ unit that holds the page's markup, style and script and the sort's
 # code from array_routines.h as they stand at build time, with the SHA-256 digests that the
 # page's Content-Security-Policy names its style and script by, and the page's WebAssembly
-# module when MODULE names one. The script is the modules of SCRIPTS (a list separated by
+# module, gzipped, when MODULE names one. The script is the modules of SCRIPTS (a list separated by
 # '|'), joined in that order without their import and export words and their lines of
 # comment into one function body, so that the page stays one file with one digest for its
 # script.
@@ -135,7 +135,14 @@ bytes_of("${OUTPUT}.style.css" style)
 bytes_of("${OUTPUT}.script.js" script)
 bytes_of("${OUTPUT}.source.txt" sortSource)
 if(MODULE)
-  bytes_of("${MODULE}" module)
+  # The module gzipped, some two fifths of its bytes, for the page inflates it itself
+  # (loader.js); the header's time is written as 0, so that the same module makes the same
+  # page.
+  file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.module.gz" PATHS "${MODULE}" FORMAT raw
+    COMPRESSION GZip COMPRESSION_LEVEL 9)
+  bytes_of("${OUTPUT}.module.gz" module)
+  string(REGEX REPLACE "^(0x1f,0x8b,0x..,0x..,)0x..,0x..,0x..,0x..," "\\10x00,0x00,0x00,0x00,"
+    module "${module}")
 else()
   set(module "0x00")
 endif()

@@ -1,9 +1,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/json_trace.h"
+#include "core/page_moves_json.h"
 #include "core/read_values.h"
 #include "core/trace_record.h"
 #include "core/trace_sort.h"
@@ -11,7 +13,9 @@
 // The page's own sort: bubble_trace's reader of values, its prediction, its traced sort
 // and its JSON, built for the browser as a WebAssembly module. The page writes the values
 // as text into the input buffer, calls traceValues, and reads the output: the record as
-// bubble_trace embeds it in its page, or the reader's message.
+// bubble_trace embeds it in its page, or the reader's message. Sorting it yourself, it
+// writes the form, the fix, the moves and the values, calls judgeMoves, and reads the
+// moves judged and where the sort stands.
 
 namespace {
 
@@ -59,6 +63,17 @@ __attribute__((export_name("traceValues"))) int traceValues()
     }
     kept.output = pageTraceJson(traceSort(values, true));
     return 0;
+}
+
+// judgeMoves reads the input buffer as answerMovesRequest does ("both fix", a newline, the
+// moves, a newline, the values) and returns 0 with the document of pageMovesJson in the
+// output buffer, or 2 with what is wrong with the request.
+__attribute__((export_name("judgeMoves"))) int judgeMoves()
+{
+    Buffers& kept = buffers();
+    PageMovesAnswer answer = answerMovesRequest(kept.input);
+    kept.output = std::move(answer.text);
+    return answer.status;
 }
 
 __attribute__((export_name("traceOutput"))) const char* traceOutput()

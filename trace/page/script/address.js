@@ -3,7 +3,9 @@ import { linkProblemWords } from './words.js';
 
 // The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
 // either with predict& first when Predict is on, or compare& when the four forms are, and
-// lang=LL& first where a language was chosen. Links are cut short, mangled and typed by
+// lang=LL& first where a language was chosen; sorting it yourself, yourself=FORM&, undo&
+// where a wrong move waits to be taken back, and moves=x0,k1&, the moves so far, before
+// the step. Links are cut short, mangled and typed by
 // hand, so any address is read for what can be read of it.
 
 // decoded is text with its %XX escapes decoded, or null where they are not whole UTF-8.
@@ -27,6 +29,7 @@ export function parseAddress(hash) {
     values: null,
     step: 0,
     lang: null,
+    yourself: null, // sorting it yourself: { form, undo, moves }, or null
     problem: null,
     repeated: [],
   };
@@ -40,7 +43,7 @@ export function parseAddress(hash) {
     const [key, ...rest] = part.split('=');
     if (
       seen.has(key) &&
-      ['predict', 'compare', 'values', 'step', 'lang'].includes(key) &&
+      ['predict', 'compare', 'values', 'step', 'lang', 'yourself', 'moves'].includes(key) &&
       !address.repeated.includes(key)
     ) {
       address.repeated.push(key);
@@ -58,6 +61,8 @@ export function parseAddress(hash) {
       address.step = Number(value);
     } else if (key === 'lang' && pageLanguages.some(([code]) => code === value)) {
       address.lang = value;
+    } else if (readYourself(address, key, value, part)) {
+      // sorting it yourself: its form, undo and the moves so far
     } else {
       unread.push(key === 'values' || key === 'step' ? key : part);
     }
@@ -66,11 +71,46 @@ export function parseAddress(hash) {
   return address;
 }
 
+// readYourself reads a part of the address that sorting it yourself writes into address:
+// yourself=FORM (a name: the module knows the forms), undo, and moves=x0,k1,e (moves as the
+// module writes them; which are moves there is the module's to say). It returns false for
+// any other part, or one it cannot read.
+function readYourself(address, key, value, part) {
+  const yourself = address.yourself ?? { form: 'both', undo: false, moves: [] };
+  if (key === 'yourself' && /^[A-Za-z]{1,20}$/.test(value)) {
+    yourself.form = value;
+  } else if (part === 'undo') {
+    yourself.undo = true;
+  } else if (key === 'moves' && /^[a-z0-9,]{0,20000}$/.test(value)) {
+    yourself.moves = value.split(',').filter((move) => move !== '');
+  } else {
+    return false;
+  }
+  address.yourself = yourself;
+  return true;
+}
+
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
 // typed (null for the page's own), the step and the language chosen (null for none).
-export function formatAddress({ predict, compare = false, values, step, lang = null }) {
+export function formatAddress({
+  predict,
+  compare = false,
+  values,
+  step,
+  lang = null,
+  yourself = null,
+}) {
   return (
     `${lang === null ? '' : `lang=${lang}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
-    `${values === null ? '' : `values=${values.join(',')}&`}step=${step}`
+    `${values === null ? '' : `values=${values.join(',')}&`}${yourselfAddress(yourself)}step=${step}`
   );
+}
+
+// yourselfAddress is the parts of the address for sorting it yourself, or '' while watching.
+function yourselfAddress(yourself) {
+  if (yourself === null) {
+    return '';
+  }
+  const { form, undo, moves } = yourself;
+  return `yourself=${form}&${undo ? 'undo&' : ''}${moves.length > 0 ? `moves=${moves.join(',')}&` : ''}`;
 }

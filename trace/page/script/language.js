@@ -99,6 +99,7 @@ function markupWords() {
     ['#forms-table th:nth-child(5)', null, sayIn('page', 'this step')],
     ['.controls', 'aria-label', sayIn('page', 'Steps')],
     ['#keys-title', null, sayIn('page', 'Keys:')],
+    ['#yourself-keys-title', null, sayIn('page', 'Keys while sorting it yourself:')],
     [
       '#keys-button',
       null,
@@ -125,10 +126,11 @@ function keyNameWords(key) {
   return key in names ? names[key]() : key;
 }
 
-// sayKeysLine says the keys line (made from the table of keys, core/keys.h) in the page's
+// sayKeysLine says the keys lines (made from the table of keys, core/keys.h) in the page's
 // language: each phrase with the punctuation around it, and the keys' names.
 function sayKeysLine() {
-  for (const node of document.getElementById('keys-line').childNodes) {
+  const lines = ['keys-line', 'yourself-keys-line'].map((id) => document.getElementById(id));
+  for (const node of lines.flatMap((line) => [...line.childNodes])) {
     if (!keyPhrases.has(node)) {
       const phrase = /^(\s*)(.*?)(;?\s*)$/s.exec(node.textContent);
       keyPhrases.set(node, node.nodeType === Node.TEXT_NODE ? phrase : node.textContent);

@@ -2,28 +2,36 @@
 // bubble_trace reads its standard input. It needs nothing from the page, so Node loads it
 // as the page does.
 
-// moduleBytes is the module from the base64 text that the page holds it in.
-export function moduleBytes(text) {
-  return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+// moduleBytes is the module from the base64 text that the page holds it in, gzipped: the
+// bytes, once the browser's own inflater has inflated them.
+export async function moduleBytes(text) {
+  const gzipped = new Blob([Uint8Array.from(atob(text), (c) => c.charCodeAt(0))]);
+  const inflated = gzipped.stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(inflated).arrayBuffer());
 }
 
 // startModule instantiates the module's bytes and returns its sort: given the values as
 // text (or as bytes, as they would come on standard input), it gives { status, output },
 // 0 and the record as bubble_trace embeds it in its page, or 2 and the reader's message.
+// The sort's judge, given a request for the learner's moves ("both fix", a newline, the
+// moves, a newline, the values), gives 0 and the moves judged, or 2 and what is wrong.
 export async function startModule(bytes) {
   const { instance } = await WebAssembly.instantiate(bytes, {});
   const { exports } = instance;
   exports._initialize();
-  return (values) => {
-    const input = typeof values === 'string' ? new TextEncoder().encode(values) : values;
+  const call = (name) => (text) => {
+    const input = typeof text === 'string' ? new TextEncoder().encode(text) : text;
     const at = exports.traceInput(input.length);
     new Uint8Array(exports.memory.buffer, at, input.length).set(input);
-    const status = exports.traceValues();
+    const status = exports[name]();
     const output = new TextDecoder().decode(
       new Uint8Array(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength()),
     );
     return { status, output };
   };
+  const sort = call('traceValues');
+  sort.judge = call('judgeMoves');
+  return sort;
 }
 
 // sortedBy is the page's sort of values with the module's sort: { record }, the page's

@@ -2,7 +2,7 @@ import { parseAddress } from './address.js';
 import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { keyAction, readKeys } from './page_keys.js';
-import { answerTyped, playOn, press, slide, speeds } from './page_state.js';
+import { answerTyped, newOutcome, playOn, press, slide, speeds } from './page_state.js';
 import {
   addressOf,
   moduleStarted,
@@ -15,6 +15,8 @@ import {
 } from './page_values.js';
 import { makePageView } from './page_view.js';
 import { titleWords } from './words.js';
+import { moveCursor, setYourselfChoice, takeYourselfAddress } from './yourself_state.js';
+import { makeYourselfView } from './yourself_view.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort). This file starts it and wires the page's
@@ -30,6 +32,15 @@ startLanguageMenu((language) => {
 speakLanguage(parseAddress(location.hash).lang);
 
 const page = makePageView($);
+// outcomeOf is the outcome of change, a transition of sorting it yourself, made on state.
+const outcomeOf = (change) => {
+  const out = newOutcome();
+  change(out);
+  return out;
+};
+const yourselfView = makeYourselfView($, (left) =>
+  apply(outcomeOf((out) => moveCursor(state, out, left))),
+);
 const opening = openPage(JSON.parse($('trace').textContent), location.hash);
 const { state } = opening;
 
@@ -72,6 +83,7 @@ function apply(out) {
     return;
   }
   page.drawPage(state);
+  yourselfView.draw(state);
   if (out.draw) {
     page.drawStep(state);
   } else if (out.stopped) {
@@ -125,14 +137,47 @@ for (const id of buttons) {
 $('answer-exchanged').addEventListener('click', () => apply(press(state, 'exchanged')));
 $('answer-kept').addEventListener('click', () => apply(press(state, 'kept')));
 $('step').addEventListener('input', () => apply(slide(state, Number($('step').value))));
+// Sorting it yourself: its buttons by the actions of the table of keys, and its choices.
+const yourselfButtons = {
+  'yourself-mode': 'yourself',
+  'yourself-before': 'cursor-before',
+  'yourself-after': 'cursor-after',
+  'yourself-exchange': 'exchange',
+  'yourself-keep': 'keep',
+  'yourself-end-pass': 'end-pass',
+  'yourself-end-sort': 'end-sort',
+  'yourself-undo': 'undo',
+  'yourself-diagnose': 'diagnose',
+};
+for (const [id, action] of Object.entries(yourselfButtons)) {
+  // Before the module has started, the mode waits for it, as the field does.
+  $(id).addEventListener('click', () => whenStarted(() => apply(press(state, action))));
+}
+const choose = () =>
+  apply(
+    outcomeOf((out) =>
+      setYourselfChoice(state, out, $('yourself-form').value, $('yourself-undo-choice').checked),
+    ),
+  );
+$('yourself-form').addEventListener('change', choose);
+// Another input of the same size, on which the idea diagnosed and the form part soonest,
+// where the module's judgement gives one: the mode starts afresh on it.
+$('yourself-parting').addEventListener('click', () => {
+  const parting = state.yourself?.judged.parting;
+  if (Array.isArray(parting)) {
+    apply(sortValuesTyped(state, parting.join(' ')));
+  }
+});
+$('yourself-undo-choice').addEventListener('change', choose);
 const pageKeys = readKeys($('key-actions').textContent);
+const yourselfKeys = readKeys($('yourself-key-actions').textContent);
 document.addEventListener('keydown', (event) => {
   const { target } = event;
   const action = keyAction(
     event.key,
     { tag: target.tagName, type: target.type, id: target.id },
     event.altKey || event.ctrlKey || event.metaKey,
-    pageKeys,
+    state.yourself === null ? pageKeys : yourselfKeys,
   );
   const out = action === null ? null : press(state, action, performance.now());
   if (out !== null) {
@@ -177,8 +222,10 @@ function showField() {
 
 // The module starts the field: typed text goes to it alone, and back to the page as text.
 async function startField(text) {
-  const sort = await startModule(moduleBytes(text));
+  const sort = await startModule(await moduleBytes(text));
+  state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
+  apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));
   if (waiting !== null) {
     waiting();
   }
@@ -199,6 +246,7 @@ function speak(language) {
   sayTitle();
   page.drawPage(state);
   page.drawStep(state);
+  yourselfView.draw(state);
 }
 window.addEventListener('hashchange', () => {
   const { lang } = parseAddress(location.hash);
@@ -217,6 +265,8 @@ const moduleText = $('module').textContent.trim();
 if (moduleText === '') {
   withoutSort(state);
   $('no-field').hidden = false;
+  $('yourself-mode').hidden = true; // its place says why there is no such mode
+  $('no-yourself').hidden = false;
   document.body.dataset.ready = 'true';
 } else {
   showField();

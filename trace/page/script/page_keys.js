@@ -37,8 +37,13 @@ export function keyAction(key, target, modified, keys) {
     target.id === 'answer-number' &&
     answerFieldActions.includes(action) &&
     !countingKeys.includes(name);
-  const typing = target.tag === 'INPUT' && target.type !== 'range' && !stepsFromAnswer;
-  if (modified || typing || (name === 'Space' && target.tag === 'BUTTON')) {
+  // A checkbox takes Space alone, as a button does.
+  const typing =
+    target.tag === 'INPUT' && !['range', 'checkbox'].includes(target.type) && !stepsFromAnswer;
+  const pressing = target.tag === 'BUTTON' || target.type === 'checkbox';
+  // A menu's arrows choose in it.
+  const choosing = target.tag === 'SELECT' && name.startsWith('Arrow');
+  if (modified || typing || choosing || (name === 'Space' && pressing)) {
     return null;
   }
   return action;

@@ -21,6 +21,7 @@ import {
   previousPassEnd,
 } from './replay.js';
 import { withheld } from './withheld.js';
+import { startYourself, stopYourself, yourselfActions } from './yourself_state.js';
 import {
   answeredWords,
   passEndWords,
@@ -74,6 +75,8 @@ export function newPageState() {
     valuesError: '', // why the values typed were not sorted
     countNote: '', // what the presets made of a count they could not use as it is
     lanes: null, // the forms' lanes of the record, made when first needed
+    judge: null, // once the page's own sort has started, its judge of a learner's moves
+    yourself: null, // sorting it yourself (yourself_state.js), or null while watching
   };
 }
 
@@ -330,8 +333,16 @@ const actions = {
   'compare-mode': (state, out) => setComparing(state, out, !state.comparing),
   exchanged: (state, out) => answerWith(state, out, 'x'),
   kept: (state, out) => answerWith(state, out, 'k'),
-  // Y: sorting it yourself, which the page takes in hand once it can judge a move.
-  yourself: (state, out) => stopPlay(state, out),
+  // Y: sorting it yourself, once the page's own sort can judge a move, or back to watching.
+  yourself: (state, out) => {
+    stopPlay(state, out);
+    if (state.yourself === null) {
+      startYourself(state, out);
+    } else {
+      stopYourself(state, out);
+    }
+  },
+  ...yourselfActions,
 };
 
 // press does the action of that name (a button's id, or a key's action) at time now, in
@@ -339,6 +350,9 @@ const actions = {
 export function press(state, name, now = 0) {
   if ((name === 'exchanged' || name === 'kept') && !answersPair(state)) {
     return null;
+  }
+  if (Object.hasOwn(yourselfActions, name) && state.yourself === null) {
+    return null; // the moves of sorting it yourself, while watching
   }
   const out = newOutcome();
   actions[name](state, out, now);

@@ -14,6 +14,7 @@ import {
 } from './page_state.js';
 import { newPredictState, openQuestion } from './predict.js';
 import { makeReplay } from './replay.js';
+import { startYourself, takeYourselfAddress } from './yourself_state.js';
 import {
   countNoteWords,
   linkChangedWords,
@@ -41,6 +42,9 @@ function load(state, out, record, typed, k) {
   out.loaded = true;
   arrive(state, out, Math.max(0, Math.min(k, stepsEnd(state))));
   out.field = record.input.join(' ');
+  if (state.yourself !== null) {
+    startYourself(state, out, state.yourself.form, state.yourself.undo); // afresh on them
+  }
   // New values in Predict begin with their first question.
   if (state.predicting && state.step === 0) {
     predictNext(state, out);
@@ -58,7 +62,7 @@ function sortTyped(state, out, text, k) {
   }
   state.valuesError = '';
   load(state, out, result.record, true, k);
-  if (openQuestion(state.predict) === null) {
+  if (openQuestion(state.predict) === null && state.yourself === null) {
     out.said = valuesSortedWords(state.record, shownFrame(state)); // it says the passes
   }
   return true;
@@ -184,6 +188,7 @@ export function takeAddress(state, hash) {
     goTo(state, out, k);
   }
   noteLinkProblem(state, out, address);
+  takeYourselfAddress(state, out, address);
   // What could not be read leaves the address: it says what the page shows.
   out.address = problem !== null;
   return out;
@@ -198,5 +203,6 @@ export function addressOf(state, lang = null) {
     compare: state.comparing,
     values: state.typed ? state.record.input : null,
     step: state.step,
+    yourself: state.yourself,
   });
 }

@@ -1,0 +1,120 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/moves.h"
+#include "core/page_moves_json.h"
+#include "core/sort_forms.h"
+
+namespace {
+
+// The worked example with two wrong moves, fixed: every field of movesJson, then where the
+// sort stands (the form's moves made in place of k1 and x3), the form's next move there,
+// the teacher's line of the moves as given, and the values the form compares at each move.
+TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
+{
+    const std::vector<Move> moves = {
+        exchangeAt(0), keepAt(1), keepAt(2), exchangeAt(3), exchangeAt(4), endPass()};
+    EXPECT_EQ(pageMovesJson({7, 2, 3, 8, 9, 1}, SortForm::both, moves, true),
+              R"({"format": 2, "form": "both",
+ "moves": [
+  {"move": "x0", "right": true, "expected": "x0"},
+  {"move": "k1", "right": false, "expected": "x1"},
+  {"move": "k2", "right": true, "expected": "k2"},
+  {"move": "x3", "right": false, "expected": "k3"},
+  {"move": "x4", "right": true, "expected": "x4"},
+  {"move": "e", "right": true, "expected": "e"}
+ ],
+ "right": 4, "made": 6, "sorted": false, "diagnosis": null,
+ "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",
+ "replay": "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1",
+ "telling": null, "endsEarly": true,
+ "before": [{"pass": 1, "pair": [7, 2]}, {"pass": 1, "pair": [7, 3]}, {"pass": 1, "pair": [7, 8]}, {"pass": 1, "pair": [8, 9]}, {"pass": 1, "pair": [9, 1]}, {"pass": 1, "pair": null}]}
+)");
+}
+
+// The fields that follow the learner's moves, as made and fixed, before any move and once
+// the sort is over: the state is that of the moves made, the next move the form's there.
+TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
+{
+    struct Case {
+        std::string request;
+        std::vector<std::string> holds;
+    };
+    const std::vector<Case> cases = {
+        // As made, the wrong exchanges stand; the telling move is the first of them.
+        {"both made\nx0 x1\n1 2 3",
+         {R"("diagnosis": "descending")",
+          R"("state": {"values": [2, 3, 1], "pass": 1, "lastPair": 1, "passExchanged": true, )"
+          R"("lastExchanged": true}, "next": "e")",
+          R"("telling": {"index": 0, "pass": 1, "rule": "x0", "form": "k0"})",
+          R"("before": [{"pass": 1, "pair": [1, 2]}, {"pass": 1, "pair": [1, 3]}])"}},
+        // Fixed, the form's exchanges are made in their place.
+        {"both fix\nx0 x1\n1 2 3",
+         {R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1, "passExchanged": false)",
+          R"("before": [{"pass": 1, "pair": [1, 2]}, {"pass": 1, "pair": [2, 3]}])"}},
+        {"textbook fix\n\n4 3",
+         {R"("made": 0)",
+          R"("over": false)",
+          R"("next": "x0")",
+          R"("replay": null)",
+          R"("endsEarly": false)",
+          R"("before": []})"}},
+        {"shorterPasses fix\nk0 x1 e k0 s\n1 3 2",
+         {R"("over": true)",
+          R"("sorted": true)",
+          R"("next": null)",
+          R"("endsEarly": false)",
+          R"("replay": "bubble_trace --fix --form shorterPasses --moves 'k0 x1 e k0 s' 1 3 2")"}},
+        {"earlyEnd made\ns\n5", {R"("over": true)", R"("right": 1, "made": 1)", R"("next": null)"}},
+    };
+    for (const Case& c : cases) {
+        const PageMovesAnswer answer = answerMovesRequest(c.request);
+        EXPECT_EQ(answer.status, 0) << c.request;
+        for (const std::string& part : c.holds) {
+            EXPECT_NE(answer.text.find(part), std::string::npos)
+                << c.request << "\nholds " << part << "\nin " << answer.text;
+        }
+    }
+}
+
+// Whatever a request holds, a bad one is answered with one line that names what is wrong.
+TEST(PageMovesJson, RefusesABadRequestNamingWhatIsWrong)
+{
+    std::string tooMany = "both fix\n\n";
+    for (int i = 0; i < 201; ++i) {
+        tooMany += "1 ";
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "the form '' is none of textbook, earlyEnd, shorterPasses and both"},
+        {"bubble fix\n\n1 2",
+         "the form 'bubble' is none of textbook, earlyEnd, shorterPasses and both"},
+        {"Both fix\n\n1", "the form 'Both' is none of textbook, earlyEnd, shorterPasses and both"},
+        {"both\n\n1 2", "'' is neither fix nor made"},
+        {"both fix extra\n\n1 2", "'fix extra' is neither fix nor made"},
+        {"both fix\nx5\n1 2", "--moves, move 1, column 1: 'x5' names a pair outside the 2 values"},
+        {"both fix\nq\n1 2",
+         "--moves, move 1, column 1: 'q' is not a move: a move is xI, kI, e or s"},
+        {"both made\ns x0\n1 2", "--moves, move 2, column 3: 'x0' comes after the sort is over"},
+        // The fix's s ends the sort at the sixth move; the moves after it are not made.
+        {"both fix\nx0 k1 e x0 k1 e x0 e s\n3 2 1",
+         "--moves, move 7, column 17: 'x0' comes after the sort is over"},
+        {"both fix\n\n1 two",
+         "the values, line 1, column 3: 'two' is not a value (a value is an optional sign and "
+         "digits)"},
+        {"both fix\n\n\xff",
+         "the values, line 1, column 1: '\\xff' is not a value (a value is an "
+         "optional sign and digits)"},
+        {tooMany,
+         "the values, line 1, column 401: '1' is one value too many (at most 200 are sorted)"},
+    };
+    for (const auto& [request, message] : cases) {
+        const PageMovesAnswer answer = answerMovesRequest(request);
+        EXPECT_EQ(answer.status, 2) << request;
+        EXPECT_EQ(answer.text, message) << request;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Sorting it yourself in one browser engine, the same test for Chromium, Firefox and WebKit:
+// a whole sort of the worked example made by the keyboard alone, with a wrong move of each
+// kind answered in the program's sentence and the form's move made for it; undo; and the
+// diagnosis with its telling pair lit. The page's words and the module's judgement are held
+// to their tables under node:test (yourself_state_test.mjs); this checks the wiring.
+// Usage: node tests/page/page_yourself_test.mjs chromium|firefox|webkit path/to/bubble_trace
+// Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
+import { runTrace } from '../support/trace_tools.mjs';
+
+const [name, program] = process.argv.slice(2);
+const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
+if (!engineNames.includes(name) || !program) {
+  console.error(
+    `usage: node tests/page/page_yourself_test.mjs ${engineNames.join('|')} path/to/bubble_trace`,
+  );
+  process.exit(2);
+}
+const engine = await startEngine(name);
+if (engine.missing) {
+  console.log(`${name} is missing: it needs ${engine.missing}`);
+  process.exit(process.env.CI ? 1 : 77);
+}
+const work = mkdtempSync(join(tmpdir(), `bubble-trace-yourself-${name}-`));
+after(async () => {
+  await engine.close();
+  rmSync(work, { recursive: true, force: true });
+});
+const file = join(work, 'page.html');
+runTrace(program, ['--html', file, '--', '7', '2', '3', '8', '9', '1']);
+
+async function open(fragment = '') {
+  // A phone's width; WebKit's window is kept at least 447 pixels wide.
+  const tab = await engine.openTab(pathToFileURL(file).href + fragment, [
+    name === 'webkit' ? 447 : 360,
+    740,
+  ]);
+  await tab.until(() => document.body.dataset.ready === 'true');
+  return tab;
+}
+
+// What the mode shows now.
+const shown = (tab) =>
+  tab.run(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    const shows = (element) => element.getClientRects().length > 0;
+    return {
+      on: shows(document.getElementById('yourself')),
+      watching: ['step-view', 'step'].filter((id) => shows(document.getElementById(id))),
+      values: [...document.querySelectorAll('.yourself-bar b')].map((b) => Number(b.textContent)),
+      cursor: [...document.querySelectorAll('.yourself-bar')].flatMap((bar, i) =>
+        bar.classList.contains('cursor') ? [i] : [],
+      ),
+      lit: [...document.querySelectorAll('.yourself-bar')].flatMap((bar, i) =>
+        bar.classList.contains('telling') ? [i] : [],
+      ),
+      answer: text('yourself-answer'),
+      announced: text('announce'),
+      score: text('yourself-score'),
+      diagnosis: text('yourself-diagnosis'),
+      replay: document.getElementById('yourself-replay').value,
+      replayShown: shows(document.getElementById('yourself-replay')),
+      address: location.hash,
+    };
+  });
+
+const pressAll = async (tab, keys) => {
+  for (const key of keys) {
+    await tab.press(key);
+  }
+};
+
+test(
+  `${name}: a whole sort by the keyboard alone, two wrong moves answered and fixed`,
+  limit,
+  async () => {
+    const tab = await open();
+    await tab.press('y');
+    let now = await shown(tab);
+    assert.equal(now.on, true);
+    assert.deepEqual(now.watching, [], "the sort's own run is hidden");
+    assert.deepEqual(now.values, [7, 2, 3, 8, 9, 1]);
+    assert.deepEqual(now.cursor, [0, 1]);
+    // A click or a tap on a bar puts the cursor on the pair it starts; on the last, the last.
+    const clickBar = (i) =>
+      tab.run((bar) => {
+        const bars = document.getElementById('yourself-bars');
+        const box = bars.children[bar].getBoundingClientRect();
+        const at = { clientX: box.left + box.width / 2, clientY: box.bottom - 2, bubbles: true };
+        bars.dispatchEvent(new MouseEvent('click', at));
+      }, i);
+    await clickBar(3);
+    assert.deepEqual((await shown(tab)).cursor, [3, 4]);
+    await clickBar(5);
+    assert.deepEqual((await shown(tab)).cursor, [4, 5]);
+    await tab.press('ArrowLeft');
+    assert.deepEqual((await shown(tab)).cursor, [3, 4]);
+    for (let i = 0; i < 4; ++i) {
+      await tab.press('ArrowLeft');
+    }
+    // K where the form exchanges: answered, and the form's exchange made for it.
+    await tab.press('k');
+    now = await shown(tab);
+    assert.equal(
+      now.answer,
+      'pass 1: k0 — the form exchanges [0] and [1] here: 7 > 2, a pair whose left value is greater is exchanged',
+    );
+    assert.equal(
+      now.announced,
+      `${now.answer} The form's move is made in its place. The cursor is on [1] 7 and [2] 3.`,
+    );
+    assert.deepEqual(now.values, [2, 7, 3, 8, 9, 1]);
+    assert.deepEqual(now.cursor, [1, 2]);
+    await tab.press('x');
+    assert.equal((await shown(tab)).answer, 'pass 1: x1 — right');
+    // E before the pass's end: the form keeps [2] and [3].
+    await tab.press('e');
+    now = await shown(tab);
+    assert.equal(
+      now.answer,
+      'pass 1: e — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+    );
+    assert.deepEqual(now.cursor, [3, 4]);
+    await pressAll(tab, ['k', 'x', 'e', 'k', 'k', 'k', 'x', 'e', 'k', 'k', 'x', 'e']);
+    await pressAll(tab, ['k', 'x', 'e', 'x', 'e']);
+    assert.equal((await shown(tab)).diagnosis, '', 'no diagnosis before the end');
+    await tab.press('s');
+    now = await shown(tab);
+    assert.deepEqual(now.values, [1, 2, 3, 7, 8, 9]);
+    assert.equal(now.score, 'right 19 of 21');
+    assert.notEqual(now.diagnosis, '');
+    assert.equal(now.replayShown, true);
+    assert.equal(
+      now.replay,
+      "bubble_trace --fix --form both --moves 'k0 x1 e k3 x4 e k0 k1 k2 x3 e k0 k1 x2 e k0 x1 e x0 e s' 7 2 3 8 9 1",
+    );
+    assert.match(now.address, /yourself=both&moves=k0,x1,e,k3,/);
+    await tab.press('x');
+    assert.equal((await shown(tab)).announced, 'The sort is over: no move is left to make.');
+    await tab.press('y');
+    now = await shown(tab);
+    assert.equal(now.on, false);
+    assert.deepEqual(now.watching, ['step-view', 'step']);
+    await tab.close();
+  },
+);
+
+test(`${name}: with undo chosen a wrong move stands until U takes it back`, limit, async () => {
+  const tab = await open('#yourself=both&undo');
+  await pressAll(tab, ['x', 'x', 'x']);
+  let now = await shown(tab);
+  assert.equal(
+    now.answer,
+    'pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+  );
+  assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'the wrong exchange stands');
+  await tab.press('u');
+  now = await shown(tab);
+  assert.equal(now.announced, 'The wrong move is taken back. The cursor is on [2] 7 and [3] 8.');
+  assert.deepEqual(now.values, [2, 3, 7, 8, 9, 1]);
+  assert.equal(now.score, 'right 2 of 2');
+  await tab.close();
+});
+
+test(`${name}: the diagnosis names the wrong idea and lights its telling pair`, limit, async () => {
+  const tab = await open('#yourself=both&undo&moves=k0,x1,x2');
+  await tab.run(() => document.getElementById('yourself-diagnose').click());
+  const now = await shown(tab);
+  assert.equal(
+    now.diagnosis,
+    'your moves match exchanging the wrong way round, a pair whose left value is smaller: in pass 1 you kept [0] and [1] where the form exchanges [0] and [1]',
+  );
+  assert.deepEqual(now.lit, [0, 1]);
+  await tab.close();
+});

@@ -1,0 +1,141 @@
+import { sayIn } from './catalog.js';
+import { cursorWords, diagnosisWords, scoreOfMoves, answerWords } from './yourself_words.js';
+
+// The view of sorting it yourself: it draws the state it is given (yourself_state.js) and
+// keeps none of its own. While the mode is on (the body's class yourself-on), the style
+// hides the parts of the page that show the sort's own run (its step, its chart, the
+// passes, the forms, the controls that step it), so that nothing on the page gives the
+// learner's next move away.
+
+// The words of the mode's markup, by id, with the attribute each fills (null: its text).
+function yourselfMarkupWords() {
+  return [
+    ['yourself-mode-word', null, sayIn('page', 'Yourself')],
+    ['yourself-mode', 'title', sayIn('page', 'Sort it yourself: make every move (Y)')],
+    ['yourself-title', null, sayIn('page', 'Sort it yourself')],
+    ['yourself-form-label', null, sayIn('page', 'Form')],
+    ['yourself-undo-label', null, sayIn('page', 'Let a wrong move stand, for U to take back')],
+    ['yourself-before', null, sayIn('page', '← Pair before')],
+    ['yourself-after', null, sayIn('page', 'Pair after →')],
+    ['yourself-exchange', null, sayIn('page', 'Exchange (X)')],
+    ['yourself-keep', null, sayIn('page', 'Keep (K)')],
+    ['yourself-end-pass', null, sayIn('page', 'End the pass (E)')],
+    ['yourself-end-sort', null, sayIn('page', 'End the sort (S)')],
+    ['yourself-undo', null, sayIn('page', 'Undo (U)')],
+    ['yourself-diagnose', null, sayIn('page', 'What do my moves show?')],
+    ['yourself-replay-label', null, sayIn('page', 'The line that replays this sort:')],
+    ['yourself-parting', null, sayIn('page', 'Another input of this size')],
+    [
+      'no-yourself',
+      null,
+      sayIn(
+        'page',
+        'Sorting it yourself needs a bubble_trace built with the in-browser sort (clang for WebAssembly).',
+      ),
+    ],
+  ];
+}
+
+// makeYourselfView draws the mode into the page's elements ($ finds one by its id); pick
+// is called with the pair's left position where a bar, or the gap between two, is clicked
+// or tapped.
+export function makeYourselfView($, pick) {
+  const bars = $('yourself-bars');
+  bars.addEventListener('click', (event) => {
+    const { left, width } = bars.getBoundingClientRect();
+    const count = bars.children.length;
+    if (count > 1 && width > 0) {
+      pick(Math.floor(((event.clientX - left) / width) * count));
+    }
+  });
+
+  function setText(id, text) {
+    if ($(id).textContent !== text) {
+      $(id).textContent = text;
+    }
+  }
+
+  // drawBars draws values as bars, the cursor's pair (none once the sort is over) and the
+  // telling move's lit.
+  function drawBars(values, cursor, lit) {
+    while (bars.children.length > values.length) {
+      bars.lastChild.remove();
+    }
+    while (bars.children.length < values.length) {
+      const bar = document.createElement('div');
+      bar.className = 'yourself-bar';
+      bar.append(document.createElement('span'), document.createElement('b'));
+      bars.append(bar);
+    }
+    const low = Math.min(0, ...values);
+    const span = Math.max(1, Math.max(0, ...values) - low);
+    values.forEach((value, i) => {
+      const bar = bars.children[i];
+      bar.firstChild.style.height = `${8 + (92 * (value - low)) / span}%`;
+      bar.lastChild.textContent = String(value);
+      bar.classList.toggle(
+        'cursor',
+        cursor !== null && values.length > 1 && (i === cursor || i === cursor + 1),
+      );
+      bar.classList.toggle('telling', lit !== null && (i === lit || i === lit + 1));
+    });
+  }
+
+  // litPair is the pair that the diagnosis's telling move compares, or null.
+  function litPair(y) {
+    const telling = y.told ? y.judged.telling : null;
+    if (telling === null) {
+      return null;
+    }
+    const compared = [telling.rule, telling.form].find((move) => /^[xk]/.test(move));
+    return compared === undefined ? null : Number(compared.slice(1));
+  }
+
+  // draw draws state: the mode where it is on, and the page's other parts as it asks.
+  function draw(state) {
+    for (const [id, attribute, words] of yourselfMarkupWords()) {
+      if (attribute === null) {
+        setText(id, words);
+      } else {
+        $(id).setAttribute(attribute, words);
+      }
+    }
+    const y = state.yourself;
+    const on = y !== null;
+    $('yourself').hidden = !on;
+    $('yourself-keys').hidden = !on;
+    $('yourself-mode').setAttribute('aria-pressed', String(on));
+    document.body.classList.toggle('yourself-on', on);
+    if (!on) {
+      return;
+    }
+    const { judged } = y;
+    const values = judged.state.values;
+    $('yourself-form').value = y.form;
+    $('yourself-undo-choice').checked = y.undo;
+    drawBars(values, judged.over ? null : y.cursor, litPair(y));
+    setText('yourself-cursor', judged.over ? '' : cursorWords(values, y.cursor));
+    setText(
+      'yourself-answer',
+      y.answered === null ? '' : answerWords(judged, y.answered, values.length),
+    );
+    setText('yourself-score', scoreOfMoves(judged));
+    setText('yourself-diagnosis', y.told ? diagnosisWords(judged) : '');
+    $('yourself-undo').hidden = !y.undo;
+    for (const id of [
+      'yourself-exchange',
+      'yourself-keep',
+      'yourself-end-pass',
+      'yourself-end-sort',
+    ]) {
+      $(id).disabled = judged.over;
+    }
+    $('yourself-replay-line').hidden = !y.told || judged.replay === null;
+    $('yourself-replay').value = judged.replay ?? '';
+    // Another input on which the rule diagnosed and the form part soonest, where the
+    // module's judgement names one.
+    $('yourself-parting').hidden = !y.told || !Array.isArray(judged.parting);
+  }
+
+  return { draw };
+}

@@ -1,0 +1,200 @@
+import { say, sayCount, sayIn } from './catalog.js';
+
+// The words of sorting it yourself: each move answered, the count of the right ones and the
+// diagnosis, in the sentences of the program's own --moves (the catalog's, the same as the
+// C++ says them), with the parameters that the module's judgement of the moves gives; and
+// the page's own words around them. Nothing here judges a move: the module does.
+
+// moveParts is a move as the module writes it, "x3", as its letter and its pair.
+const moveParts = (move) => ({ kind: move[0], pair: Number(move.slice(1)) });
+
+// formDoesWords is what the form does where the move was made, and why: expected is the
+// form's move there, pair the values of the pair it compares ([a, b], or null), count the
+// values, pass the pass, endsEarly whether the form ends after a pass without an exchange.
+export function formDoesWords(expected, pair, count, pass, endsEarly) {
+  const { kind, pair: left } = moveParts(expected);
+  if (kind === 'x') {
+    return say(
+      'the form exchanges [%1$s] and [%2$s] here: %3$s > %4$s, a pair whose left value is greater is exchanged',
+      left,
+      left + 1,
+      pair[0],
+      pair[1],
+    );
+  }
+  if (kind === 'k' && pair[0] === pair[1]) {
+    return say(
+      'the form keeps [%1$s] and [%2$s] here: %3$s = %4$s, equal neighbours are kept, so that the sort stays stable',
+      left,
+      left + 1,
+      pair[0],
+      pair[1],
+    );
+  }
+  if (kind === 'k') {
+    return say(
+      'the form keeps [%1$s] and [%2$s] here: %3$s < %4$s, a pair already in order is kept',
+      left,
+      left + 1,
+      pair[0],
+      pair[1],
+    );
+  }
+  if (kind === 'e') {
+    return endsEarly
+      ? say(
+          'the form ends the pass here: it has compared the pairs up to its bound, and the pass exchanged, so another pass is needed',
+        )
+      : sayCount(
+          'the form ends the pass here: it has compared the pairs up to its bound, and without the early end it makes %1$s pass',
+          'the form ends the pass here: it has compared the pairs up to its bound, and without the early end it makes %1$s passes',
+          count - 1,
+        );
+  }
+  if (count < 2) {
+    return say('the form ends the sort here: there is no pair to compare');
+  }
+  return endsEarly
+    ? say(
+        'the form ends the sort here: pass %1$s exchanged nothing, so the values are in order',
+        pass,
+      )
+    : sayCount(
+        'the form ends the sort here: it has made its %1$s pass',
+        'the form ends the sort here: it has made its %1$s passes',
+        count - 1,
+      );
+}
+
+// answerWords is the answer to the move at index of judged, the module's judgement of the
+// moves on count values: right, or what the form does there and why.
+export function answerWords(judged, index, count) {
+  const { move, right, expected } = judged.moves[index];
+  const { pass, pair } = judged.before[index];
+  return right
+    ? say('pass %1$s: %2$s — right', pass, move)
+    : say(
+        'pass %1$s: %2$s — %3$s',
+        pass,
+        move,
+        formDoesWords(expected, pair, count, pass, judged.endsEarly),
+      );
+}
+
+// scoreOfMoves is "right R of M".
+export const scoreOfMoves = (judged) => say('right %1$s of %2$s', judged.right, judged.made);
+
+function youMadeWords(move) {
+  const { kind, pair } = moveParts(move);
+  if (kind === 'x') {
+    return say('you exchanged [%1$s] and [%2$s]', pair, pair + 1);
+  }
+  if (kind === 'k') {
+    return say('you kept [%1$s] and [%2$s]', pair, pair + 1);
+  }
+  return kind === 'e' ? say('you ended the pass') : say('you ended the sort');
+}
+
+function formMakesWords(move) {
+  const { kind, pair } = moveParts(move);
+  if (kind === 'x') {
+    return say('the form exchanges [%1$s] and [%2$s]', pair, pair + 1);
+  }
+  if (kind === 'k') {
+    return say('the form keeps [%1$s] and [%2$s]', pair, pair + 1);
+  }
+  return kind === 'e' ? say('the form ends the pass') : say('the form ends the sort');
+}
+
+// The sentence of each wrong idea by the rule's name, the telling move put in it.
+const ideas = {
+  textbook: (telling) =>
+    say(
+      'your moves match the textbook form, which compares every pair in every pass and makes one pass fewer than the values, whatever they find: %1$s',
+      telling,
+    ),
+  earlyEnd: (telling) =>
+    say(
+      'your moves match comparing again the pairs that the passes before have already settled: %1$s',
+      telling,
+    ),
+  shorterPasses: (telling) =>
+    say('your moves match going on after a pass that exchanged nothing: %1$s', telling),
+  both: (telling) =>
+    say('your moves match the sort with both shorter passes and the early end: %1$s', telling),
+  restartsAfterExchange: (telling) =>
+    say('your moves match starting each pass over after an exchange: %1$s', telling),
+  exchangesEqual: (telling) =>
+    say(
+      'your moves match exchanging equal neighbours too, which makes the sort unstable: %1$s',
+      telling,
+    ),
+  descending: (telling) =>
+    say(
+      'your moves match exchanging the wrong way round, a pair whose left value is smaller: %1$s',
+      telling,
+    ),
+  onePass: (telling) =>
+    say('your moves match stopping after one pass, whatever it exchanged: %1$s', telling),
+  skipsAfterExchange: (telling) =>
+    say(
+      'your moves match skipping a pair after each exchange, as if the larger value needed no second look: %1$s',
+      telling,
+    ),
+};
+
+// diagnosisWords is what the moves judged show: the wrong idea the module names, with the
+// move that tells it from the form, or that none explains them better than the form.
+export function diagnosisWords(judged) {
+  if (judged.diagnosis === null || judged.telling === null) {
+    return judged.right < judged.made
+      ? say('no wrong idea explains your moves better than the form %1$s does', judged.form)
+      : say('your moves match the form %1$s', judged.form);
+  }
+  const { pass, rule, form } = judged.telling;
+  const clause = say(
+    'in pass %1$s %2$s where %3$s',
+    pass,
+    youMadeWords(rule),
+    formMakesWords(form),
+  );
+  const idea = ideas[judged.diagnosis];
+  return idea === undefined ? clause : idea(clause);
+}
+
+// cursorWords says where the cursor stands: on [i] and [i + 1] of values, or on no pair.
+export function cursorWords(values, cursor) {
+  return values.length < 2
+    ? sayIn('page', 'There is no pair to compare.')
+    : sayIn(
+        'page',
+        'The cursor is on [%1$s] %2$s and [%3$s] %4$s.',
+        cursor,
+        values[cursor],
+        cursor + 1,
+        values[cursor + 1],
+      );
+}
+
+// fixedWords is said after a wrong move that the page made the form's move for.
+export const fixedWords = () => sayIn('page', "The form's move is made in its place.");
+
+// yourselfOnWords is said as the mode starts.
+export const yourselfOnWords = (values, cursor) =>
+  `${sayIn('page', 'Sorting it yourself: X exchanges the pair under the cursor, K keeps it, E ends the pass, S ends the sort.')} ${cursorWords(values, cursor)}`;
+
+// yourselfOffWords is said as it ends.
+export const yourselfOffWords = () => sayIn('page', 'Back to watching the sort.');
+
+// overWords is said of a move asked for once the sort is over.
+export const overWords = () => sayIn('page', 'The sort is over: no move is left to make.');
+
+// takenBackWords is said as U takes a wrong move back.
+export const takenBackWords = () => sayIn('page', 'The wrong move is taken back.');
+
+// movesRefusedWords is said where the moves of a link cannot all be made on its values.
+export const movesRefusedWords = () =>
+  sayIn(
+    'page',
+    'The moves in the link cannot all be made on these values, so the sort starts afresh.',
+  );
