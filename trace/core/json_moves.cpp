@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/json_trace.h"
 
@@ -17,6 +18,36 @@ std::string judgedJson(const JudgedMove& judged)
     return R"(  {"move": )" + quoted(formatMove(judged.move)) + R"(, "right": )" +
            (judged.right ? "true" : "false") + R"(, "expected": )" +
            quoted(formatMove(judged.expected)) + "}";
+}
+
+// numberOrNull is number in JSON, or null where there is none.
+template <typename Number>
+std::string numberOrNull(const std::optional<Number>& number)
+{
+    return number ? std::to_string(*number) : "null";
+}
+
+// tellingJson is the telling move of a diagnosis, or null where it names nothing: what the
+// sentence of its clause says, each as the core has it.
+std::string tellingJson(const std::optional<TellingMove>& telling)
+{
+    if (!telling) {
+        return "null";
+    }
+    std::string values = "null";
+    if (telling->pair) {
+        const auto left = static_cast<std::size_t>(*telling->pair);
+        values = "[" + std::to_string(telling->before.values[left]) + ", " +
+                 std::to_string(telling->before.values[left + 1]) + "]";
+    }
+    return R"({"index": )" + std::to_string(telling->index) + R"(, "pass": )" +
+           std::to_string(telling->before.pass) + R"(, "move": )" +
+           quoted(formatMove(telling->rule)) + R"(, "rule": )" + quoted(formatMove(telling->rule)) +
+           R"(, "form": )" + quoted(formatMove(telling->form)) + ",\n  " + R"("clause": )" +
+           quoted(clauseName(telling->clause)) + R"(, "pair": )" + numberOrNull(telling->pair) +
+           R"(, "values": )" + values + R"(, "exchanged": )" + numberOrNull(telling->exchanged) +
+           R"(, "settledBy": )" + numberOrNull(telling->settledBy) + R"(, "formPasses": )" +
+           numberOrNull(telling->formPasses) + "}";
 }
 
 }  // namespace
@@ -35,5 +66,6 @@ std::string movesJson(const JudgedMoves& judged)
     return json + (judged.moves.empty() ? "" : "\n ") + "],\n" + R"( "right": )" +
            std::to_string(judged.right) + R"(, "made": )" +
            std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "sorted": )" +
-           (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + "}\n";
+           (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + ",\n" +
+           R"( "telling": )" + tellingJson(judged.diagnosis.telling) + "}\n";
 }
