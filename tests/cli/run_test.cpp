@@ -328,7 +328,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "\"e\",\n"
          "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
          "null,"
-         " \"settledBy\": null, \"formPasses\": null}}\n"},
+         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"parting\": [1, 1, 1, 1, 2, 1]}\n"},
         {{"--fix", "--json", "--moves", "x0,k0,k2,k3,x4,s", "7", "2", "3", "8", "9", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
@@ -342,7 +343,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "\"e\",\n"
          "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
          "null,"
-         " \"settledBy\": null, \"formPasses\": null}}\n"},
+         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"parting\": [1, 1, 1, 1, 2, 1]}\n"},
         // The learner's line of the page made without the fix: from k2 on, each move is
         // judged where the k0 left the sort.
         {{"--moves", "x0,k0,k2,k3,x4,s", "--json", "7", "2", "3", "8", "9", "1"},
@@ -358,7 +360,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          " \"telling\": {\"index\": 1, \"pass\": 1, \"move\": \"k0\", \"rule\": \"k0\", \"form\": "
          "\"x1\",\n"
          "  \"clause\": \"restarted\", \"pair\": 0, \"values\": [2, 7], \"exchanged\": 0,"
-         " \"settledBy\": null, \"formPasses\": null}}\n"},
+         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"parting\": [2, 1, 1, 1, 1, 1]}\n"},
         {{"--moves",
           "k0 k1 k2 k3 k0 x1 k2 e k0 e s",
           "--form",
@@ -383,16 +386,19 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\"},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\"}\n ],\n"
          " \"right\": 6, \"made\": 11, \"sorted\": false, \"diagnosis\": null,\n"
-         " \"telling\": null}\n"},
+         " \"telling\": null,\n"
+         " \"parting\": null}\n"},
         {{"--moves", "s", "--json"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\"}\n ],\n"
          " \"right\": 1, \"made\": 1, \"sorted\": true, \"diagnosis\": null,\n"
-         " \"telling\": null}\n"},
+         " \"telling\": null,\n"
+         " \"parting\": null}\n"},
         {{"--moves", ",", "--json", "2", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [],\n"
          " \"right\": 0, \"made\": 0, \"sorted\": false, \"diagnosis\": null,\n"
-         " \"telling\": null}\n"},
+         " \"telling\": null,\n"
+         " \"parting\": null}\n"},
         {{"--moves", "x0,e,s", "2", "1"},
          "pass 1: x0 — right\npass 1: e — right\npass 2: s — right\nright 3 of 3\n"
          "your moves match the form both\n"},

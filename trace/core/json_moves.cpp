@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/json_trace.h"
+#include "core/parting_values.h"
 
 namespace {
 
@@ -50,6 +52,24 @@ std::string tellingJson(const std::optional<TellingMove>& telling)
            numberOrNull(telling->formPasses) + "}";
 }
 
+// partingJson is the input on which the rule diagnosed and the form part soonest, or null.
+std::string partingJson(const JudgedMoves& judged)
+{
+    const auto count = static_cast<std::int32_t>(judged.end.values.size());
+    const std::optional<std::vector<std::int32_t>> parting =
+        judged.diagnosis.rule ? partingValues(count, *judged.diagnosis.rule, judged.form)
+                              : std::nullopt;
+    if (!parting) {
+        return "null";
+    }
+    std::string json = "[";
+    // json holds the values before this one, each followed by ", ".
+    for (const std::int32_t value : *parting) {
+        json += std::to_string(value) + ", ";
+    }
+    return json.substr(0, json.size() - 2) + "]";
+}
+
 }  // namespace
 
 std::string movesJson(const JudgedMoves& judged)
@@ -67,5 +87,6 @@ std::string movesJson(const JudgedMoves& judged)
            std::to_string(judged.right) + R"(, "made": )" +
            std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "sorted": )" +
            (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + ",\n" +
-           R"( "telling": )" + tellingJson(judged.diagnosis.telling) + "}\n";
+           R"( "telling": )" + tellingJson(judged.diagnosis.telling) + ",\n" + R"( "parting": )" +
+           partingJson(judged) + "}\n";
 }
