@@ -107,6 +107,42 @@ TEST(MoveWords, EachWrongIdeaIsNamedInItsOwnWordsWithTheMoveThatTellsIt)
     }
 }
 
+// What the diagnosis's sentence says of the telling move, as --moves --json writes it, for
+// a page to say the same: the clause and what it needs, each number where the clause has
+// one and null elsewhere.
+TEST(MoveWords, TheTellingMoveAsJsonHoldsWhatItsSentenceSays)
+{
+    struct Case {
+        SortForm form;
+        std::vector<std::int32_t> values;
+        std::string moves;
+        std::string telling;
+    };
+    const std::vector<Case> cases = {
+        {SortForm::both,
+         {7, 2, 3, 8, 9, 1},
+         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4",
+         R"({"index": 10, "pass": 2, "move": "k4", "rule": "k4", "form": "e",)"
+         "\n"
+         R"(  "clause": "comparedSettled", "pair": 4, "values": [8, 9], "exchanged": null,)"
+         R"( "settledBy": 1, "formPasses": null})"},
+        {SortForm::textbook,
+         {1, 2, 3, 4},
+         "k0 k1 k2 s",
+         R"({"index": 3, "pass": 1, "move": "s", "rule": "s", "form": "e",)"
+         "\n"
+         R"(  "clause": "endedAfterClean", "pair": null, "values": null, "exchanged": null,)"
+         R"( "settledBy": null, "formPasses": 3})"},
+    };
+    for (const Case& c : cases) {
+        const ReadMoves read = readMoves(c.moves, static_cast<std::int32_t>(c.values.size()));
+        ASSERT_FALSE(read.bad) << c.moves;
+        const std::string json = movesJson(judgeMoves(c.values, c.form, read.moves, false));
+        const std::size_t start = json.find(R"("telling": )") + 11;
+        EXPECT_EQ(json.substr(start, json.find(",\n \"parting\"") - start), c.telling) << json;
+    }
+}
+
 // The line of the last move of the report, the one before the count.
 std::string lastMoveLine(const std::string& report)
 {
