@@ -242,6 +242,9 @@ TEST(MoveDiagnosis, TheRuleNamedAndTheMoveThatTellsItFromTheForm)
         {SortForm::both, {2, 2, 1}, "x0 x1 e x0 e s", Rule::exchangesEqual, 0, "x0", "k0"},
         {SortForm::both, {3, 2, 1}, "k0 k1 s", Rule::descending, 0, "k0", "x0"},
         {SortForm::both, {3, 2, 1}, "x0 e k0 s", Rule::skipsAfterExchange, 1, "e", "x1"},
+        // The first move where the rule and the form part is the form's, so the telling
+        // move is the first of the learner's that the rule gives and the form does not.
+        {SortForm::both, {1, 2, 3}, "k0 x1 e x0 e s", Rule::descending, 1, "x1", "k1"},
         // As many moves of the form's as of any other rule: nothing named.
         {SortForm::both, {3, 2, 1}, "x0 x1 e x0 e s", std::nullopt, 0, "", ""},
         {SortForm::both, {3, 2, 1}, "", std::nullopt, 0, "", ""},
