@@ -26,7 +26,10 @@ std::string judgedJson(const JudgedMove& judged)
 template <typename Number>
 std::string numberOrNull(const std::optional<Number>& number)
 {
-    return number ? std::to_string(*number) : "null";
+    if (!number) {
+        return "null";
+    }
+    return std::to_string(*number);
 }
 
 // tellingJson is the telling move of a diagnosis, or null where it names nothing: what the
