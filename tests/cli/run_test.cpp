@@ -296,8 +296,8 @@ const std::string wrongEnd =
     "pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, and "
     "the pass exchanged, so another pass is needed\n";
 const std::string onePassDiagnosis =
-    "your moves match stopping after one pass, whatever it exchanged: in pass 1 you ended the "
-    "sort where the form ends the pass\n";
+    "your moves match stopping after one pass, whatever it exchanged: you ended the sort after "
+    "pass 1, though it exchanged\n";
 
 TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
 {
@@ -323,7 +323,13 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
          "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
-         " \"right\": 5, \"made\": 7, \"sorted\": false, \"diagnosis\": \"onePass\"}\n"},
+         " \"right\": 5, \"made\": 7, \"sorted\": false, \"diagnosis\": \"onePass\",\n"
+         " \"telling\": {\"index\": 6, \"pass\": 1, \"move\": \"s\", \"rule\": \"s\", \"form\": "
+         "\"e\",\n"
+         "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
+         "null,"
+         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"parting\": [1, 1, 1, 1, 2, 1]}\n"},
         {{"--fix", "--json", "--moves", "x0,k0,k2,k3,x4,s", "7", "2", "3", "8", "9", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
@@ -332,7 +338,13 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
          "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
-         " \"right\": 4, \"made\": 6, \"sorted\": false, \"diagnosis\": \"onePass\"}\n"},
+         " \"right\": 4, \"made\": 6, \"sorted\": false, \"diagnosis\": \"onePass\",\n"
+         " \"telling\": {\"index\": 5, \"pass\": 1, \"move\": \"s\", \"rule\": \"s\", \"form\": "
+         "\"e\",\n"
+         "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
+         "null,"
+         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"parting\": [1, 1, 1, 1, 2, 1]}\n"},
         // The learner's line of the page made without the fix: from k2 on, each move is
         // judged where the k0 left the sort.
         {{"--moves", "x0,k0,k2,k3,x4,s", "--json", "7", "2", "3", "8", "9", "1"},
@@ -344,7 +356,12 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
          " \"right\": 3, \"made\": 6, \"sorted\": false, \"diagnosis\": "
-         "\"restartsAfterExchange\"}\n"},
+         "\"restartsAfterExchange\",\n"
+         " \"telling\": {\"index\": 1, \"pass\": 1, \"move\": \"k0\", \"rule\": \"k0\", \"form\": "
+         "\"x1\",\n"
+         "  \"clause\": \"restarted\", \"pair\": 0, \"values\": [2, 7], \"exchanged\": 0,"
+         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"parting\": [2, 1, 1, 1, 1, 1]}\n"},
         {{"--moves",
           "k0 k1 k2 k3 k0 x1 k2 e k0 e s",
           "--form",
@@ -368,22 +385,28 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\"},\n"
          "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\"},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\"}\n ],\n"
-         " \"right\": 6, \"made\": 11, \"sorted\": false, \"diagnosis\": null}\n"},
+         " \"right\": 6, \"made\": 11, \"sorted\": false, \"diagnosis\": null,\n"
+         " \"telling\": null,\n"
+         " \"parting\": null}\n"},
         {{"--moves", "s", "--json"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\"}\n ],\n"
-         " \"right\": 1, \"made\": 1, \"sorted\": true, \"diagnosis\": null}\n"},
+         " \"right\": 1, \"made\": 1, \"sorted\": true, \"diagnosis\": null,\n"
+         " \"telling\": null,\n"
+         " \"parting\": null}\n"},
         {{"--moves", ",", "--json", "2", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [],\n"
-         " \"right\": 0, \"made\": 0, \"sorted\": false, \"diagnosis\": null}\n"},
+         " \"right\": 0, \"made\": 0, \"sorted\": false, \"diagnosis\": null,\n"
+         " \"telling\": null,\n"
+         " \"parting\": null}\n"},
         {{"--moves", "x0,e,s", "2", "1"},
          "pass 1: x0 — right\npass 1: e — right\npass 2: s — right\nright 3 of 3\n"
          "your moves match the form both\n"},
         {{"--moves", "x0,e,k0", "2", "1"},
          "pass 1: x0 — right\npass 1: e — right\npass 2: k0 — the form ends the sort here: "
          "pass 2 exchanged nothing, so the values are in order\nright 2 of 3\n"
-         "your moves match comparing again the pairs that the passes before have already "
-         "settled: in pass 2 you kept [0] and [1] where the form ends the sort\n"},
+         "your moves match the form with the early end alone, which compares every pair in "
+         "every pass: in pass 2 you compared [0] and [1], which pass 1 had already settled\n"},
         {{"--moves", "e", "1", "2"},
          "pass 1: e — the form keeps [0] and [1] here: 1 < 2, a pair already in order is kept\n"
          "right 0 of 1\nno wrong idea explains your moves better than the form both does\n"},

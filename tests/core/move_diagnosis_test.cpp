@@ -142,12 +142,32 @@ TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
     EXPECT_GT(differing, 4000);
 }
 
-// With one slip among a wrong idea's moves, the diagnosis still names it at least nine
-// times in ten, where no rule gives more of them and the form's gives fewer, on inputs
-// where no other rule makes the same moves. Another form, taken as the rule, is named
-// three times in four: the early end shows only in a sort's last passes, where a slip
-// that ends a pass too soon or too late leaves the forms with and without it giving
-// equally many moves, and the form first in `rules` is named.
+// shownApart is whether moves, made on values, tell rule from other: at some move one of
+// the two gives the learner's move and the other does not. Where none does, the two give
+// the same move at every move that either gives, and no count of them can tell which.
+bool shownApart(Rule rule, Rule other, const std::vector<std::int32_t>& values,
+                const std::vector<Move>& moves)
+{
+    SortState state = startState(values);
+    // state is where the moves before this one left the sort, and none of them told.
+    for (const Move& move : moves) {
+        const Move mine = nextMove(rule, state);
+        const Move theirs = nextMove(other, state);
+        if (mine != theirs && (mine == move || theirs == move)) {
+            return true;
+        }
+        applyMove(state, move);
+    }
+    return false;
+}
+
+// With one slip among a rule's moves, the diagnosis still names it at least nine times in
+// ten, where no rule gives more of them and the form's gives fewer, on inputs where no
+// other rule makes the same moves, and where the moves tell it from each rule that gives
+// as many. A slip can hide what tells two rules apart: an s that ends the sort before the
+// forms with and without the early end part, or a move of neither in place of the one
+// move where they part; the rules then give the same moves wherever either gives one, and
+// whichever the diagnosis names, it is the other's run as often.
 TEST(MoveDiagnosis, WithOneSlipItStillNamesTheRule)
 {
     std::mt19937 random(34);
@@ -163,20 +183,19 @@ TEST(MoveDiagnosis, WithOneSlipItStillNamesTheRule)
                 }
                 const Diagnosis diagnosis = judgeMoves(values, form, moves, false).diagnosis;
                 const std::int64_t given = diagnosis.given[indexOf(rule)];
-                const bool most =
-                    std::all_of(diagnosis.given.begin(),
-                                diagnosis.given.end(),
-                                [given](std::int64_t other) { return other <= given; });
+                const bool most = std::all_of(rules.begin(), rules.end(), [&](Rule other) {
+                    const std::int64_t theirs = diagnosis.given[indexOf(other)];
+                    return other == rule || theirs < given ||
+                           (theirs == given && shownApart(rule, other, values, moves));
+                });
                 if (most && given > diagnosis.given[indexOf(ruleOf(form))]) {
                     ++runs;
                     named += diagnosis.rule == rule ? 1 : 0;
                 }
             }
             EXPECT_GT(runs, 100) << ruleName(rule) << " in " << ruleName(ruleOf(form));
-            const std::int64_t percent = rule <= Rule::both ? 75 : 90;
-            EXPECT_GE(named * 100, runs * percent)
-                << ruleName(rule) << " in " << ruleName(ruleOf(form)) << ": " << named << " of "
-                << runs;
+            EXPECT_GE(named * 100, runs * 90) << ruleName(rule) << " in " << ruleName(ruleOf(form))
+                                              << ": " << named << " of " << runs;
         }
     }
 }
@@ -223,6 +242,9 @@ TEST(MoveDiagnosis, TheRuleNamedAndTheMoveThatTellsItFromTheForm)
         {SortForm::both, {2, 2, 1}, "x0 x1 e x0 e s", Rule::exchangesEqual, 0, "x0", "k0"},
         {SortForm::both, {3, 2, 1}, "k0 k1 s", Rule::descending, 0, "k0", "x0"},
         {SortForm::both, {3, 2, 1}, "x0 e k0 s", Rule::skipsAfterExchange, 1, "e", "x1"},
+        // The first move where the rule and the form part is the form's, so the telling
+        // move is the first of the learner's that the rule gives and the form does not.
+        {SortForm::both, {1, 2, 3}, "k0 x1 e x0 e s", Rule::descending, 1, "x1", "k1"},
         // As many moves of the form's as of any other rule: nothing named.
         {SortForm::both, {3, 2, 1}, "x0 x1 e x0 e s", std::nullopt, 0, "", ""},
         {SortForm::both, {3, 2, 1}, "", std::nullopt, 0, "", ""},

@@ -22,62 +22,124 @@ std::string lastLine(const std::string& text)
     return line.substr(line.rfind('\n') + 1);
 }
 
+// Each wrong idea and each form, named in its own words, with a clause of its own for each
+// way the telling move parts from the form's: what the learner did there, on which pair,
+// in which pass, and what the moves around it had done.
 TEST(MoveWords, EachWrongIdeaIsNamedInItsOwnWordsWithTheMoveThatTellsIt)
 {
     struct Case {
-        Rule rule;
+        SortForm form;
         std::vector<std::int32_t> values;
+        std::string moves;
         std::string diagnosis;
     };
+    const std::string textbook = "your moves match the textbook form, which compares every pair in "
+                                 "every pass and makes one pass fewer than the values, whatever "
+                                 "they find: ";
+    const std::string earlyEnd = "your moves match the form with the early end alone, which "
+                                 "compares every pair in every pass: ";
     const std::vector<Case> cases = {
-        {Rule::textbook,
-         {1, 2, 3},
-         "your moves match the textbook form, which compares every pair in every pass and "
-         "makes one pass fewer than the values, whatever they find: in pass 1 you ended the "
-         "pass where the form ends the sort"},
-        {Rule::earlyEnd,
-         example,
-         "your moves match comparing again the pairs that the passes before have already "
-         "settled: in pass 2 you kept [4] and [5] where the form ends the pass"},
-        {Rule::shorterPasses,
-         {1, 2, 3},
-         "your moves match going on after a pass that exchanged nothing: in pass 1 you ended "
-         "the pass where the form ends the sort"},
-        {Rule::restartsAfterExchange,
-         example,
-         "your moves match starting each pass over after an exchange: in pass 1 you kept [0] "
-         "and [1] where the form exchanges [1] and [2]"},
-        {Rule::exchangesEqual,
+        {SortForm::both,
+         {3, 2, 1},
+         "x0 k0 x1 x0 k0 k1 e k0 s",
+         "your moves match starting each pass over after an exchange: in pass 1 you compared [0] "
+         "and [1] again after exchanging [0] and [1]"},
+        {SortForm::both,
+         {3, 2, 1, 4},
+         "x0 k2 e",
+         "your moves match skipping a pair after each exchange, as if the larger value needed no "
+         "second look: in pass 1 you left out [1] and [2] after exchanging [0] and [1]"},
+        {SortForm::both,
          {2, 2, 1},
+         "x0 x1 e x0 e s",
          "your moves match exchanging equal neighbours too, which makes the sort unstable: in "
-         "pass 1 you exchanged [0] and [1] where the form keeps [0] and [1]"},
-        {Rule::descending,
-         example,
+         "pass 1 you exchanged [0] and [1], equal neighbours (2 = 2)"},
+        {SortForm::both,
+         {1, 2, 3},
+         "x0",
          "your moves match exchanging the wrong way round, a pair whose left value is smaller: "
-         "in pass 1 you kept [0] and [1] where the form exchanges [0] and [1]"},
-        {Rule::onePass,
-         example,
-         "your moves match stopping after one pass, whatever it exchanged: in pass 1 you ended "
-         "the sort where the form ends the pass"},
-        {Rule::skipsAfterExchange,
-         example,
-         "your moves match skipping a pair after each exchange, as if the larger value needed "
-         "no second look: in pass 1 you kept [2] and [3] where the form exchanges [1] and [2]"},
+         "in pass 1 you exchanged [0] and [1], though they were in order (1 < 2)"},
+        {SortForm::both,
+         {3, 2, 1},
+         "k0",
+         "your moves match exchanging the wrong way round, a pair whose left value is smaller: "
+         "in pass 1 you kept [0] and [1], though they were out of order (3 > 2)"},
+        {SortForm::both,
+         {7, 2, 3, 8, 9, 1},
+         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4",
+         textbook + "in pass 2 you compared [4] and [5], which pass 1 had already settled"},
+        {SortForm::textbook,
+         {3, 2, 1},
+         "x0 x1 e x0 e s",
+         "your moves match the sort with both shorter passes and the early end: in pass 2 you "
+         "stopped before [1] and [2], which pass 1 had settled, where the form compares them "
+         "too"},
+        {SortForm::both,
+         {1, 2, 3},
+         "k0 k1 e k0 s",
+         "your moves match the form with shorter passes alone, which makes one pass fewer than "
+         "the values, whatever they find: you went on after pass 1, which exchanged nothing"},
+        {SortForm::textbook,
+         {3, 2, 1},
+         "x0 x1 e x0 k1 e k0 k1 s",
+         earlyEnd + "you went on after pass 2 because it exchanged, though the form makes 2 "
+                    "passes"},
+        {SortForm::both,
+         {7, 2, 3, 8, 9, 1},
+         "x0 x1 k2 k3 x4 s",
+         "your moves match stopping after one pass, whatever it exchanged: you ended the sort "
+         "after pass 1, though it exchanged"},
+        {SortForm::earlyEnd,
+         {3, 2, 1},
+         "x0 x1 e x0 k1 s",
+         textbook + "you ended the sort after pass 2, though it exchanged"},
+        {SortForm::textbook,
+         {1, 2, 3, 4},
+         "k0 k1 k2 s",
+         earlyEnd + "you ended the sort after pass 1 because it exchanged nothing, though the "
+                    "form makes 3 passes"},
     };
-    // The program's own form is a wrong idea only where another form is asked for.
-    const std::vector<std::int32_t> sortedAfterOne = {2, 1, 3, 4};
-    const JudgedMoves both = judgeMoves(sortedAfterOne,
-                                        SortForm::textbook,
-                                        ownMoves(Rule::both, startState(sortedAfterOne)),
-                                        false);
-    EXPECT_EQ(lastLine(movesReport(sortedAfterOne, both, false)),
-              "your moves match the sort with both shorter passes and the early end: in pass 2 "
-              "you ended the sort where the form keeps [2] and [3]");
     for (const Case& c : cases) {
-        const std::vector<Move> moves = ownMoves(c.rule, startState(c.values));
-        const JudgedMoves judged = judgeMoves(c.values, SortForm::both, moves, false);
-        EXPECT_EQ(lastLine(movesReport(c.values, judged, false)), c.diagnosis)
-            << ruleName(c.rule) << ": " << formatted(moves);
+        const ReadMoves read = readMoves(c.moves, static_cast<std::int32_t>(c.values.size()));
+        ASSERT_FALSE(read.bad) << c.moves;
+        const JudgedMoves judged = judgeMoves(c.values, c.form, read.moves, false);
+        EXPECT_EQ(lastLine(movesReport(c.values, judged, false)), c.diagnosis) << c.moves;
+    }
+}
+
+// What the diagnosis's sentence says of the telling move, as --moves --json writes it, for
+// a page to say the same: the clause and what it needs, each number where the clause has
+// one and null elsewhere.
+TEST(MoveWords, TheTellingMoveAsJsonHoldsWhatItsSentenceSays)
+{
+    struct Case {
+        SortForm form;
+        std::vector<std::int32_t> values;
+        std::string moves;
+        std::string telling;
+    };
+    const std::vector<Case> cases = {
+        {SortForm::both,
+         {7, 2, 3, 8, 9, 1},
+         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4",
+         R"({"index": 10, "pass": 2, "move": "k4", "rule": "k4", "form": "e",)"
+         "\n"
+         R"(  "clause": "comparedSettled", "pair": 4, "values": [8, 9], "exchanged": null,)"
+         R"( "settledBy": 1, "formPasses": null})"},
+        {SortForm::textbook,
+         {1, 2, 3, 4},
+         "k0 k1 k2 s",
+         R"({"index": 3, "pass": 1, "move": "s", "rule": "s", "form": "e",)"
+         "\n"
+         R"(  "clause": "endedAfterClean", "pair": null, "values": null, "exchanged": null,)"
+         R"( "settledBy": null, "formPasses": 3})"},
+    };
+    for (const Case& c : cases) {
+        const ReadMoves read = readMoves(c.moves, static_cast<std::int32_t>(c.values.size()));
+        ASSERT_FALSE(read.bad) << c.moves;
+        const std::string json = movesJson(judgeMoves(c.values, c.form, read.moves, false));
+        const std::size_t start = json.find(R"("telling": )") + 11;
+        EXPECT_EQ(json.substr(start, json.find(",\n \"parting\"") - start), c.telling) << json;
     }
 }
 

@@ -28,9 +28,10 @@ TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
   {"move": "e", "right": true, "expected": "e"}
  ],
  "right": 4, "made": 6, "sorted": false, "diagnosis": null,
+ "telling": null,
+ "parting": null,
  "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",
- "replay": "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1",
- "telling": null, "endsEarly": true,
+ "replay": "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1", "endsEarly": true,
  "before": [{"pass": 1, "pair": [7, 2]}, {"pass": 1, "pair": [7, 3]}, {"pass": 1, "pair": [7, 8]}, {"pass": 1, "pair": [8, 9]}, {"pass": 1, "pair": [9, 1]}, {"pass": 1, "pair": null}]}
 )");
 }
@@ -49,7 +50,9 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
          {R"("diagnosis": "descending")",
           R"("state": {"values": [2, 3, 1], "pass": 1, "lastPair": 1, "passExchanged": true, )"
           R"("lastExchanged": true}, "next": "e")",
-          R"("telling": {"index": 0, "pass": 1, "rule": "x0", "form": "k0"})",
+          R"("telling": {"index": 0, "pass": 1, "move": "x0", "rule": "x0", "form": "k0",)",
+          R"("clause": "exchangedInOrder", "pair": 0, "values": [1, 2],)",
+          R"("parting": [1, 2, 1])",
           R"("before": [{"pass": 1, "pair": [1, 2]}, {"pass": 1, "pair": [1, 3]}])"}},
         // Fixed, the form's exchanges are made in their place.
         {"both fix\nx0 x1\n1 2 3",

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,43 @@ TEST(ReadValues, StopsAtTheFirstBadTokenAndSaysWhereItStarts)
         EXPECT_EQ(bad->problem, c.problem) << "'" << c.text << "'";
         EXPECT_EQ(bad->line, c.line) << "'" << c.text << "'";
         EXPECT_EQ(bad->column, c.column) << "'" << c.text << "'";
+    }
+}
+
+// The one reader of tokens, the values' and the moves': each run of bytes between
+// separators, with the line and the byte column where it starts, then nothing.
+TEST(NextToken, GivesEachTokenWithItsLineAndColumnThenNothing)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> tokens;
+        std::vector<std::int64_t> lines;
+        std::vector<std::int64_t> columns;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, {}, {}},
+        {" ,\t\r\n", {}, {}, {}},
+        {"7", {"7"}, {1}, {1}},
+        {"x0,k1 \t e", {"x0", "k1", "e"}, {1, 1, 1}, {1, 4, 9}},
+        {"\n\n  a\r\nbc,\nd ", {"a", "bc", "d"}, {3, 4, 5}, {3, 1, 1}},
+        {"\xff\x00q"s, {"\xff\x00q"s}, {1}, {1}},
+    };
+    for (const Case& c : cases) {
+        TokenReader reader{c.text};
+        std::vector<std::string> tokens;
+        std::vector<std::int64_t> lines;
+        std::vector<std::int64_t> columns;
+        // The tokens before this one are in tokens, lines and columns.
+        for (std::optional<Token> token = nextToken(reader); token; token = nextToken(reader)) {
+            tokens.emplace_back(token->text);
+            lines.push_back(token->line);
+            columns.push_back(token->column);
+        }
+        EXPECT_EQ(tokens, c.tokens) << c.text;
+        EXPECT_EQ(lines, c.lines) << c.text;
+        EXPECT_EQ(columns, c.columns) << c.text;
+        EXPECT_EQ(reader.at, c.text.size()) << c.text;
+        EXPECT_FALSE(nextToken(reader)) << c.text;
     }
 }
 

@@ -173,10 +173,10 @@ test(`${name}: the diagnosis names the wrong idea and lights its telling pair`, 
   const tab = await open('#yourself=both&undo&moves=k0,x1,x2');
   await tab.run(() => document.getElementById('yourself-diagnose').click());
   const now = await shown(tab);
-  assert.equal(
-    now.diagnosis,
-    'your moves match exchanging the wrong way round, a pair whose left value is smaller: in pass 1 you kept [0] and [1] where the form exchanges [0] and [1]',
-  );
+  // The program's own sentence for these moves, the last line of its --moves report.
+  const report = runTrace(program, ['--moves', 'k0 x1 x2', '--', '7', '2', '3', '8', '9', '1']);
+  assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
+  assert.match(now.diagnosis, /you kept \[0\] and \[1\], though they were out of order/);
   assert.deepEqual(now.lit, [0, 1]);
   await tab.close();
 });

@@ -21,7 +21,10 @@ import {
 import { parseAddress } from '../../trace/page/script/address.js';
 import { moveCursor, takeYourselfAddress } from '../../trace/page/script/yourself_state.js';
 import { diagnosisWords } from '../../trace/page/script/yourself_words.js';
-import { embeddedRecord } from '../support/trace_tools.mjs';
+import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
+
+// lastLine is the last line of a report: the diagnosis, in --moves.
+const lastLine = (report) => report.trimEnd().split('\n').at(-1);
 
 const [program, modulePath] = process.argv.slice(2);
 const sort = await startModule(readFileSync(modulePath));
@@ -210,11 +213,41 @@ test('the diagnosis names the wrong idea and the move that tells it, on request 
   assert.equal(state.yourself.told, true);
   assert.equal(
     diagnosisWords(state.yourself.judged),
-    'your moves match exchanging the wrong way round, a pair whose left value is smaller: in pass 1 you exchanged [0] and [1] where the form keeps [0] and [1]',
+    lastLine(runTrace(program, ['--moves', 'x0 x1', '--', '1', '2', '3'])),
   );
-  assert.deepEqual(state.yourself.judged.telling, { index: 0, pass: 1, rule: 'x0', form: 'k0' });
+  assert.equal(state.yourself.judged.telling.index, 0);
+  assert.equal(state.yourself.judged.telling.clause, 'exchangedInOrder');
   made(state, ['s']);
   assert.equal(made(state, ['k0']), 'The sort is over: no move is left to make.');
+});
+
+// Each clause of the diagnosis, and each rule it names, as the page says it from the
+// module's judgement and as bubble_trace --moves says it: the same sentence.
+test('the diagnosis says what bubble_trace --moves says, for every kind of telling move', () => {
+  const cases = [
+    ['both', 'x0 k0 x1 x0 k0 k1 e k0 s', [3, 2, 1]],
+    ['both', 'x0 k2 e', [3, 2, 1, 4]],
+    ['both', 'x0 x1 e x0 e s', [2, 2, 1]],
+    ['both', 'x0', [1, 2, 3]],
+    ['both', 'k0', [3, 2, 1]],
+    ['both', 'x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4', [7, 2, 3, 8, 9, 1]],
+    ['textbook', 'x0 x1 e x0 e s', [3, 2, 1]],
+    ['both', 'k0 k1 e k0 s', [1, 2, 3]],
+    ['textbook', 'x0 x1 e x0 k1 e k0 k1 s', [3, 2, 1]],
+    ['both', 'x0 x1 k2 k3 x4 s', [7, 2, 3, 8, 9, 1]],
+    ['earlyEnd', 'x0 x1 e x0 k1 s', [3, 2, 1]],
+    ['textbook', 'k0 k1 k2 s', [1, 2, 3, 4]],
+    ['both', 'x0 x1 k2 k3 x4 e', [7, 2, 3, 8, 9, 1]],
+    ['both', 'k0 k1 k2 k3 k4 e', [7, 2, 3, 8, 9, 1]],
+  ];
+  const clauses = new Set();
+  for (const [form, moves, values] of cases) {
+    const judged = JSON.parse(sort.judge(`${form} made\n${moves}\n${values.join(' ')}`).output);
+    const args = ['--moves', moves, '--form', form, '--', ...values.map(String)];
+    assert.equal(diagnosisWords(judged), lastLine(runTrace(program, args)), `${form} ${moves}`);
+    clauses.add(judged.telling?.clause ?? null);
+  }
+  assert.equal(clauses.size, 12, [...clauses].join(' '));
 });
 
 test('the address keeps the mode and its moves, and a hostile one cannot break it', () => {

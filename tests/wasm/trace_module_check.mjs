@@ -161,7 +161,10 @@ test('it judges moves as bubble_trace --moves --json does, and says where the so
   // As made, the wrong moves stand, and the diagnosis names the move that tells.
   const made = JSON.parse(judged('both', false, 'x0 x1', [1, 2, 3]).output);
   assert.equal(made.diagnosis, 'descending');
-  assert.deepEqual(made.telling, { index: 0, pass: 1, rule: 'x0', form: 'k0' });
+  assert.deepEqual(
+    [made.telling.index, made.telling.rule, made.telling.form, made.telling.clause],
+    [0, 'x0', 'k0', 'exchangedInOrder'],
+  );
   assert.deepEqual(made.state.values, [2, 3, 1]);
   // Before any move, and on no values at all.
   for (const request of ['textbook made\n\n4 3', 'both fix', 'both fix\n']) {

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "core/json_trace.h"
+#include "core/parting_values.h"
 
 namespace {
 
@@ -17,6 +20,57 @@ std::string judgedJson(const JudgedMove& judged)
     return R"(  {"move": )" + quoted(formatMove(judged.move)) + R"(, "right": )" +
            (judged.right ? "true" : "false") + R"(, "expected": )" +
            quoted(formatMove(judged.expected)) + "}";
+}
+
+// numberOrNull is number in JSON, or null where there is none.
+template <typename Number>
+std::string numberOrNull(const std::optional<Number>& number)
+{
+    if (!number) {
+        return "null";
+    }
+    return std::to_string(*number);
+}
+
+// tellingJson is the telling move of a diagnosis, or null where it names nothing: what the
+// sentence of its clause says, each as the core has it.
+std::string tellingJson(const std::optional<TellingMove>& telling)
+{
+    if (!telling) {
+        return "null";
+    }
+    std::string values = "null";
+    if (telling->pair) {
+        const auto left = static_cast<std::size_t>(*telling->pair);
+        values = "[" + std::to_string(telling->before.values[left]) + ", " +
+                 std::to_string(telling->before.values[left + 1]) + "]";
+    }
+    return R"({"index": )" + std::to_string(telling->index) + R"(, "pass": )" +
+           std::to_string(telling->before.pass) + R"(, "move": )" +
+           quoted(formatMove(telling->rule)) + R"(, "rule": )" + quoted(formatMove(telling->rule)) +
+           R"(, "form": )" + quoted(formatMove(telling->form)) + ",\n  " + R"("clause": )" +
+           quoted(clauseName(telling->clause)) + R"(, "pair": )" + numberOrNull(telling->pair) +
+           R"(, "values": )" + values + R"(, "exchanged": )" + numberOrNull(telling->exchanged) +
+           R"(, "settledBy": )" + numberOrNull(telling->settledBy) + R"(, "formPasses": )" +
+           numberOrNull(telling->formPasses) + "}";
+}
+
+// partingJson is the input on which the rule diagnosed and the form part soonest, or null.
+std::string partingJson(const JudgedMoves& judged)
+{
+    const auto count = static_cast<std::int32_t>(judged.end.values.size());
+    const std::optional<std::vector<std::int32_t>> parting =
+        judged.diagnosis.rule ? partingValues(count, *judged.diagnosis.rule, judged.form)
+                              : std::nullopt;
+    if (!parting) {
+        return "null";
+    }
+    std::string json = "[";
+    // json holds the values before this one, each followed by ", ".
+    for (const std::int32_t value : *parting) {
+        json += std::to_string(value) + ", ";
+    }
+    return json.substr(0, json.size() - 2) + "]";
 }
 
 }  // namespace
@@ -35,5 +89,7 @@ std::string movesJson(const JudgedMoves& judged)
     return json + (judged.moves.empty() ? "" : "\n ") + "],\n" + R"( "right": )" +
            std::to_string(judged.right) + R"(, "made": )" +
            std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "sorted": )" +
-           (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + "}\n";
+           (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + ",\n" +
+           R"( "telling": )" + tellingJson(judged.diagnosis.telling) + ",\n" + R"( "parting": )" +
+           partingJson(judged) + "}\n";
 }

@@ -11,8 +11,8 @@ struct Tally {
     std::array<std::optional<TellingMove>, rules.size()> telling;
 };
 
-// tallyMove counts, for each rule, whether it gives move where state stands, and keeps
-// the first move at which it and form's rule differ.
+// tallyMove counts, for each rule, whether it gives move where state stands, and keeps the
+// first move of the learner's that the rule gives and form's rule does not.
 void tallyMove(Tally& tally, const SortState& state, const Move& move, const Move& formMove,
                std::size_t index)
 {
@@ -20,14 +20,15 @@ void tallyMove(Tally& tally, const SortState& state, const Move& move, const Mov
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const Move given = nextMove(rules[r], state);
         tally.given[r] += given == move ? 1 : 0;
-        if (given != formMove && !tally.telling[r]) {
-            tally.telling[r] = TellingMove{index, state, given, formMove};
+        if (given == move && given != formMove && !tally.telling[r]) {
+            tally.telling[r] = tellingMove(index, state, given, formMove);
         }
     }
 }
 
 // diagnose names the rule that gives the most of the moves tallied, where that is more than
-// form's rule gives, and the first of the greatest among equals.
+// form's rule gives, and the first of the greatest among equals. A rule that gives more
+// than form's gives a move that form's does not, so it has a telling move.
 Diagnosis diagnose(const Tally& tally, SortForm form)
 {
     Diagnosis diagnosis;

@@ -11,6 +11,7 @@
 #include "core/moves.h"
 #include "core/observed_sort.h"
 #include "core/sort_forms.h"
+#include "core/telling_move.h"
 
 // A learner's moves judged against a form of the sort, each at the state the moves before
 // it made, and the wrong idea they show, if any.
@@ -20,14 +21,6 @@ struct JudgedMove {
     Move move;
     bool right = false;
     Move expected;
-};
-
-// The first move of the learner's at which a rule and the form give different moves.
-struct TellingMove {
-    std::size_t index = 0;  // among the learner's moves, from 0
-    SortState before;       // where the sort stood at it
-    Move rule;              // what the rule gives there
-    Move form;              // and what the form gives
 };
 
 // What the moves show: the rule named, if any, and how many moves each rule gives.
@@ -62,8 +55,8 @@ struct JudgedMoves {
 // The diagnosis counts, for every rule, the learner's moves that it gives at the state
 // where each was made, and names the rule that gives the most where that is more than
 // form's rule gives; among rules that give as many, the first in `rules`. The telling move
-// is the first where the rule named and the form give different moves. Where form's rule
-// gives as many as any, it names nothing. Cost: every rule at each move.
+// is the first of the learner's moves that the rule named gives and the form does not. Where form's
+// rule gives as many as any, it names nothing. Cost: every rule at each move.
 JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
                        const std::vector<Move>& moves, bool fix);
 

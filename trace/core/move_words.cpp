@@ -71,38 +71,92 @@ std::string formDoesWords(SortForm form, const SortState& state, const Move& exp
                     n - 1);
 }
 
-// youMadeWords is what a move does, said to the learner who made it.
-std::string youMadeWords(const Move& move)
+// pairWords are the positions of pair and the values that state holds there.
+struct PairWords {
+    std::string left;
+    std::string right;
+    std::string a;
+    std::string b;
+};
+
+PairWords pairWords(const SortState& state, std::int32_t pair)
 {
-    const std::string left = digits(move.pair);
-    const std::string right = digits(move.pair + 1);
-    switch (move.kind) {
-    case MoveKind::exchange:
-        return say("you exchanged [%1$s] and [%2$s]", {left, right});
-    case MoveKind::keep:
-        return say("you kept [%1$s] and [%2$s]", {left, right});
-    case MoveKind::endPass:
-        return say("you ended the pass");
+    const auto at = static_cast<std::size_t>(pair);
+    return {digits(pair), digits(pair + 1), digits(state.values[at]), digits(state.values[at + 1])};
+}
+
+// comparedWords is the clause of a telling move that speaks of a pair: what the learner
+// did to it, and why the form would not.
+std::string comparedWords(const TellingMove& telling)
+{
+    const std::string pass = digits(telling.before.pass);
+    const PairWords pair = pairWords(telling.before, *telling.pair);
+    switch (telling.clause) {
+    case TellingClause::restarted: {
+        const std::string exchanged = digits(*telling.exchanged);
+        return say("in pass %1$s you compared [%2$s] and [%3$s] again after exchanging [%4$s] "
+                   "and [%5$s]",
+                   {pass, pair.left, pair.right, exchanged, digits(*telling.exchanged + 1)});
+    }
+    case TellingClause::skipped: {
+        const std::string exchanged = digits(*telling.exchanged);
+        return say("in pass %1$s you left out [%2$s] and [%3$s] after exchanging [%4$s] and "
+                   "[%5$s]",
+                   {pass, pair.left, pair.right, exchanged, digits(*telling.exchanged + 1)});
+    }
+    case TellingClause::exchangedEqual:
+        return say("in pass %1$s you exchanged [%2$s] and [%3$s], equal neighbours (%4$s = %5$s)",
+                   {pass, pair.left, pair.right, pair.a, pair.b});
+    case TellingClause::exchangedInOrder:
+        return say("in pass %1$s you exchanged [%2$s] and [%3$s], though they were in order "
+                   "(%4$s < %5$s)",
+                   {pass, pair.left, pair.right, pair.a, pair.b});
+    case TellingClause::keptOutOfOrder:
+        return say("in pass %1$s you kept [%2$s] and [%3$s], though they were out of order "
+                   "(%4$s > %5$s)",
+                   {pass, pair.left, pair.right, pair.a, pair.b});
+    case TellingClause::comparedSettled:
+        return say("in pass %1$s you compared [%2$s] and [%3$s], which pass %4$s had already "
+                   "settled",
+                   {pass, pair.left, pair.right, digits(*telling.settledBy)});
     default:
-        return say("you ended the sort");
+        return say("in pass %1$s you stopped before [%2$s] and [%3$s], which pass %4$s had "
+                   "settled, where the form compares them too",
+                   {pass, pair.left, pair.right, digits(*telling.settledBy)});
     }
 }
 
-// formMakesWords is what a move does, said of the form.
-std::string formMakesWords(const Move& move)
+// endedWords is the clause of a telling move at the end of a pass: whether the learner
+// went on or ended the sort, and what the pass had exchanged.
+std::string endedWords(const TellingMove& telling)
 {
-    const std::string left = digits(move.pair);
-    const std::string right = digits(move.pair + 1);
-    switch (move.kind) {
-    case MoveKind::exchange:
-        return say("the form exchanges [%1$s] and [%2$s]", {left, right});
-    case MoveKind::keep:
-        return say("the form keeps [%1$s] and [%2$s]", {left, right});
-    case MoveKind::endPass:
-        return say("the form ends the pass");
+    const std::string pass = digits(telling.before.pass);
+    switch (telling.clause) {
+    case TellingClause::wentOnAfterClean:
+        return say("you went on after pass %1$s, which exchanged nothing", {pass});
+    case TellingClause::wentOnAfterLast:
+        return sayCount("you went on after pass %2$s because it exchanged, though the form "
+                        "makes %1$s pass",
+                        "you went on after pass %2$s because it exchanged, though the form "
+                        "makes %1$s passes",
+                        *telling.formPasses,
+                        {pass});
+    case TellingClause::endedAfterExchange:
+        return say("you ended the sort after pass %1$s, though it exchanged", {pass});
     default:
-        return say("the form ends the sort");
+        return sayCount("you ended the sort after pass %2$s because it exchanged nothing, "
+                        "though the form makes %1$s pass",
+                        "you ended the sort after pass %2$s because it exchanged nothing, "
+                        "though the form makes %1$s passes",
+                        *telling.formPasses,
+                        {pass});
     }
+}
+
+// tellingWords is the clause of the telling move: what the learner did there.
+std::string tellingWords(const TellingMove& telling)
+{
+    return telling.pair ? comparedWords(telling) : endedWords(telling);
 }
 
 // ideaWords is the sentence of the wrong idea rule, the telling move put in it.
@@ -114,11 +168,12 @@ std::string ideaWords(Rule rule, const std::string& telling)
                    "pass and makes one pass fewer than the values, whatever they find: %1$s",
                    {telling});
     case Rule::earlyEnd:
-        return say("your moves match comparing again the pairs that the passes before have "
-                   "already settled: %1$s",
+        return say("your moves match the form with the early end alone, which compares "
+                   "every pair in every pass: %1$s",
                    {telling});
     case Rule::shorterPasses:
-        return say("your moves match going on after a pass that exchanged nothing: %1$s",
+        return say("your moves match the form with shorter passes alone, which makes one "
+                   "pass fewer than the values, whatever they find: %1$s",
                    {telling});
     case Rule::both:
         return say("your moves match the sort with both shorter passes and the early end: %1$s",
@@ -153,11 +208,7 @@ std::string diagnosisWords(const JudgedMoves& judged)
         }
         return say("your moves match the form %1$s", {ruleName(ruleOf(judged.form))});
     }
-    const TellingMove& telling = *diagnosis.telling;
-    const std::string clause = say(
-        "in pass %1$s %2$s where %3$s",
-        {digits(telling.before.pass), youMadeWords(telling.rule), formMakesWords(telling.form)});
-    return ideaWords(*diagnosis.rule, clause);
+    return ideaWords(*diagnosis.rule, tellingWords(*diagnosis.telling));
 }
 
 }  // namespace

@@ -97,36 +97,21 @@ std::string formatMove(const Move& move)
 ReadMoves readMoves(std::string_view text, std::int32_t count)
 {
     ReadMoves read;
-    MovePlace place;
-    std::size_t lineStart = 0;
-    std::size_t i = 0;
-    // text[0, i) is read: its moves are in read, and place.line is the line of text[i].
-    while (i < text.size()) {
-        if (isSeparator(text[i])) {
-            if (text[i] == '\n') {
-                ++place.line;
-                lineStart = i + 1;
-            }
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        // text[start, i) holds no separator.
-        while (i < text.size() && !isSeparator(text[i])) {
-            ++i;
-        }
-        const std::string_view token = text.substr(start, i - start);
-        place.column = static_cast<std::int64_t>(start - lineStart) + 1;
-        const ParsedMove parsed = parseMove(token, count);
+    TokenReader reader{text};
+    // The moves of the tokens before this one are in read, none of them bad.
+    for (std::optional<Token> token = nextToken(reader); token; token = nextToken(reader)) {
+        const MovePlace place{
+            static_cast<std::int64_t>(read.moves.size()) + 1, token->line, token->column};
+        const ParsedMove parsed = parseMove(token->text, count);
         const bool afterSort = !read.moves.empty() && read.moves.back().kind == MoveKind::endSort;
         if (parsed.problem || afterSort) {
-            read.bad = BadMove{
-                std::string(token), parsed.problem.value_or(MoveProblem::moveAfterSort), place};
+            read.bad = BadMove{std::string(token->text),
+                               parsed.problem.value_or(MoveProblem::moveAfterSort),
+                               place};
             return read;
         }
         read.moves.push_back(parsed.move);
         read.places.push_back(place);
-        ++place.number;
     }
     return read;
 }

@@ -56,24 +56,6 @@ void addState(std::string& json, const SortState& state)
     json += '}';
 }
 
-void addTelling(std::string& json, const Diagnosis& diagnosis)
-{
-    if (!diagnosis.telling) {
-        json += "null";
-        return;
-    }
-    const TellingMove& telling = *diagnosis.telling;
-    json += R"({"index": )";
-    addNumber(json, static_cast<std::int64_t>(telling.index));
-    json += R"(, "pass": )";
-    addNumber(json, telling.before.pass);
-    json += R"(, "rule": )";
-    addMove(json, telling.rule);
-    json += R"(, "form": )";
-    addMove(json, telling.form);
-    json += '}';
-}
-
 // The pass of each move made and the values of the pair the form compares there, replaying
 // the moves as judgeMoves made them.
 void addBefore(std::string& json, const std::vector<std::int32_t>& values,
@@ -130,8 +112,6 @@ std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
         json += replayCommand(form, made, values);
         json += '"';
     }
-    json += ",\n \"telling\": ";
-    addTelling(json, judged.diagnosis);
     json += R"(, "endsEarly": )";
     json += truth(endsEarly(form));
     json += ",\n \"before\": ";

@@ -12,6 +12,30 @@ bool isSeparator(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
 }
 
+std::optional<Token> nextToken(TokenReader& reader)
+{
+    const std::string_view text = reader.text;
+    // text[0, reader.at) is read, and reader.line is the line of text[reader.at].
+    while (reader.at < text.size() && isSeparator(text[reader.at])) {
+        if (text[reader.at] == '\n') {
+            ++reader.line;
+            reader.lineStart = reader.at + 1;
+        }
+        ++reader.at;
+    }
+    if (reader.at == text.size()) {
+        return std::nullopt;
+    }
+    const std::size_t start = reader.at;
+    // text[start, reader.at) holds no separator.
+    while (reader.at < text.size() && !isSeparator(text[reader.at])) {
+        ++reader.at;
+    }
+    return Token{text.substr(start, reader.at - start),
+                 reader.line,
+                 static_cast<std::int64_t>(start - reader.lineStart) + 1};
+}
+
 namespace {
 
 bool isDigit(char c)
@@ -63,34 +87,17 @@ ParsedValue parseValue(std::string_view token)
 std::optional<BadToken> readValues(std::string_view text, std::vector<std::int32_t>& values,
                                    std::size_t maxCount)
 {
-    std::int64_t line = 1;
-    std::size_t lineStart = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (isSeparator(text[i])) {
-            if (text[i] == '\n') {
-                ++line;
-                lineStart = i + 1;
-            }
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && !isSeparator(text[i])) {
-            ++i;
-        }
-        const std::string_view token = text.substr(start, i - start);
-        const ParsedValue parsed = parseValue(token);
+    TokenReader reader{text};
+    // The values of the tokens before this one are in values.
+    for (std::optional<Token> token = nextToken(reader); token; token = nextToken(reader)) {
+        const ParsedValue parsed = parseValue(token->text);
         std::optional<TokenProblem> problem = parsed.problem;
         if (!problem && values.size() >= maxCount) {
             problem = TokenProblem::tooMany;
         }
         if (problem) {
-            return BadToken{std::string(token),
-                            *problem,
-                            line,
-                            static_cast<std::int64_t>(start - lineStart) + 1,
-                            maxCount};
+            return BadToken{
+                std::string(token->text), *problem, token->line, token->column, maxCount};
         }
         values.push_back(parsed.value);
     }

@@ -1,6 +1,7 @@
 #ifndef READ_VALUES_H
 #define READ_VALUES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -22,6 +23,27 @@ struct ParsedValue {
 // isSeparator is whether c stands between two values (or two of a learner's moves): a
 // blank, a tab, a line's end or a comma.
 bool isSeparator(char c);
+
+// A token of a text of values or of moves: its bytes, none a separator, and where it
+// starts, its line and column from 1, the column in bytes.
+struct Token {
+    std::string_view text;
+    std::int64_t line = 1;
+    std::int64_t column = 1;
+};
+
+// Where the reading of a text's tokens stands: text[0, at) is read, and lineStart is where
+// the line of text[at] starts.
+struct TokenReader {
+    std::string_view text;
+    std::size_t at = 0;
+    std::int64_t line = 1;
+    std::size_t lineStart = 0;
+};
+
+// nextToken is the token of reader's text after the separators at reader.at, and moves
+// reader past it; nothing, with reader at the end, where only separators are left.
+std::optional<Token> nextToken(TokenReader& reader);
 
 // parseValue reads token, which holds no separator, as one value.
 ParsedValue parseValue(std::string_view token);

@@ -84,26 +84,101 @@ export function answerWords(judged, index, count) {
 // scoreOfMoves is "right R of M".
 export const scoreOfMoves = (judged) => say('right %1$s of %2$s', judged.right, judged.made);
 
-function youMadeWords(move) {
-  const { kind, pair } = moveParts(move);
-  if (kind === 'x') {
-    return say('you exchanged [%1$s] and [%2$s]', pair, pair + 1);
-  }
-  if (kind === 'k') {
-    return say('you kept [%1$s] and [%2$s]', pair, pair + 1);
-  }
-  return kind === 'e' ? say('you ended the pass') : say('you ended the sort');
+// tellingPairWords is the clause of a telling move that speaks of a pair
+// (core/move_words.cpp): what the learner did to it, and why the form would not.
+function tellingPairWords(telling) {
+  const { clause, pass, pair, values, exchanged, settledBy } = telling;
+  const [a, b] = values;
+  const said = {
+    restarted: () =>
+      say(
+        'in pass %1$s you compared [%2$s] and [%3$s] again after exchanging [%4$s] and [%5$s]',
+        pass,
+        pair,
+        pair + 1,
+        exchanged,
+        exchanged + 1,
+      ),
+    skipped: () =>
+      say(
+        'in pass %1$s you left out [%2$s] and [%3$s] after exchanging [%4$s] and [%5$s]',
+        pass,
+        pair,
+        pair + 1,
+        exchanged,
+        exchanged + 1,
+      ),
+    exchangedEqual: () =>
+      say(
+        'in pass %1$s you exchanged [%2$s] and [%3$s], equal neighbours (%4$s = %5$s)',
+        pass,
+        pair,
+        pair + 1,
+        a,
+        b,
+      ),
+    exchangedInOrder: () =>
+      say(
+        'in pass %1$s you exchanged [%2$s] and [%3$s], though they were in order (%4$s < %5$s)',
+        pass,
+        pair,
+        pair + 1,
+        a,
+        b,
+      ),
+    keptOutOfOrder: () =>
+      say(
+        'in pass %1$s you kept [%2$s] and [%3$s], though they were out of order (%4$s > %5$s)',
+        pass,
+        pair,
+        pair + 1,
+        a,
+        b,
+      ),
+    comparedSettled: () =>
+      say(
+        'in pass %1$s you compared [%2$s] and [%3$s], which pass %4$s had already settled',
+        pass,
+        pair,
+        pair + 1,
+        settledBy,
+      ),
+  };
+  return clause in said
+    ? said[clause]()
+    : say(
+        'in pass %1$s you stopped before [%2$s] and [%3$s], which pass %4$s had settled, where the form compares them too',
+        pass,
+        pair,
+        pair + 1,
+        settledBy,
+      );
 }
 
-function formMakesWords(move) {
-  const { kind, pair } = moveParts(move);
-  if (kind === 'x') {
-    return say('the form exchanges [%1$s] and [%2$s]', pair, pair + 1);
+// tellingEndWords is the clause of a telling move at the end of a pass: whether the learner
+// went on or ended the sort, and what the pass had exchanged.
+function tellingEndWords(telling) {
+  const { clause, pass, formPasses } = telling;
+  if (clause === 'wentOnAfterClean') {
+    return say('you went on after pass %1$s, which exchanged nothing', pass);
   }
-  if (kind === 'k') {
-    return say('the form keeps [%1$s] and [%2$s]', pair, pair + 1);
+  if (clause === 'wentOnAfterLast') {
+    return sayCount(
+      'you went on after pass %2$s because it exchanged, though the form makes %1$s pass',
+      'you went on after pass %2$s because it exchanged, though the form makes %1$s passes',
+      formPasses,
+      pass,
+    );
   }
-  return kind === 'e' ? say('the form ends the pass') : say('the form ends the sort');
+  if (clause === 'endedAfterExchange') {
+    return say('you ended the sort after pass %1$s, though it exchanged', pass);
+  }
+  return sayCount(
+    'you ended the sort after pass %2$s because it exchanged nothing, though the form makes %1$s pass',
+    'you ended the sort after pass %2$s because it exchanged nothing, though the form makes %1$s passes',
+    formPasses,
+    pass,
+  );
 }
 
 // The sentence of each wrong idea by the rule's name, the telling move put in it.
@@ -115,11 +190,14 @@ const ideas = {
     ),
   earlyEnd: (telling) =>
     say(
-      'your moves match comparing again the pairs that the passes before have already settled: %1$s',
+      'your moves match the form with the early end alone, which compares every pair in every pass: %1$s',
       telling,
     ),
   shorterPasses: (telling) =>
-    say('your moves match going on after a pass that exchanged nothing: %1$s', telling),
+    say(
+      'your moves match the form with shorter passes alone, which makes one pass fewer than the values, whatever they find: %1$s',
+      telling,
+    ),
   both: (telling) =>
     say('your moves match the sort with both shorter passes and the early end: %1$s', telling),
   restartsAfterExchange: (telling) =>
@@ -143,23 +221,19 @@ const ideas = {
     ),
 };
 
-// diagnosisWords is what the moves judged show: the wrong idea the module names, with the
-// move that tells it from the form, or that none explains them better than the form.
+// diagnosisWords is what the moves judged show: the wrong idea the module names, with what
+// the learner did at the move that tells it from the form (the module's telling clause), or
+// that none explains them better than the form: the sentences that --moves says.
 export function diagnosisWords(judged) {
   if (judged.diagnosis === null || judged.telling === null) {
     return judged.right < judged.made
       ? say('no wrong idea explains your moves better than the form %1$s does', judged.form)
       : say('your moves match the form %1$s', judged.form);
   }
-  const { pass, rule, form } = judged.telling;
-  const clause = say(
-    'in pass %1$s %2$s where %3$s',
-    pass,
-    youMadeWords(rule),
-    formMakesWords(form),
+  const { telling } = judged;
+  return ideas[judged.diagnosis](
+    telling.pair === null ? tellingEndWords(telling) : tellingPairWords(telling),
   );
-  const idea = ideas[judged.diagnosis];
-  return idea === undefined ? clause : idea(clause);
 }
 
 // cursorWords says where the cursor stands: on [i] and [i + 1] of values, or on no pair.
