@@ -31,7 +31,6 @@ const yourselfKeyActions = readKeys(
 );
 const record = recordOfValues(program, work, [7, 2, 3, 8, 9, 1]);
 
-
 // Every key a keyboard may send: each printable character, and the keys of names.
 const candidates = [];
 for (let code = 0x20; code < 0x7f; ++code) {
