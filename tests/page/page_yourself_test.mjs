@@ -67,6 +67,13 @@ const shown = (tab) =>
       diagnosis: text('yourself-diagnosis'),
       replay: document.getElementById('yourself-replay').value,
       replayShown: shows(document.getElementById('yourself-replay')),
+      // The diagnosis and the teacher's line in the window, clear of the controls at its foot.
+      toldInView: (() => {
+        const told = document.getElementById('yourself-diagnosis').getBoundingClientRect();
+        const line = document.getElementById('yourself-replay-line').getBoundingClientRect();
+        const controls = document.querySelector('.controls').getBoundingClientRect();
+        return told.top >= 0 && line.bottom <= Math.min(controls.top, innerHeight) + 1;
+      })(),
       address: location.hash,
     };
   });
@@ -178,5 +185,6 @@ test(`${name}: the diagnosis names the wrong idea and lights its telling pair`, 
   assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
   assert.match(now.diagnosis, /you kept \[0\] and \[1\], though they were out of order/);
   assert.deepEqual(now.lit, [0, 1]);
+  assert.ok(now.toldInView, 'the diagnosis and the line that replays it are in view');
   await tab.close();
 });

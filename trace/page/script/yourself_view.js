@@ -1,4 +1,5 @@
 import { sayIn } from './catalog.js';
+import { formLabel } from './forms.js';
 import { cursorWords, diagnosisWords, scoreOfMoves, answerWords } from './yourself_words.js';
 
 // The view of sorting it yourself: it draws the state it is given (yourself_state.js) and
@@ -49,11 +50,12 @@ export function makeYourselfView($, pick) {
     }
   });
 
-  function setText(id, text) {
-    if ($(id).textContent !== text) {
-      $(id).textContent = text;
+  function setTextOf(element, text) {
+    if (element.textContent !== text) {
+      element.textContent = text;
     }
   }
+  const setText = (id, text) => setTextOf($(id), text);
 
   // drawBars draws values as bars, the cursor's pair (none once the sort is over) and the
   // telling move's lit.
@@ -111,6 +113,9 @@ export function makeYourselfView($, pick) {
     }
     const { judged } = y;
     const values = judged.state.values;
+    for (const option of $('yourself-form').options) {
+      setTextOf(option, formLabel(option.value));
+    }
     $('yourself-form').value = y.form;
     $('yourself-undo-choice').checked = y.undo;
     drawBars(values, judged.over ? null : y.cursor, litPair(y));
@@ -130,7 +135,13 @@ export function makeYourselfView($, pick) {
     ]) {
       $(id).disabled = judged.over;
     }
+    // The diagnosis and the teacher's line, as they first appear, are brought into view
+    // above the controls that stick to the window's foot (the page's scroll padding).
+    const appears = y.told && $('yourself-replay-line').hidden && judged.replay !== null;
     $('yourself-replay-line').hidden = !y.told || judged.replay === null;
+    if (appears) {
+      $('yourself-replay-line').scrollIntoView({ block: 'nearest' });
+    }
     $('yourself-replay').value = judged.replay ?? '';
     // Another input on which the rule diagnosed and the form part soonest, where the
     // module's judgement names one.
