@@ -27,16 +27,24 @@ TEST(ReplayCommand, RunByAShellFindsTheSameRightMoves)
         SortForm form;
         std::vector<std::int32_t> values;
         std::vector<Move> moves;
+        bool fix;
     };
     const std::vector<Case> cases = {
         {SortForm::both,
          {7, 2, 3, 8, 9, 1},
-         {exchangeAt(0), exchangeAt(1), exchangeAt(2), keepAt(3), exchangeAt(4), endSort()}},
-        {SortForm::textbook, {-3, 2, -7}, {keepAt(0), keepAt(1), endPass(), endSort()}},
+         {exchangeAt(0), exchangeAt(1), exchangeAt(2), keepAt(3), exchangeAt(4), endSort()},
+         true},
+        {SortForm::textbook, {-3, 2, -7}, {keepAt(0), keepAt(1), endPass(), endSort()}, true},
+        // As made, the wrong exchange of [1] and [2] stands, and the form's moves after it
+        // are judged where it left the values.
+        {SortForm::both,
+         {1, 2, 3},
+         {keepAt(0), exchangeAt(1), keepAt(0), exchangeAt(1), endPass()},
+         false},
     };
     for (const Case& c : cases) {
-        const JudgedMoves judged = judgeMoves(c.values, c.form, c.moves, true);
-        const std::string line = replayCommand(c.form, c.moves, c.values);
+        const JudgedMoves judged = judgeMoves(c.values, c.form, c.moves, c.fix);
+        const std::string line = replayCommand(c.form, c.moves, c.values, c.fix);
         Launch launch{"sh", {"-c", line}};
         launch.emptyEnvironment = true;
         launch.environment = {"PATH=" + traceFolder() + ":/usr/bin:/bin", "LANG=C"};

@@ -53,6 +53,7 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("telling": {"index": 0, "pass": 1, "move": "x0", "rule": "x0", "form": "k0",)",
           R"("clause": "exchangedInOrder", "pair": 0, "values": [1, 2],)",
           R"("parting": [1, 2, 1])",
+          R"("replay": "bubble_trace --form both --moves 'x0 x1' 1 2 3")",
           R"("before": [{"pass": 1, "pair": [1, 2]}, {"pass": 1, "pair": [1, 3]}])"}},
         // Fixed, the form's exchanges are made in their place.
         {"both fix\nx0 x1\n1 2 3",

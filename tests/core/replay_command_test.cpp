@@ -11,35 +11,41 @@
 namespace {
 
 // The line for the teacher: the form's name, the moves one blank apart in single quotes,
-// the values as decimal integers, negative ones and the extremes of 32 bits included.
+// the values as decimal integers, negative ones and the extremes of 32 bits included;
+// --fix where the wrong moves were followed by the form's, none where they stood as made.
 TEST(ReplayCommand, NamesTheFormTheMovesAndTheValues)
 {
     struct Case {
         SortForm form;
         std::vector<Move> moves;
         std::vector<std::int32_t> values;
+        bool fix;
         std::string line;
     };
     const std::vector<Case> cases = {
         {SortForm::both,
          {exchangeAt(0), exchangeAt(1), keepAt(2), endPass(), endSort()},
          {7, 2, 3, 8, 9, 1},
+         true,
          "bubble_trace --fix --form both --moves 'x0 x1 k2 e s' 7 2 3 8 9 1"},
         {SortForm::textbook,
          {keepAt(0), endSort()},
          {-3, 2},
+         true,
          "bubble_trace --fix --form textbook --moves 'k0 s' -3 2"},
         {SortForm::earlyEnd,
          {keepAt(12), endSort()},
          {INT32_MIN, 0, INT32_MAX},
-         "bubble_trace --fix --form earlyEnd --moves 'k12 s' -2147483648 0 2147483647"},
+         false,
+         "bubble_trace --form earlyEnd --moves 'k12 s' -2147483648 0 2147483647"},
         {SortForm::shorterPasses,
          {endSort()},
          {},
+         true,
          "bubble_trace --fix --form shorterPasses --moves 's'"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(replayCommand(c.form, c.moves, c.values), c.line);
+        EXPECT_EQ(replayCommand(c.form, c.moves, c.values, c.fix), c.line);
     }
 }
 

@@ -109,7 +109,7 @@ std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
         json += "null";
     } else {
         json += '"';
-        json += replayCommand(form, made, values);
+        json += replayCommand(form, made, values, fix);
         json += '"';
     }
     json += R"(, "endsEarly": )";

@@ -5,10 +5,11 @@
 #include "core/move_rules.h"
 
 std::string replayCommand(SortForm form, const std::vector<Move>& moves,
-                          const std::vector<std::int32_t>& values)
+                          const std::vector<std::int32_t>& values, bool fix)
 {
-    std::string command =
-        std::string("bubble_trace --fix --form ") + ruleName(ruleOf(form)) + " --moves '";
+    std::string command = fix ? "bubble_trace --fix --form " : "bubble_trace --form ";
+    command += ruleName(ruleOf(form));
+    command += " --moves '";
     for (std::size_t i = 0; i < moves.size(); ++i) {
         command += (i == 0 ? "" : " ") + formatMove(moves[i]);
     }

@@ -88,7 +88,7 @@ void leaveYourself(Playback& playback)
 {
     const Yourself& yourself = *playback.yourself;
     if (judged(yourself).over) {
-        playback.replayLine = replayCommand(yourself.form, yourself.moves, yourself.values);
+        playback.replayLine = replayCommand(yourself.form, yourself.moves, yourself.values, true);
     }
     playback.yourself.reset();
 }

@@ -120,7 +120,7 @@ YourselfWords yourselfWords(const Yourself& yourself, const JudgedMoves& judgedM
     }
     words.count = report[made];
     words.diagnosis = report[made + 1];
-    words.replay = replayCommand(yourself.form, yourself.moves, yourself.values);
+    words.replay = replayCommand(yourself.form, yourself.moves, yourself.values, true);
     return words;
 }
 
