@@ -255,7 +255,7 @@ namespace {
 
 // The screen at 80 by 24: the form and the pass, the answer, the count, the values with the
 // cursor's marks under its pair and nothing settled, the keys; at the end the diagnosis and
-// the teacher's line; in a window too small, one message with the size that would do.
+// the teacher's line, and no cursor; in a window too small, one message with the size that would do.
 TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
 {
     std::vector<std::int32_t> values = workedValues;
@@ -285,6 +285,7 @@ TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
               std::string::npos)
         << ended;
     EXPECT_NE(ended.find("\nRight Left x k e s u  y back to watching"), std::string::npos) << ended;
+    EXPECT_EQ(ended.find('^'), std::string::npos) << "no cursor once the sort is over\n" << ended;
 
     const PlayerScreen small = drawYourself(record, yourself, 40, 12, true);
     EXPECT_FALSE(small.fits);

@@ -91,14 +91,15 @@ Lines linesFor(const Yourself& yourself, const JudgedMoves& judgedMoves, int col
 }
 
 // The chart's frame: the values as the moves left them, the pair under the cursor marked as
-// compared, nothing settled nor bounded, which the learner is to find.
-Frame cursorFrame(const SortState& state, std::int32_t cursor, Comparison& underCursor)
+// compared until the sort is over, nothing settled nor bounded, which the learner is to find.
+Frame cursorFrame(const SortState& state, bool over, std::int32_t cursor,
+                  Comparison& underCursor)
 {
     Frame frame;
     frame.values = state.values;
     frame.greater.assign(state.values.size(), 0);
     frame.settledFrom = static_cast<std::int32_t>(state.values.size());
-    if (state.values.size() >= 2) {
+    if (!over && state.values.size() >= 2) {
         const auto i = toSize(cursor);
         underCursor = {cursor, state.values[i], state.values[i + 1], false};
         frame.compared = &underCursor;
@@ -131,7 +132,7 @@ PlayerScreen drawYourself(const TraceRecord& record, const Yourself& yourself, i
     const Lines lines = linesFor(yourself, judgedMoves, columns, unicode);
     const Layout layout = layOut(record, columns);
     Comparison underCursor;
-    const Frame frame = cursorFrame(judgedMoves.end, yourself.cursor, underCursor);
+    const Frame frame = cursorFrame(judgedMoves.end, judgedMoves.over, yourself.cursor, underCursor);
     std::vector<std::vector<Cell>> list;
     if (!layout.numbersFit) {
         list = valueList(record, frame, columns);
