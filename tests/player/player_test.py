@@ -114,7 +114,13 @@ say_count = ENGLISH.say_count
 
 def keys_line(playing=False, rate=2):
     """The player's keys line while watching, paused or playing at rate steps a second."""
-    return say("player.keys.playing" if playing else "player.keys.paused", "← →", str(rate))
+    return say(
+        "player.keys.playing" if playing else "player.keys.paused",
+        "← →",
+        "PgUp PgDn",
+        "Space",
+        str(rate),
+    )
 
 
 # The end of every keys line while watching, whatever the speed: "q quit".
@@ -423,7 +429,7 @@ class PlayerTest(unittest.TestCase):
             environment={"LANGUAGE": "es"},
         )
         self.addCleanup(terminal.close)
-        terminal.wait_for(say("player.keys.paused", "← →", "2"))
+        terminal.wait_for(say("player.keys.paused", "← →", "RePág AvPág", "Espacio", "2"))
         for key, k in (("right", 1), ("pagedown", 5), ("pagedown", 9), ("end", 15)):
             terminal.tap(key)
             _, words, position, exchanged = comparisons[k - 1]
@@ -856,7 +862,7 @@ class PlayerTest(unittest.TestCase):
         terminal.press("end")
         self.wait_for_step(terminal, 15, "End")
         terminal.press("space")
-        self.assertIn(ENGLISH.parts("player.keys.playing")[1], terminal.text())
+        self.assertIn(ENGLISH.parts("player.keys.playing")[3], terminal.text())
         self.assertLess(self.step_shown(terminal), 3, "play goes on from the first step")
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
@@ -1095,7 +1101,7 @@ class PlayerTest(unittest.TestCase):
                 terminal.wait_for("30/s")
                 for report in (b"\x1b[M !!", b"\x1b[M#!!", b"\x1b[<0;10;5M", b"\x1b[<0;10;5m"):
                     terminal.send(b":" + report + b"\r" + report, quiet=0.3)
-                    self.assertIn(ENGLISH.parts("player.keys.paused")[1], terminal.text(), report)
+                    self.assertIn(ENGLISH.parts("player.keys.paused")[3], terminal.text(), report)
                     self.assertEqual(self.step_shown(terminal), 0, report)
                 terminal.press("q")
                 self.assertEqual(terminal.finish(), 0)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalog.h"
+#include "core/keys.h"
 #include "core/words.h"
 
 namespace {
@@ -38,11 +39,16 @@ std::string keysLine(const PlayerState& state, bool unicode)
     }
     const std::string rate = std::to_string(state.stepsPerSecond);
     const char* const arrows = unicode ? "← →" : "h l";
+    // The names of PgUp, PgDn and Space, in the chosen language, as the list of keys says them.
+    const KeyNames names = unicode ? KeyNames::symbols : KeyNames::words;
+    const std::string passKeys = shownKeys("PageUp PageDown", names);
+    const std::string playKey = shownKeys("Space", names);
     if (state.playing) {
-        return say("? help  %1$s step  PgUp PgDn pass  Space pause  %2$s/s  q quit",
-                   {arrows, rate});
+        return say("? help  %1$s step  %2$s pass  %3$s pause  %4$s/s  q quit",
+                   {arrows, passKeys, playKey, rate});
     }
-    return say("? help  %1$s step  PgUp PgDn pass  Space play  %2$s/s  q quit", {arrows, rate});
+    return say("? help  %1$s step  %2$s pass  %3$s play  %4$s/s  q quit",
+               {arrows, passKeys, playKey, rate});
 }
 
 // The text below the bars: the pair compared where the numbers do not show it, why the
