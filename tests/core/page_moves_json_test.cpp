@@ -48,8 +48,8 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
         // As made, the wrong exchanges stand; the telling move is the first of them.
         {"both made\nx0 x1\n1 2 3",
          {R"("diagnosis": "descending")",
-          R"("state": {"values": [2, 3, 1], "pass": 1, "lastPair": 1, "passExchanged": true, )"
-          R"("lastExchanged": true}, "next": "e")",
+          std::string(R"("state": {"values": [2, 3, 1], "pass": 1, "lastPair": 1, )") +
+              R"("passExchanged": true, "lastExchanged": true}, "next": "e")",
           R"("telling": {"index": 0, "pass": 1, "move": "x0", "rule": "x0", "form": "k0",)",
           R"("clause": "exchangedInOrder", "pair": 0, "values": [1, 2],)",
           R"("parting": [1, 2, 1])",
