@@ -14,6 +14,7 @@ import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { runTrace } from '../support/trace_tools.mjs';
+import { said } from '../support/page_sentences.mjs';
 
 const [name, program] = process.argv.slice(2);
 const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
@@ -150,7 +151,7 @@ test(
     );
     assert.match(now.address, /yourself=both&moves=k0,x1,e,k3,/);
     await tab.press('x');
-    assert.equal((await shown(tab)).announced, 'The sort is over: no move is left to make.');
+    assert.equal((await shown(tab)).announced, said('page.yourself.over'));
     await tab.press('y');
     now = await shown(tab);
     assert.equal(now.on, false);
@@ -170,7 +171,10 @@ test(`${name}: with undo chosen a wrong move stands until U takes it back`, limi
   assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'the wrong exchange stands');
   await tab.press('u');
   now = await shown(tab);
-  assert.equal(now.announced, 'The wrong move is taken back. The cursor is on [2] 7 and [3] 8.');
+  assert.equal(
+    now.announced,
+    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
+  );
   assert.deepEqual(now.values, [2, 3, 7, 8, 9, 1]);
   assert.equal(now.score, 'right 2 of 2');
   await tab.close();

@@ -22,6 +22,7 @@ import { parseAddress } from '../../trace/page/script/address.js';
 import { moveCursor, takeYourselfAddress } from '../../trace/page/script/yourself_state.js';
 import { diagnosisWords } from '../../trace/page/script/yourself_words.js';
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
+import { said } from '../support/page_sentences.mjs';
 
 // lastLine is the last line of a report: the diagnosis, in --moves.
 const lastLine = (report) => report.trimEnd().split('\n').at(-1);
@@ -69,9 +70,9 @@ test('Y starts and ends the mode; its moves do nothing while watching, or withou
   assert.equal(press(state, 'exchange'), null);
   assert.equal(press(state, 'cursor-after'), null);
   const on = press(state, 'yourself');
-  assert.match(on.said, /^Sorting it yourself: .* The cursor is on \[0\] 7 and \[1\] 2\.$/);
+  assert.equal(on.said, `${said('page.yourself.on')} ${said('page.yourself.cursor', 0, 7, 1, 2)}`);
   assert.deepEqual(seen(state), { values: [7, 2, 3, 8, 9, 1], cursor: 0, moves: '' });
-  assert.equal(press(state, 'yourself').said, 'Back to watching the sort.');
+  assert.equal(press(state, 'yourself').said, said('page.yourself.off'));
   assert.equal(state.yourself, null);
   const bare = openPage(JSON.parse(records.get('7 2 3 8 9 1')), '').state; // no module yet
   press(bare, 'yourself');
@@ -112,7 +113,7 @@ test('the cursor moves within the pairs, on after each comparison, back to the f
     press(state, action);
     assert.equal(state.yourself.cursor, cursor, action);
   }
-  assert.equal(press(state, 'cursor-before').said, 'The cursor is on [2] 3 and [3] 8.');
+  assert.equal(press(state, 'cursor-before').said, said('page.yourself.cursor', 2, 3, 3, 8));
   made(state, ['x0']);
   assert.equal(state.yourself.cursor, 1, 'on to the next pair');
   made(state, ['x1', 'k2', 'k3', 'x4']);
@@ -174,14 +175,17 @@ test('a wrong move is answered with what the form does and why, in the program�
       'pass 1: k1 — the form keeps [0] and [1] here: 1 < 2, a pair already in order is kept',
     ],
   ];
-  for (const [values, form, moves, said] of rows) {
+  for (const [values, form, moves, answer] of rows) {
     const state = opened(values, `#yourself=${form}`);
     const out = made(state, moves);
-    assert.ok(out.startsWith(`${said}.`) || out.startsWith(said), `${moves}: ${out}`);
-    assert.match(out, / The form's move is made in its place\./, `${moves}: fixed`);
+    assert.ok(out.startsWith(`${answer}.`) || out.startsWith(answer), `${moves}: ${out}`);
+    assert.ok(out.includes(` ${said('page.yourself.fixed')}`), `${moves}: fixed`);
   }
   const right = opened([7, 2], '#yourself=both');
-  assert.equal(made(right, ['x0']), 'pass 1: x0 — right The cursor is on [0] 2 and [1] 7.');
+  assert.equal(
+    made(right, ['x0']),
+    `${said('moves.right', 1, 'x0')} ${said('page.yourself.cursor', 0, 2, 1, 7)}`,
+  );
 });
 
 test("fix makes the form's move for a wrong one; undo lets it stand until U takes it back", () => {
@@ -194,10 +198,10 @@ test("fix makes the form's move for a wrong one; undo lets it stand until U take
   const undone = opened([7, 2, 3, 8, 9, 1], '#yourself=both&undo');
   made(undone, ['x0', 'k1']);
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 2, moves: 'x0 k1' });
-  assert.doesNotMatch(made(undone, []) ?? '', /made in its place/);
+  assert.ok(!(made(undone, []) ?? '').includes(said('page.yourself.fixed')), 'nothing fixed');
   assert.equal(
     press(undone, 'undo').said,
-    'The wrong move is taken back. The cursor is on [1] 7 and [2] 3.',
+    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 1, 7, 2, 3)}`,
   );
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 1, moves: 'x0' });
   assert.equal(press(undone, 'undo').said, null, 'a right move is not taken back');
@@ -218,7 +222,7 @@ test('the diagnosis names the wrong idea and the move that tells it, on request 
   assert.equal(state.yourself.judged.telling.index, 0);
   assert.equal(state.yourself.judged.telling.clause, 'exchangedInOrder');
   made(state, ['s']);
-  assert.equal(made(state, ['k0']), 'The sort is over: no move is left to make.');
+  assert.equal(made(state, ['k0']), said('page.yourself.over'));
 });
 
 // Each clause of the diagnosis, and each rule it names, as the page says it from the
