@@ -348,16 +348,10 @@ test('the four forms step in lockstep as the program sorted them', () => {
   }
   assert.equal(laneHeight(9, 0, 9), 1);
   assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
-  assert.equal(
-    savedWords(lanes[0], 10),
-    '[5] is settled already: the shorter passes skip this pair.',
-  );
+  assert.equal(savedWords(lanes[0], 10), said('page.forms.settled', 5));
   assert.equal(savedWords(lanes[0], 9), '');
   const sorted = recordOf([1, 2, 3]);
-  assert.equal(
-    savedWords(makeLane(sorted, sorted.forms[2]), 3),
-    'A pass after one that exchanged nothing: the early end stops before it.',
-  );
+  assert.equal(savedWords(makeLane(sorted, sorted.forms[2]), 3), said('page.forms.afterSorted'));
 });
 
 test("the page's own words count in the singular and the plural", () => {
@@ -526,35 +520,40 @@ test('Predict asks the passes of an input with no comparison', () => {
 });
 
 test('Predict explains each kind of answer from the record', () => {
+  const carries = (carried) => said('page.why.carries', carried);
   const replay = replayOf([5, 1, 4, 2, 8]);
   assert.deepEqual(truth(replay, { kind: 'passes' }), {
     answer: 3,
-    why: '3 passes: 1 + 2, the most greater values before any one value; 2 at [3] has 2 greater values before it, and each pass moves it one place left.',
+    why: saidCount('page.why.passes', 3, 2, saidCount('page.why.greaterBefore', 2, 2, 3)),
   });
   assert.deepEqual(truth(replay, { kind: 'exchanges', number: 0 }), {
     answer: 3,
-    why: 'pass 1 makes 3 exchanges: it carries 5 from [0] to [3].',
+    why: saidCount('page.why.exchanges', 3, 1, carries(said('page.why.carried', 5, 0, 3))),
   });
   assert.deepEqual(truth(replay, { kind: 'exchanges', number: 2 }), {
     answer: 0,
-    why: 'pass 3 makes 0 exchanges: it carries nothing: every pair is in order, so the sort ends after it.',
+    why: saidCount('page.why.exchanges', 0, 3, said('page.why.carriesNothing')),
   });
-  assert.equal(
-    truth(replay, { kind: 'compare', number: 1 }).why,
-    '5 > 1: a pair whose left value is greater is exchanged.',
-  );
+  assert.equal(truth(replay, { kind: 'compare', number: 1 }).why, said('page.why.greater', 5, 1));
   assert.equal(
     truth(replayOf([2, 2]), { kind: 'compare', number: 1 }).why,
-    '2 = 2: equal values are kept, which keeps the sort stable.',
+    said('page.why.equal', 2, 2),
   );
   assert.equal(
     truth(replayOf([]), { kind: 'passes' }).why,
-    '1 pass: 1 + 0, the most greater values before any one value; there is no value.',
+    saidCount('page.why.passes', 1, 0, said('page.why.noValue')),
   );
   // Two runs of exchanges carry two values.
   assert.equal(
     truth(replayOf([2, 1, 4, 3]), { kind: 'exchanges', number: 0 }).why,
-    'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].',
+    saidCount(
+      'page.why.exchanges',
+      2,
+      1,
+      carries(
+        said('page.and', said('page.why.carried', 2, 0, 1), said('page.why.carried', 4, 2, 3)),
+      ),
+    ),
   );
 });
 
@@ -650,10 +649,7 @@ test('the page says what it changed of a link: a part given twice, no values, a 
     [{ ...none, repeated: ['step'] }, said('page.link.twice', said('page.link.step'))],
     [
       { ...none, repeated: ['values', 'step'] },
-      said(
-        'page.link.twice',
-        said('page.link.and', said('page.link.values'), said('page.link.step')),
-      ),
+      said('page.link.twice', said('page.and', said('page.link.values'), said('page.link.step'))),
     ],
     [
       { ...none, emptyValues: true, asked: 2, last: 0 },
