@@ -22,7 +22,10 @@ import { parseAddress } from '../../trace/page/script/address.js';
 import { moveCursor, takeYourselfAddress } from '../../trace/page/script/yourself_state.js';
 import { diagnosisWords } from '../../trace/page/script/yourself_words.js';
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
-import { said } from '../support/page_sentences.mjs';
+import { said, saidCount } from '../support/page_sentences.mjs';
+
+// wrong is what the page says of a wrong move of a pass: what the form does there.
+const wrong = (pass, move, formDoes) => said('moves.wrong', pass, move, formDoes);
 
 // lastLine is the last line of a report: the diagnosis, in --moves.
 const lastLine = (report) => report.trimEnd().split('\n').at(-1);
@@ -125,55 +128,25 @@ test('the cursor moves within the pairs, on after each comparison, back to the f
 test('a wrong move is answered with what the form does and why, in the program’s sentence', () => {
   const rows = [
     // values, form, moves (the last is wrong), what is said first
-    [
-      [7, 2],
-      'both',
-      ['k0'],
-      'pass 1: k0 — the form exchanges [0] and [1] here: 7 > 2, a pair whose left value is greater is exchanged',
-    ],
-    [
-      [2, 7],
-      'both',
-      ['x0'],
-      'pass 1: x0 — the form keeps [0] and [1] here: 2 < 7, a pair already in order is kept',
-    ],
-    [
-      [4, 4],
-      'both',
-      ['x0'],
-      'pass 1: x0 — the form keeps [0] and [1] here: 4 = 4, equal neighbours are kept, so that the sort stays stable',
-    ],
-    [
-      [2, 1, 3],
-      'both',
-      ['x0', 'k1', 's'],
-      'pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, and the pass exchanged, so another pass is needed',
-    ],
+    [[7, 2], 'both', ['k0'], wrong(1, 'k0', said('moves.form.exchanges', 0, 1, 7, 2))],
+    [[2, 7], 'both', ['x0'], wrong(1, 'x0', said('moves.form.keeps', 0, 1, 2, 7))],
+    [[4, 4], 'both', ['x0'], wrong(1, 'x0', said('moves.form.keepsEqual', 0, 1, 4, 4))],
+    [[2, 1, 3], 'both', ['x0', 'k1', 's'], wrong(1, 's', said('moves.form.endsThePass'))],
     [
       [2, 1, 3],
       'textbook',
       ['x0', 'k1', 'e', 'k0', 'k1', 'e'],
-      'pass 2: e — the form ends the sort here: it has made its 2 passes',
+      wrong(2, 'e', saidCount('moves.form.madeItsPasses', 2)),
     ],
-    [
-      [1, 2, 3],
-      'both',
-      ['k0', 'k1', 'e'],
-      'pass 1: e — the form ends the sort here: pass 1 exchanged nothing, so the values are in order',
-    ],
+    [[1, 2, 3], 'both', ['k0', 'k1', 'e'], wrong(1, 'e', said('moves.form.inOrder', 1))],
     [
       [1, 2, 3],
       'textbook',
       ['k0', 'k1', 's'],
-      'pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, and without the early end it makes 2 passes',
+      wrong(1, 's', saidCount('moves.form.endsThePassOf', 2)),
     ],
-    [[5], 'both', ['e'], 'pass 1: e — the form ends the sort here: there is no pair to compare'],
-    [
-      [1, 2, 3],
-      'both',
-      ['k1'],
-      'pass 1: k1 — the form keeps [0] and [1] here: 1 < 2, a pair already in order is kept',
-    ],
+    [[5], 'both', ['e'], wrong(1, 'e', said('moves.form.noPair'))],
+    [[1, 2, 3], 'both', ['k1'], wrong(1, 'k1', said('moves.form.keeps', 0, 1, 1, 2))],
   ];
   for (const [values, form, moves, answer] of rows) {
     const state = opened(values, `#yourself=${form}`);
