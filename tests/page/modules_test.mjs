@@ -716,17 +716,17 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   const worked = of([7, 2, 3, 8, 9, 1]);
   assert.deepEqual(truth(worked, { kind: 'earlyEndSaves' }), {
     answer: 0,
-    why: 'the early end saves 0 comparisons: no pass comes after one that exchanges nothing, so it has none to skip.',
+    why: saidCount('page.why.earlyEndSaves', 0, said('page.why.noneToSkip')),
   });
   assert.deepEqual(truth(worked, { kind: 'shorterPassesSaves' }), {
     answer: 15,
-    why: 'the shorter passes save 15 comparisons: passes of full length compare again the pairs already settled, k - 1 of them in pass k.',
+    why: saidCount('page.why.shorterPassesSave', 15),
   });
   const sorted = of([1, 2, 3, 4, 5]);
   assert.equal(truth(sorted, { kind: 'earlyEndSaves' }).answer, 6);
-  assert.match(
-    truth(sorted, { kind: 'earlyEndSaves' }).why,
-    /would make 3 passes more after the one that exchanged nothing/,
+  assert.ok(
+    truth(sorted, { kind: 'earlyEndSaves' }).why.includes(saidCount('page.why.passesMore', 3)),
+    'the passes more that the early end saves',
   );
   assert.equal(truth(sorted, { kind: 'shorterPassesSaves' }).answer, 0);
 
@@ -918,15 +918,15 @@ test('Predict counts as skipped what the page has shown, and never more than the
 test("Predict's verdicts say the very answer graded, to the last clause", () => {
   assert.equal(
     truth(replayOf([2, 1]), { kind: 'passes' }).why,
-    '2 passes: 1 + 1, the most greater values before any one value; 1 at [1] has 1 greater value before it, and each pass moves it one place left.',
+    saidCount('page.why.passes', 2, 1, saidCount('page.why.greaterBefore', 1, 1, 1)),
   );
   assert.deepEqual(truth(replayOf([1, 2, 3, 4, 5]), { kind: 'earlyEndSaves' }), {
     answer: 6,
-    why: 'the early end saves 6 comparisons: without it the sort would make 3 passes more after the one that exchanged nothing.',
+    why: saidCount('page.why.earlyEndSaves', 6, saidCount('page.why.passesMore', 3)),
   });
   assert.deepEqual(truth(replayOf([1, 2, 3]), { kind: 'earlyEndSaves' }), {
     answer: 1,
-    why: 'the early end saves 1 comparison: without it the sort would make 1 pass more after the one that exchanged nothing.',
+    why: saidCount('page.why.earlyEndSaves', 1, saidCount('page.why.passesMore', 1)),
   });
   for (const values of inputs()) {
     const replay = replayOf(values);
