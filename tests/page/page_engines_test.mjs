@@ -16,7 +16,7 @@ import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { englishLeft, pageSays } from '../support/page_words.mjs';
-import { said, saidCount } from '../support/page_sentences.mjs';
+import { counted, said, saidCount } from '../support/page_sentences.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
 
 const [name, program] = process.argv.slice(2);
@@ -173,10 +173,10 @@ test(
     await tab.until(() => document.activeElement.id === 'answer-number');
     // While it is asked, the page as laid out says nothing of the passes.
     assert.deepEqual(
-      await tab.run(() =>
-        ['pass 1 of 6', '6 passes', '0 of 15'].filter((text) =>
-          document.querySelector('main').innerText.includes(text),
-        ),
+      await tab.run(
+        (answers) =>
+          answers.filter((text) => document.querySelector('main').innerText.includes(text)),
+        [said('page.pass.of', 1, 6), counted(6, 'passes'), said('page.of', 0, 15)],
       ),
       [],
     );

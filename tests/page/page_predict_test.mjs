@@ -16,6 +16,7 @@ import {
   startBrowserTest,
 } from '../support/trace_tools.mjs';
 import {
+  counted,
   cut,
   said,
   saidCount,
@@ -40,6 +41,8 @@ const passesWhy = (passes) => saidCount('page.why.passes', passes, passes - 1, c
 const [rightStart, wrongStart] = [true, false].map((right) =>
   startingWith(verdictSentence(right, '')),
 );
+// ofTotal is "of N", as the page says a count of so many: what a question must not show.
+const ofTotal = (total) => said('page.of', cut, total).split(cut)[1].trim();
 const rightLate = (why) => startingWith(`${said('page.rightLate')}: ${why}`);
 
 async function open(values, fragment = '', options = {}) {
@@ -611,7 +614,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=0',
     keys: [],
-    hidden: ['before pass 1 of 6', '6 passes', '0 of 15', 'of 15'],
+    hidden: [said('pass.before', 6), counted(6, 'passes'), said('page.of', 0, 15), ofTotal(15)],
     answer: '6',
   },
   {
@@ -619,7 +622,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&values=5,1,4,2,8&step=0',
     keys: [],
-    hidden: ['before pass 1 of 3', '3 passes', '0 of 9', 'of 9'],
+    hidden: [said('pass.before', 3), counted(3, 'passes'), said('page.of', 0, 9), ofTotal(9)],
     answer: '3',
   },
   {
@@ -627,7 +630,11 @@ const leaks = [
     values: [5],
     fragment: '#predict&step=0',
     keys: [],
-    hidden: ['pass 1 of 1', 'Sorted:', '1 pass,'],
+    hidden: [
+      said('page.pass.of', 1, 1),
+      said('page.sorted', cut).split(cut)[0].trim(),
+      `${counted(1, 'passes')},`,
+    ],
     answer: '1',
   },
   // Pass 5 is the last that exchanges: its answer, 1, is every out-of-order pair left.
@@ -636,7 +643,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=14',
     keys: ['ArrowRight'],
-    hidden: ['out-of-order pairs left', '6 of 7', 'most greater values'],
+    hidden: ['out-of-order pairs left', said('page.of', 6, 7), 'most greater values'],
     answer: '1',
   },
   // A comparison's question names its pair; the step it asks about is not shown before.
@@ -645,7 +652,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=0',
     keys: ['Digit6', 'Enter', 'ArrowRight'],
-    hidden: ['compares [0] 7 > [1] 2: exchanged', 'comparisons 1 of'],
+    hidden: [said('page.step.exchanged', 0, 7, 1, 2), 'comparisons 1 of'],
     answer: 'x',
   },
   {
@@ -653,7 +660,13 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&compare&step=0',
     keys: [],
-    hidden: ['of 25', 'of 30', 'of 15', 'pass 1 of 6', 'textbook: comparisons'],
+    hidden: [
+      ofTotal(25),
+      ofTotal(30),
+      ofTotal(15),
+      said('page.pass.of', 1, 6),
+      'textbook: comparisons',
+    ],
     answer: '0',
   },
   {
@@ -661,7 +674,11 @@ const leaks = [
     values: [5, 1, 4, 2, 8],
     fragment: '#predict&compare&step=0',
     keys: ['Digit0', 'Enter', 'ArrowRight'],
-    hidden: ['of 16', 'of 12', 'of 10', 'of 9', 'pass 1 of 3', 'both (this sort): comparisons'],
+    hidden: [
+      ...[16, 12, 10, 9].map(ofTotal),
+      said('page.pass.of', 1, 3),
+      'both (this sort): comparisons',
+    ],
     answer: '3',
   },
 ];
