@@ -65,6 +65,13 @@ import { answerTyped, press, slide } from '../../trace/page/script/page_state.js
 import { openPage } from '../../trace/page/script/page_values.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
 import { recordOfValues, scoreSaid } from '../support/page_state_tools.mjs';
+import {
+  counted,
+  said,
+  saidCount,
+  scoreSentence,
+  verdictSentence,
+} from '../support/page_sentences.mjs';
 import { parseSteps, randomFrom, runTrace } from '../support/trace_tools.mjs';
 
 const program = process.env.BUBBLE_TRACE;
@@ -277,19 +284,43 @@ test('the four forms step in lockstep as the program sorted them', () => {
   // The worked example: the program's lane ends first, with the shorter passes alone.
   const record = recordOf([7, 2, 3, 8, 9, 1]);
   const lanes = record.forms.map((form) => makeLane(record, form));
+  // endedAfter is what a lane says that ends after comparisons, each other form's need.
+  const endedAfter = (comparisons, ...needs) =>
+    said('page.forms.endedAfter', counted(comparisons, 'comparisons'), needs.join(', '));
+  const [textbook, earlyEnd, shorterPasses, both] = [
+    'textbook',
+    'earlyEnd',
+    'shorterPasses',
+    'both',
+  ].map((form) => said(`form.${form}`));
   assert.equal(
     endedWords(lanes, lanes[3], 15),
-    'Ended after 15 comparisons; the others need: textbook 10 more, early end only 15 more, shorter passes only as many.',
+    endedAfter(
+      15,
+      said('page.forms.more', textbook, 10),
+      said('page.forms.more', earlyEnd, 15),
+      said('page.forms.asMany', shorterPasses),
+    ),
   );
   // A lane that ends after another says how many fewer that one needs, never a negative
   // count.
   assert.equal(
     endedWords(lanes, lanes[0], 25),
-    'Ended after 25 comparisons; the others need: early end only 5 more, shorter passes only 10 fewer, both (this sort) 10 fewer.',
+    endedAfter(
+      25,
+      said('page.forms.more', earlyEnd, 5),
+      said('page.forms.fewer', shorterPasses, 10),
+      said('page.forms.fewer', both, 10),
+    ),
   );
   assert.equal(
     endedWords(lanes, lanes[1], 30),
-    'Ended after 30 comparisons; the others need: textbook 5 fewer, shorter passes only 15 fewer, both (this sort) 15 fewer.',
+    endedAfter(
+      30,
+      said('page.forms.fewer', textbook, 5),
+      said('page.forms.fewer', shorterPasses, 15),
+      said('page.forms.fewer', both, 15),
+    ),
   );
   // Past this sort's end a pass is one of the forms still going: their ends, each once.
   assert.deepEqual(passEnds(record), [5, 9, 10, 12, 14, 15, 20, 25, 30]);
@@ -317,28 +348,22 @@ test('the four forms step in lockstep as the program sorted them', () => {
   }
   assert.equal(laneHeight(9, 0, 9), 1);
   assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
-  assert.equal(
-    savedWords(lanes[0], 10),
-    '[5] is settled already: the shorter passes skip this pair.',
-  );
+  assert.equal(savedWords(lanes[0], 10), said('page.forms.settled', 5));
   assert.equal(savedWords(lanes[0], 9), '');
   const sorted = recordOf([1, 2, 3]);
-  assert.equal(
-    savedWords(makeLane(sorted, sorted.forms[2]), 3),
-    'A pass after one that exchanged nothing: the early end stops before it.',
-  );
+  assert.equal(savedWords(makeLane(sorted, sorted.forms[2]), 3), said('page.forms.afterSorted'));
 });
 
 test("the page's own words count in the singular and the plural", () => {
   const replay = replayOf([2, 1, 3]);
-  assert.equal(passEndWords(replay, frameAt(replay, 2)), 'End of pass 1 of 2: 1 exchange.');
+  assert.equal(passEndWords(replay, frameAt(replay, 2)), saidCount('page.passEnd', 1, 1, 2));
   const two = replayOf([3, 2, 1]);
-  assert.equal(passEndWords(two, frameAt(two, 2)), 'End of pass 1 of 3: 2 exchanges.');
-  assert.equal(titleWords(1), 'Bubble sort of 1 value');
-  assert.equal(titleWords(0), 'Bubble sort of 0 values');
+  assert.equal(passEndWords(two, frameAt(two, 2)), saidCount('page.passEnd', 2, 1, 3));
+  assert.equal(titleWords(1), saidCount('page.title', 1));
+  assert.equal(titleWords(0), saidCount('page.title', 0));
   assert.equal(
     countNoteWords('1.5', 1),
-    'The count 1.5 is not a whole number, so 1 value was made.',
+    saidCount('page.count.made', 1, said('page.count.notWhole', '1.5')),
   );
 });
 
@@ -381,42 +406,42 @@ test('Predict grades each answer once, by the record, and counts every question'
       typeof given === 'number'
         ? answerTyped(page, String(given))
         : press(page, given === 'x' ? 'exchanged' : 'kept');
-    return out === null || out.said === null ? null : out.said.startsWith('Right');
+    return out === null || out.said === null ? null : out.said.startsWith(said('page.right'));
   };
   const rows = [
     // what is done, what it gives, the score after it
     [
       () => ({ ask: page.predict.pending }),
       { ask: { kind: 'passes' } },
-      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+      scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }),
     ],
     [
       () => answer(5),
       false,
-      'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+      scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [0, 0] }),
     ],
     // A second try is not scored, and the right number ends the question.
     [
       () => answer(6),
       true,
-      'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+      scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [0, 0] }),
     ],
     [
       () => ask(),
       { ask: { kind: 'compare', number: 1 } },
-      'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+      scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [0, 0] }),
     ],
     [
       () => answer('x'),
       true,
-      'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1).',
+      scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [1, 1] }),
     ],
     [() => page.step, 1, null],
     [() => ask(), { ask: { kind: 'compare', number: 2 } }, null],
     [
       () => answer('k'),
       false,
-      'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2).',
+      scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [1, 2] }),
     ],
     // Stepping past questions skips them: 3, 4 and 5 here.
     [
@@ -425,29 +450,33 @@ test('Predict grades each answer once, by the record, and counts every question'
         return page.step;
       },
       5,
-      'Score: right 1 of 3 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 2); 3 skipped.',
+      scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [1, 2] }, 3),
     ],
     [() => ask(), { ask: { kind: 'exchanges', number: 1 } }, null],
     [() => truth(replay, { kind: 'exchanges', number: 1 }).answer, 1, null],
     [
       () => answer(1),
       true,
-      'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.',
+      scoreSentence({ passes: [0, 1], exchanges: [1, 1], comparisons: [1, 2] }, 3),
     ],
     // Nothing is pending: an answer is not taken.
     [
       () => answer('x'),
       null,
-      'Score: right 2 of 4 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 2); 3 skipped.',
+      scoreSentence({ passes: [0, 1], exchanges: [1, 1], comparisons: [1, 2] }, 3),
     ],
     // A wrong number, then the right arrow: the question is left, and the next one asked.
     [() => ask(), { ask: { kind: 'compare', number: 6 } }, null],
     [
       () => answer('k'),
       true,
-      'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 3 skipped.',
+      scoreSentence({ passes: [0, 1], exchanges: [1, 1], comparisons: [2, 3] }, 3),
     ],
-    [() => verdictAt(page.predict, replay, 6).text, 'Right: 2 < 3: a pair in order is kept.', null],
+    [
+      () => verdictAt(page.predict, replay, 6).text,
+      verdictSentence(true, said('page.why.less', 2, 3)),
+      null,
+    ],
     [() => verdictAt(page.predict, replay, 5), null, null],
     // The last step asks nothing more.
     [
@@ -456,7 +485,7 @@ test('Predict grades each answer once, by the record, and counts every question'
         return ask();
       },
       null,
-      'Score: right 3 of 5 (passes 0 of 1, exchanges 1 of 1, comparisons 2 of 3); 15 skipped.',
+      scoreSentence({ passes: [0, 1], exchanges: [1, 1], comparisons: [2, 3] }, 15),
     ],
     // Home starts afresh.
     [
@@ -465,7 +494,7 @@ test('Predict grades each answer once, by the record, and counts every question'
         return { ask: page.predict.pending };
       },
       { ask: { kind: 'passes' } },
-      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+      scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }),
     ],
   ];
   rows.forEach(([act, expected, score], i) => {
@@ -485,41 +514,46 @@ test('Predict asks the passes of an input with no comparison', () => {
     assert.equal(stepOn(state, replay, 0), null);
     assert.equal(
       scoreSaid(state),
-      'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+      scoreSentence({ passes: [1, 1], exchanges: [0, 0], comparisons: [0, 0] }),
     );
   }
 });
 
 test('Predict explains each kind of answer from the record', () => {
+  const carries = (carried) => said('page.why.carries', carried);
   const replay = replayOf([5, 1, 4, 2, 8]);
   assert.deepEqual(truth(replay, { kind: 'passes' }), {
     answer: 3,
-    why: '3 passes: 1 + 2, the most greater values before any one value; 2 at [3] has 2 greater values before it, and each pass moves it one place left.',
+    why: saidCount('page.why.passes', 3, 2, saidCount('page.why.greaterBefore', 2, 2, 3)),
   });
   assert.deepEqual(truth(replay, { kind: 'exchanges', number: 0 }), {
     answer: 3,
-    why: 'pass 1 makes 3 exchanges: it carries 5 from [0] to [3].',
+    why: saidCount('page.why.exchanges', 3, 1, carries(said('page.why.carried', 5, 0, 3))),
   });
   assert.deepEqual(truth(replay, { kind: 'exchanges', number: 2 }), {
     answer: 0,
-    why: 'pass 3 makes 0 exchanges: it carries nothing: every pair is in order, so the sort ends after it.',
+    why: saidCount('page.why.exchanges', 0, 3, said('page.why.carriesNothing')),
   });
-  assert.equal(
-    truth(replay, { kind: 'compare', number: 1 }).why,
-    '5 > 1: a pair whose left value is greater is exchanged.',
-  );
+  assert.equal(truth(replay, { kind: 'compare', number: 1 }).why, said('page.why.greater', 5, 1));
   assert.equal(
     truth(replayOf([2, 2]), { kind: 'compare', number: 1 }).why,
-    '2 = 2: equal values are kept, which keeps the sort stable.',
+    said('page.why.equal', 2, 2),
   );
   assert.equal(
     truth(replayOf([]), { kind: 'passes' }).why,
-    '1 pass: 1 + 0, the most greater values before any one value; there is no value.',
+    saidCount('page.why.passes', 1, 0, said('page.why.noValue')),
   );
   // Two runs of exchanges carry two values.
   assert.equal(
     truth(replayOf([2, 1, 4, 3]), { kind: 'exchanges', number: 0 }).why,
-    'pass 1 makes 2 exchanges: it carries 2 from [0] to [1] and 4 from [2] to [3].',
+    saidCount(
+      'page.why.exchanges',
+      2,
+      1,
+      carries(
+        said('page.and', said('page.why.carried', 2, 0, 1), said('page.why.carried', 4, 2, 3)),
+      ),
+    ),
   );
 });
 
@@ -573,31 +607,31 @@ test('the address is read back as the page writes it, and a broken one for what 
     problem,
     repeated,
   });
-  const unread = (parts) =>
-    `Part of this page's link could not be read (${parts}); the page shows what it could read.`;
+  const unread = (parts) => said('page.link.unread', parts);
+  const [theValues, theStep] = [said('page.link.values'), said('page.link.step')];
   const broken = [
     ['', some(false, null, 0, null)],
     ['#', some(false, null, 0, null)],
     ['#predict', some(true, null, 0, null)],
     ['#step=2&predict', some(true, null, 2, null)],
     ['#values=1%2C%202&step=4', some(false, '1, 2', 4, null)],
-    ['#values=5,1,%E0%A4%A&step=0', some(false, null, 0, unread('the values'))],
-    ['#values=5%,1&step=2', some(false, null, 2, unread('the values'))],
-    ['#step=-1', some(false, null, 0, unread('the step'))],
-    ['#step=', some(false, null, 0, unread('the step'))],
+    ['#values=5,1,%E0%A4%A&step=0', some(false, null, 0, unread(theValues))],
+    ['#values=5%,1&step=2', some(false, null, 2, unread(theValues))],
+    ['#step=-1', some(false, null, 0, unread(theStep))],
+    ['#step=', some(false, null, 0, unread(theStep))],
     ['#step=9999999999999999999999', some(false, null, 1e22, null)],
     ['#x=<b>1</b>&step=3', some(false, null, 3, unread("'x=<b>1</b>'"))],
-    ['#values', some(false, null, 0, unread('the values'))],
+    ['#values', some(false, null, 0, unread(theValues))],
     // A step of two numbers is no step, and a view that is named with a value is no view:
     // neither is guessed at, and both are named.
-    ['#step=3=4', some(false, null, 0, unread('the step'))],
+    ['#step=3=4', some(false, null, 0, unread(theStep))],
     ['#compare=no', some(false, null, 0, unread("'compare=no'"))],
     ['#predict=yes&step=2', some(false, null, 2, unread("'predict=yes'"))],
     // A part given twice: the last is read, and the part is named.
     ['#step=3&step=5', some(false, null, 5, null, ['step'])],
     ['#values=1,2&step=1&values=3,1&values=4', some(false, '4', 1, null, ['values'])],
     ['#predict&step=1&predict', some(true, null, 1, null, ['predict'])],
-    ['#step=x&step=2', some(false, null, 2, unread('the step'), ['step'])],
+    ['#step=x&step=2', some(false, null, 2, unread(theStep), ['step'])],
     [`#${'x'.repeat(100000)}`, some(false, null, 0, unread(`'${'x'.repeat(40)}…'`))],
   ];
   for (const [hash, expected] of broken) {
@@ -611,22 +645,15 @@ test('the page says what it changed of a link: a part given twice, no values, a 
   const cases = [
     [none, ''],
     [{ ...none, asked: 15 }, ''],
-    [
-      { ...none, asked: 16 },
-      "This page's link asks for step 16, past the last; the page shows step 15, the last.",
-    ],
-    [
-      { ...none, repeated: ['step'] },
-      "This page's link gives the step more than once; the page reads the last.",
-    ],
+    [{ ...none, asked: 16 }, said('page.link.past', 16, 15)],
+    [{ ...none, repeated: ['step'] }, said('page.link.twice', said('page.link.step'))],
     [
       { ...none, repeated: ['values', 'step'] },
-      "This page's link gives the values and the step more than once; the page reads the last.",
+      said('page.link.twice', said('page.and', said('page.link.values'), said('page.link.step'))),
     ],
     [
       { ...none, emptyValues: true, asked: 2, last: 0 },
-      "This page's link gives no values (values= is empty), so the page shows none. " +
-        "This page's link asks for step 2, past the last; the page shows step 0, the last.",
+      `${said('page.link.noValues')} ${said('page.link.past', 2, 0)}`,
     ],
   ];
   for (const [change, words] of cases) {
@@ -689,17 +716,17 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   const worked = of([7, 2, 3, 8, 9, 1]);
   assert.deepEqual(truth(worked, { kind: 'earlyEndSaves' }), {
     answer: 0,
-    why: 'the early end saves 0 comparisons: no pass comes after one that exchanges nothing, so it has none to skip.',
+    why: saidCount('page.why.earlyEndSaves', 0, said('page.why.noneToSkip')),
   });
   assert.deepEqual(truth(worked, { kind: 'shorterPassesSaves' }), {
     answer: 15,
-    why: 'the shorter passes save 15 comparisons: passes of full length compare again the pairs already settled, k - 1 of them in pass k.',
+    why: saidCount('page.why.shorterPassesSave', 15),
   });
   const sorted = of([1, 2, 3, 4, 5]);
   assert.equal(truth(sorted, { kind: 'earlyEndSaves' }).answer, 6);
-  assert.match(
-    truth(sorted, { kind: 'earlyEndSaves' }).why,
-    /would make 3 passes more after the one that exchanged nothing/,
+  assert.ok(
+    truth(sorted, { kind: 'earlyEndSaves' }).why.includes(saidCount('page.why.passesMore', 3)),
+    'the passes more that the early end saves',
   );
   assert.equal(truth(sorted, { kind: 'shorterPassesSaves' }).answer, 0);
 
@@ -713,7 +740,7 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   assert.deepEqual(stepOn(state, worked, 7, true), { go: 8 }, 'nothing asked after the first step');
   assert.equal(
     scoreSaid(state),
-    'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0], savings: [1, 2] }),
   );
   // Stepping on unasked counts them as skipped.
   const skipped = newPredictState();
@@ -722,7 +749,7 @@ test('Predict asks what each refinement saves, graded by the forms', () => {
   assert.deepEqual([skipped.pending, scoreOf(skipped).skipped], [null, 2]);
   assert.equal(
     scoreSaid(skipped),
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 2 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 2),
   );
 });
 
@@ -891,15 +918,15 @@ test('Predict counts as skipped what the page has shown, and never more than the
 test("Predict's verdicts say the very answer graded, to the last clause", () => {
   assert.equal(
     truth(replayOf([2, 1]), { kind: 'passes' }).why,
-    '2 passes: 1 + 1, the most greater values before any one value; 1 at [1] has 1 greater value before it, and each pass moves it one place left.',
+    saidCount('page.why.passes', 2, 1, saidCount('page.why.greaterBefore', 1, 1, 1)),
   );
   assert.deepEqual(truth(replayOf([1, 2, 3, 4, 5]), { kind: 'earlyEndSaves' }), {
     answer: 6,
-    why: 'the early end saves 6 comparisons: without it the sort would make 3 passes more after the one that exchanged nothing.',
+    why: saidCount('page.why.earlyEndSaves', 6, saidCount('page.why.passesMore', 3)),
   });
   assert.deepEqual(truth(replayOf([1, 2, 3]), { kind: 'earlyEndSaves' }), {
     answer: 1,
-    why: 'the early end saves 1 comparison: without it the sort would make 1 pass more after the one that exchanged nothing.',
+    why: saidCount('page.why.earlyEndSaves', 1, saidCount('page.why.passesMore', 1)),
   });
   for (const values of inputs()) {
     const replay = replayOf(values);

@@ -16,6 +16,7 @@ import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { englishLeft, pageSays } from '../support/page_words.mjs';
+import { counted, said, saidCount } from '../support/page_sentences.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
 
 const [name, program] = process.argv.slice(2);
@@ -76,12 +77,12 @@ function wanted(steps, k) {
   const exchanges = steps.comparisons.slice(0, k).filter((c) => c.exchanged).length;
   return {
     step: k,
-    comparisons: `${k} of ${steps.totals.comparisons}`,
-    exchanges: `${exchanges} of ${steps.totals.exchanges}`,
+    comparisons: said('page.of', k, steps.totals.comparisons),
+    exchanges: said('page.of', exchanges, steps.totals.exchanges),
     ...(k > 0
       ? {
           words: steps.comparisons[k - 1].text,
-          pass: `pass ${steps.comparisons[k - 1].pass} of ${steps.totals.passes}`,
+          pass: said('page.pass.of', steps.comparisons[k - 1].pass, steps.totals.passes),
         }
       : {}),
   };
@@ -133,7 +134,8 @@ test(
     await tab.type('5 1 4 2 8');
     await tab.press('Enter');
     await tab.until(
-      () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+      (title) => document.getElementById('title').textContent === title,
+      saidCount('page.title', 5),
     );
     let now = await shown(tab);
     assert.equal(now.address, '#values=5,1,4,2,8&step=0');
@@ -148,13 +150,16 @@ test(
     });
     await tab.type('5 x');
     await tab.press('Enter');
-    const said = spawnSync(program, [], { input: '5 x', encoding: 'utf8' })
+    const message = spawnSync(program, [], { input: '5 x', encoding: 'utf8' })
       .stderr.replace(/^bubble_trace: /, '')
       .replace(' of standard input', '')
       .trimEnd();
-    await tab.until((words) => document.getElementById('values-error').textContent === words, said);
+    await tab.until(
+      (words) => document.getElementById('values-error').textContent === words,
+      message,
+    );
     now = await shown(tab);
-    assert.equal(now.title, 'Bubble sort of 5 values', 'a bad value leaves the page as it was');
+    assert.equal(now.title, saidCount('page.title', 5), 'a bad value leaves the page as it was');
     assert.deepEqual(tab.problems, []);
     await tab.close();
   },
@@ -168,10 +173,10 @@ test(
     await tab.until(() => document.activeElement.id === 'answer-number');
     // While it is asked, the page as laid out says nothing of the passes.
     assert.deepEqual(
-      await tab.run(() =>
-        ['pass 1 of 6', '6 passes', '0 of 15'].filter((text) =>
-          document.querySelector('main').innerText.includes(text),
-        ),
+      await tab.run(
+        (answers) =>
+          answers.filter((text) => document.querySelector('main').innerText.includes(text)),
+        [said('page.pass.of', 1, 6), counted(6, 'passes'), said('page.of', 0, 15)],
       ),
       [],
     );

@@ -15,12 +15,35 @@ import {
   runTrace,
   startBrowserTest,
 } from '../support/trace_tools.mjs';
+import {
+  counted,
+  cut,
+  said,
+  saidCount,
+  scoreSentence,
+  sentencePattern,
+  startingWith,
+  verdictSentence,
+} from '../support/page_sentences.mjs';
 
 const program = process.argv[2];
 const { browser, work } = await startBrowserTest(
   'node tests/page/page_predict_test.mjs path/to/bubble_trace',
   program,
 );
+
+// Predict's questions and the start of its verdicts, as the table of sentences says them.
+const passesAsked = said('page.question.passes');
+const exchangesAsked = sentencePattern('page.question.exchanges');
+const exchangesAskedOf = (pass) => startingWith(said('page.question.exchanges', pass, cut));
+const comparedAsked = (...pair) => startingWith(said('page.question.compare', ...pair));
+const passesWhy = (passes) => saidCount('page.why.passes', passes, passes - 1, cut);
+const [rightStart, wrongStart] = [true, false].map((right) =>
+  startingWith(verdictSentence(right, '')),
+);
+// ofTotal is "of N", as the page says a count of so many: what a question must not show.
+const ofTotal = (total) => said('page.of', cut, total).split(cut)[1].trim();
+const rightLate = (why) => startingWith(`${said('page.rightLate')}: ${why}`);
 
 async function open(values, fragment = '', options = {}) {
   const opened = await openPage(browser, program, work, values, fragment, options);
@@ -72,10 +95,10 @@ async function answerAll(page, report, answerOf) {
     }
     let kind;
     let number;
-    if (now.question.startsWith('How many passes')) {
+    if (now.question === passesAsked) {
       [kind, number] = ['passes', 0];
-    } else if (now.question.startsWith('How many exchanges will pass')) {
-      [kind, number] = ['exchanges', Number(/pass (\d+)/.exec(now.question)[1])];
+    } else if (exchangesAsked.test(now.question)) {
+      [kind, number] = ['exchanges', Number(exchangesAsked.exec(now.question)[1])];
     } else {
       [kind, number] = ['compare', now.step + 1];
       const c = report.comparisons[number - 1];
@@ -98,7 +121,7 @@ async function answerAll(page, report, answerOf) {
       assert.equal(answered.words, report.comparisons[number - 1].text);
     }
     assert.ok(answered.said.startsWith(answered.verdict.split(':')[0]), 'the verdict is said');
-    if (kind !== 'compare' && answered.verdict.startsWith('Wrong')) {
+    if (kind !== 'compare' && wrongStart.test(answered.verdict)) {
       await page.keyboard.press('ArrowRight'); // no second try: on to the next question
     }
   }
@@ -112,10 +135,12 @@ function questionsIn(report) {
   return { passes: 1, exchanges, comparisons: report.comparisons.length };
 }
 
-const scoreOf = (right, counts, rights) =>
-  `Score: right ${right} of ${counts.passes + counts.exchanges + counts.comparisons} ` +
-  `(passes ${rights.passes} of ${counts.passes}, exchanges ${rights.exchanges} of ${counts.exchanges}, ` +
-  `comparisons ${rights.comparisons} of ${counts.comparisons}).`;
+const scoreOf = (counts, rights) =>
+  scoreSentence({
+    passes: [rights.passes, counts.passes],
+    exchanges: [rights.exchanges, counts.exchanges],
+    comparisons: [rights.comparisons, counts.comparisons],
+  });
 
 for (const [name, values] of [
   ['the worked example', [7, 2, 3, 8, 9, 1]],
@@ -137,15 +162,14 @@ for (const [name, values] of [
     const counts = questionsIn(report);
     assert.equal(met.length, counts.passes + counts.exchanges + counts.comparisons);
     for (const m of met) {
-      assert.match(m.verdict, /^Right: /, `${m.kind} ${m.number}`);
+      assert.match(m.verdict, rightStart, `${m.kind} ${m.number}`);
       assert.equal(m.mark, 'verdict right');
     }
     assert.equal(
       met[0].verdict.split(';')[0],
-      `Right: ${report.totals.passes} passes: 1 + ${report.totals.passes - 1}, the most greater values before any one value`,
+      verdictSentence(true, passesWhy(report.totals.passes)).split(';')[0],
     );
-    const total = met.length;
-    assert.equal((await shown(page)).score, scoreOf(total, counts, counts));
+    assert.equal((await shown(page)).score, scoreOf(counts, counts));
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -164,26 +188,35 @@ for (const [name, values] of [
             : 'x',
     );
     for (const m of met) {
-      assert.match(m.verdict, /^Wrong: /, `${m.kind} ${m.number}`);
+      assert.match(m.verdict, wrongStart, `${m.kind} ${m.number}`);
       assert.equal(m.mark, 'verdict wrong');
       if (m.kind === 'exchanges') {
         assert.match(
           m.verdict,
-          new RegExp(
-            `^Wrong: pass ${m.number} makes ${truth.exchanges(m.number)} exchanges?: it carries `,
+          startingWith(
+            verdictSentence(
+              false,
+              saidCount(
+                'page.why.exchanges',
+                truth.exchanges(m.number),
+                m.number,
+                said('page.why.carries', cut),
+              ),
+            ),
           ),
         );
       }
       if (m.kind === 'compare') {
         const c = report.comparisons[m.number - 1];
-        const relation = c.values[0] > c.values[1] ? '>' : c.values[0] < c.values[1] ? '<' : '=';
-        assert.match(m.verdict, new RegExp(`^Wrong: ${c.values[0]} ${relation} ${c.values[1]}: `));
+        const relation =
+          c.values[0] > c.values[1] ? 'greater' : c.values[0] < c.values[1] ? 'less' : 'equal';
+        assert.equal(m.verdict, verdictSentence(false, said(`page.why.${relation}`, ...c.values)));
       }
     }
     const counts = questionsIn(report);
     assert.equal(
       (await shown(page)).score,
-      scoreOf(0, counts, { passes: 0, exchanges: 0, comparisons: 0 }),
+      scoreOf(counts, { passes: 0, exchanges: 0, comparisons: 0 }),
     );
     assert.deepEqual(problems, []);
     await page.close();
@@ -194,57 +227,65 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   const values = [7, 2, 3, 8, 9, 1];
   const { page, problems } = await open(values, '#predict&step=0');
   let now = await shown(page);
-  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.question, passesAsked);
   assert.equal(now.address, '#predict&step=0');
   await page.keyboard.type('5');
   await page.keyboard.press('Enter');
-  assert.match((await shown(page)).verdict, /^Wrong: 6 passes/);
+  assert.match((await shown(page)).verdict, startingWith(verdictSentence(false, passesWhy(6))));
   // A second try is graded but counts as the first did, and its verdict says so.
   await page.fill('#answer-number', '6');
   await page.keyboard.press('Enter');
   now = await shown(page);
-  assert.match(now.verdict, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
-  assert.match(now.said, /^Right, but only the first try is scored, and it was wrong: 6 passes/);
+  assert.match(now.verdict, rightLate(passesWhy(6)));
+  assert.match(now.said, rightLate(passesWhy(6)));
   assert.equal(
     now.score,
-    'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+    scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [0, 0] }),
   );
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowRight');
   assert.deepEqual((await shown(page)).asked, [0, 1]);
   await page.keyboard.press('x');
   now = await shown(page);
-  assert.equal(now.verdict, 'Right: 7 > 2: a pair whose left value is greater is exchanged.');
+  assert.equal(now.verdict, verdictSentence(true, said('page.why.greater', 7, 2)));
   // Back, the answer is shown and not asked again; on, the step is taken.
   await page.keyboard.press('ArrowLeft');
   now = await shown(page);
   assert.equal(now.question, '');
-  assert.match(now.verdict, /^Wrong: 6 passes/);
+  assert.match(now.verdict, startingWith(verdictSentence(false, passesWhy(6))));
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
   assert.equal(now.step, 1);
   assert.equal(now.question, '');
-  assert.equal(now.verdict, 'Right: 7 > 2: a pair whose left value is greater is exchanged.');
+  assert.equal(now.verdict, verdictSentence(true, said('page.why.greater', 7, 2)));
   // Page Down to the end of the pass skips its four questions, unscored.
   await page.keyboard.press('PageDown');
   now = await shown(page);
   assert.equal(now.step, 5);
   assert.equal(
     now.score,
-    'Score: right 1 of 2 (passes 0 of 1, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.',
+    scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [1, 1] }, 4),
   );
   await page.keyboard.press('ArrowRight');
-  assert.equal(
-    (await shown(page)).question,
-    'How many exchanges will pass 2 make? Type a number, then Enter.',
-  );
+  assert.equal((await shown(page)).question, said('page.question.exchanges', 2));
   await page.keyboard.type('1');
   await page.keyboard.press('Enter');
   now = await shown(page);
-  assert.equal(now.verdict, 'Right: pass 2 makes 1 exchange: it carries 8 from [3] to [4].');
+  assert.equal(
+    now.verdict,
+    verdictSentence(
+      true,
+      saidCount(
+        'page.why.exchanges',
+        1,
+        2,
+        said('page.why.carries', said('page.why.carried', 8, 3, 4)),
+      ),
+    ),
+  );
   assert.equal(
     now.score,
-    'Score: right 2 of 3 (passes 0 of 1, exchanges 1 of 1, comparisons 1 of 1); 4 skipped.',
+    scoreSentence({ passes: [0, 1], exchanges: [1, 1], comparisons: [1, 1] }, 4),
   );
   await page.keyboard.press('Escape');
   assert.equal((await shown(page)).address, '#predict&step=5');
@@ -254,9 +295,9 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   now = await shown(page);
   assert.equal(
     now.score,
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }),
   );
-  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.question, passesAsked);
   await page.keyboard.press('Escape');
   await page.keyboard.press('p');
   now = await shown(page);
@@ -294,18 +335,18 @@ test('nothing already shown is scored, and every question is counted', async () 
   assert.equal(now.step, 0);
   assert.equal(
     now.score,
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 4),
   );
   for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight']) {
     await page.keyboard.press(key);
   }
   now = await shown(page);
   assert.equal(now.step, 3);
-  assert.match(now.question, /^\[3\] 8 and \[4\] 9 are compared next/);
+  assert.match(now.question, comparedAsked(3, 8, 4, 9));
   await page.keyboard.press('k');
   assert.equal(
     (await shown(page)).score,
-    'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 4 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [1, 1] }, 4),
   );
   // The verdict holds the focus, where the arrows step on.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
@@ -314,22 +355,19 @@ test('nothing already shown is scored, and every question is counted', async () 
   now = await shown(page);
   assert.equal(
     now.score,
-    'Score: right 1 of 1 (passes 0 of 0, exchanges 0 of 0, comparisons 1 of 1); 19 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [1, 1] }, 19),
   );
   assert.deepEqual(problems, []);
   await page.close();
 
   const one = await open([5], '#predict&step=0');
-  assert.equal(
-    (await shown(one.page)).question,
-    'How many passes will the sort make? Type a number, then Enter.',
-  );
+  assert.equal((await shown(one.page)).question, passesAsked);
   // Enter in an empty field is no answer.
   await one.page.keyboard.press('Enter');
   assert.equal((await shown(one.page)).verdict, '');
   await one.page.keyboard.type('1');
   await one.page.keyboard.press('Enter');
-  assert.match((await shown(one.page)).verdict, /^Right: 1 pass: 1 \+ 0/);
+  assert.match((await shown(one.page)).verdict, startingWith(verdictSentence(true, passesWhy(1))));
   await one.page.close();
 });
 
@@ -339,20 +377,16 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&step=0');
   await page.keyboard.type('99');
   await page.keyboard.press('Enter');
-  assert.match((await shown(page)).verdict, /^Wrong: 6 passes/);
+  assert.match((await shown(page)).verdict, startingWith(verdictSentence(false, passesWhy(6))));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
   await page.keyboard.type('6');
   await page.keyboard.press('Enter');
   let now = await shown(page);
-  assert.match(
-    now.verdict,
-    /^Right, but only the first try is scored, and it was wrong: 6 passes/,
-    'the retry is 6, not 996',
-  );
+  assert.match(now.verdict, rightLate(passesWhy(6)), 'the retry is 6, not 996');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'verdict');
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
-  assert.match(now.question, /^\[0\] 7 and \[1\] 2 are compared next/);
+  assert.match(now.question, comparedAsked(0, 7, 1, 2));
   await page.keyboard.press('x');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
@@ -360,7 +394,7 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   // From the number field of a question of exchanges, Home starts afresh.
   await page.keyboard.press('PageDown');
   await page.keyboard.press('ArrowRight');
-  assert.match((await shown(page)).question, /^How many exchanges will pass 2 make/);
+  assert.match((await shown(page)).question, exchangesAskedOf(2));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
   // Space, + and - are the field's there: nothing plays, nor changes speed.
   for (const key of [' ', '+', '-']) {
@@ -378,9 +412,9 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
   assert.equal(now.step, 0);
   assert.equal(
     now.score,
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }),
   );
-  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.question, passesAsked);
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -388,15 +422,16 @@ test('a wrong number, a retry, the arrows and Home, by keyboard alone', async ()
 test('a link with Predict and values opens on the first question about those values', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&values=5,1,4,2,8&step=0');
   await page.waitForFunction(
-    () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+    (title) => document.getElementById('title').textContent === title,
+    saidCount('page.title', 5),
   );
   let now = await shown(page);
-  assert.equal(now.question, 'How many passes will the sort make? Type a number, then Enter.');
+  assert.equal(now.question, passesAsked);
   assert.equal(now.address, '#predict&values=5,1,4,2,8&step=0');
   await page.keyboard.type('3');
   await page.keyboard.press('Enter');
   now = await shown(page);
-  assert.match(now.verdict, /^Right: 3 passes: 1 \+ 2,/);
+  assert.match(now.verdict, startingWith(verdictSentence(true, passesWhy(3))));
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -415,7 +450,11 @@ test('stepping away from a question, ahead or back by more than one step', async
   await page.keyboard.press('PageUp');
   now = await shown(page);
   assert.deepEqual([now.step, now.question, now.asked], [0, '', []]);
-  assert.match(now.verdict, /^Right: 6 passes/, 'step 0 shows its own verdict');
+  assert.match(
+    now.verdict,
+    startingWith(verdictSentence(true, passesWhy(6))),
+    'step 0 shows its own verdict',
+  );
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
@@ -486,10 +525,7 @@ test('on a phone, the pair asked about is in view and outlined', async () => {
 test('comparing the forms, Predict asks what each refinement saves', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&compare&step=0');
   let now = await shown(page);
-  assert.equal(
-    now.question,
-    'How many comparisons does the early end save on this input? Type a number, then Enter.',
-  );
+  assert.equal(now.question, said('page.question.earlyEndSaves'));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
   // The question and its field in view above the controls, the lanes below them or not.
   await page
@@ -510,30 +546,26 @@ test('comparing the forms, Predict asks what each refinement saves', async () =>
   await page.keyboard.press('Enter');
   assert.match(
     (await shown(page)).verdict,
-    /^Wrong: the early end saves 0 comparisons: no pass comes after/,
+    startingWith(
+      verdictSentence(false, saidCount('page.why.earlyEndSaves', 0, said('page.why.noneToSkip'))),
+    ),
   );
   await page.keyboard.type('0');
   await page.keyboard.press('Enter');
-  assert.match(
-    (await shown(page)).verdict,
-    /^Right, but only the first try is scored, and it was wrong: the early end saves 0 comparisons/,
-  );
+  assert.match((await shown(page)).verdict, rightLate(saidCount('page.why.earlyEndSaves', 0, cut)));
   await page.keyboard.press('ArrowRight');
   now = await shown(page);
-  assert.equal(
-    now.question,
-    'How many comparisons do the shorter passes save on this input? Type a number, then Enter.',
-  );
+  assert.equal(now.question, said('page.question.shorterPassesSave'));
   await page.keyboard.type('15');
   await page.keyboard.press('Enter');
   now = await shown(page);
   assert.match(
     now.verdict,
-    /^Right: the shorter passes save 15 comparisons: passes of full length compare again/,
+    startingWith(verdictSentence(true, saidCount('page.why.shorterPassesSave', 15))),
   );
   assert.equal(
     now.score,
-    'Score: right 1 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 1 of 2).',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0], savings: [1, 2] }),
   );
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
@@ -582,7 +614,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=0',
     keys: [],
-    hidden: ['before pass 1 of 6', '6 passes', '0 of 15', 'of 15'],
+    hidden: [said('pass.before', 6), counted(6, 'passes'), said('page.of', 0, 15), ofTotal(15)],
     answer: '6',
   },
   {
@@ -590,7 +622,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&values=5,1,4,2,8&step=0',
     keys: [],
-    hidden: ['before pass 1 of 3', '3 passes', '0 of 9', 'of 9'],
+    hidden: [said('pass.before', 3), counted(3, 'passes'), said('page.of', 0, 9), ofTotal(9)],
     answer: '3',
   },
   {
@@ -598,7 +630,11 @@ const leaks = [
     values: [5],
     fragment: '#predict&step=0',
     keys: [],
-    hidden: ['pass 1 of 1', 'Sorted:', '1 pass,'],
+    hidden: [
+      said('page.pass.of', 1, 1),
+      said('page.sorted', cut).split(cut)[0].trim(),
+      `${counted(1, 'passes')},`,
+    ],
     answer: '1',
   },
   // Pass 5 is the last that exchanges: its answer, 1, is every out-of-order pair left.
@@ -607,7 +643,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=14',
     keys: ['ArrowRight'],
-    hidden: ['out-of-order pairs left', '6 of 7', 'most greater values'],
+    hidden: ['out-of-order pairs left', said('page.of', 6, 7), 'most greater values'],
     answer: '1',
   },
   // A comparison's question names its pair; the step it asks about is not shown before.
@@ -616,7 +652,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=0',
     keys: ['Digit6', 'Enter', 'ArrowRight'],
-    hidden: ['compares [0] 7 > [1] 2: exchanged', 'comparisons 1 of'],
+    hidden: [said('page.step.exchanged', 0, 7, 1, 2), 'comparisons 1 of'],
     answer: 'x',
   },
   {
@@ -624,7 +660,13 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&compare&step=0',
     keys: [],
-    hidden: ['of 25', 'of 30', 'of 15', 'pass 1 of 6', 'textbook: comparisons'],
+    hidden: [
+      ofTotal(25),
+      ofTotal(30),
+      ofTotal(15),
+      said('page.pass.of', 1, 6),
+      'textbook: comparisons',
+    ],
     answer: '0',
   },
   {
@@ -632,7 +674,11 @@ const leaks = [
     values: [5, 1, 4, 2, 8],
     fragment: '#predict&compare&step=0',
     keys: ['Digit0', 'Enter', 'ArrowRight'],
-    hidden: ['of 16', 'of 12', 'of 10', 'of 9', 'pass 1 of 3', 'both (this sort): comparisons'],
+    hidden: [
+      ...[16, 12, 10, 9].map(ofTotal),
+      said('page.pass.of', 1, 3),
+      'both (this sort): comparisons',
+    ],
     answer: '3',
   },
 ];
@@ -663,7 +709,7 @@ for (const leak of leaks) {
         await page.keyboard.type(leak.answer);
         await page.keyboard.press('Enter');
       }
-      assert.match((await shown(page)).verdict, /^Right: /, size);
+      assert.match((await shown(page)).verdict, rightStart, size);
       assert.deepEqual(
         await findable(page, leak.hidden),
         leak.hidden,
@@ -703,7 +749,7 @@ test('every question passed is counted once, in either view, and Home and the ad
   assert.equal(now.step, 5);
   assert.equal(
     now.score,
-    'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.',
+    scoreSentence({ passes: [1, 1], exchanges: [0, 0], comparisons: [0, 0] }, 8),
   );
   await keys(page, ['ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight']);
   assert.deepEqual(
@@ -714,7 +760,7 @@ test('every question passed is counted once, in either view, and Home and the ad
   await page.keyboard.press('ArrowRight');
   assert.match(
     (await shown(page)).question,
-    /^\[1\] 4 and \[2\] 2 are compared next/,
+    comparedAsked(1, 4, 2, 2),
     'the first step not seen is',
   );
   assert.deepEqual(problems, []);
@@ -727,7 +773,7 @@ test('every question passed is counted once, in either view, and Home and the ad
   assert.equal(now.step, 16);
   assert.equal(
     now.score,
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 14),
   );
   assert.deepEqual(problems, []);
   await page.close();
@@ -739,23 +785,16 @@ test('every question passed is counted once, in either view, and Home and the ad
   now = await shown(page);
   assert.deepEqual(
     [now.step, now.question, now.score],
-    [
-      0,
-      '',
-      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
-    ],
+    [0, '', scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 4)],
   );
   // Home asks afresh, the savings first, with the lanes' totals withheld.
   await page.keyboard.press('Home');
   now = await shown(page);
   assert.equal(now.step, 0);
-  assert.equal(
-    now.question,
-    'How many comparisons does the early end save on this input? Type a number, then Enter.',
-  );
+  assert.equal(now.question, said('page.question.earlyEndSaves'));
   assert.equal(
     now.score,
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }),
   );
   assert.deepEqual(await findable(page, ['of 16', 'of 9']), []);
   // Answered, the lanes say this sort's passes: back in the sort's own view they are not
@@ -764,21 +803,22 @@ test('every question passed is counted once, in either view, and Home and the ad
   now = await shown(page);
   assert.equal(
     now.score,
-    'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0], savings: [2, 2] }, 1),
   );
-  assert.match((await shown(page)).question, /^\[0\] 5 and \[1\] 1 are compared next/);
+  assert.match((await shown(page)).question, comparedAsked(0, 5, 1, 1));
 
   await page.keyboard.press('x');
   // A new address asks as a load does: afresh, what is before its step skipped.
   await page.evaluate(() => {
     location.hash = '#predict&step=0';
   });
-  await page.waitForFunction(() =>
-    document.getElementById('question').textContent.startsWith('How many passes'),
+  await page.waitForFunction(
+    (asked) => document.getElementById('question').textContent === asked,
+    passesAsked,
   );
   assert.equal(
     (await shown(page)).score,
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0).',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }),
   );
   await page.evaluate(() => {
     location.hash = '#predict&step=3';
@@ -787,7 +827,7 @@ test('every question passed is counted once, in either view, and Home and the ad
   now = await shown(page);
   assert.deepEqual(
     [now.question, now.score],
-    ['', 'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.'],
+    ['', scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 4)],
   );
   await keys(page, ['ArrowLeft', 'ArrowRight']);
   assert.equal((await shown(page)).question, '', 'a step the address showed is not asked');
@@ -800,12 +840,12 @@ test('every question passed is counted once, in either view, and Home and the ad
 test('Page Up and Page Down move a pass from the number field', async () => {
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&step=5');
   await page.keyboard.press('ArrowRight');
-  assert.match((await shown(page)).question, /^How many exchanges will pass 2 make/);
+  assert.match((await shown(page)).question, exchangesAskedOf(2));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
   await page.keyboard.press('PageDown');
   assert.deepEqual([(await shown(page)).step, (await shown(page)).question], [9, '']);
   await page.keyboard.press('ArrowRight');
-  assert.match((await shown(page)).question, /^How many exchanges will pass 3 make/);
+  assert.match((await shown(page)).question, exchangesAskedOf(3));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
   await page.keyboard.press('PageUp');
   assert.equal((await shown(page)).step, 5);

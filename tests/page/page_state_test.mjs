@@ -19,6 +19,15 @@ import {
   takeAddress,
 } from '../../trace/page/script/page_values.js';
 import { openedOn, pageKeysOf, pageSortOf, scoreSaid } from '../support/page_state_tools.mjs';
+import {
+  counted,
+  cut,
+  said,
+  saidCount,
+  scoreSentence,
+  startingWith,
+  verdictSentence,
+} from '../support/page_sentences.mjs';
 
 const program = process.env.BUBBLE_TRACE;
 
@@ -193,29 +202,32 @@ test('each key does what it says, in each mode, from a few states', () => {
   }
 });
 
+// wholly is a pattern of text that is sentence and nothing else.
+const wholly = (sentence) => new RegExp(`${startingWith(sentence).source}$`);
+
 test('a key stops Play or leaves it playing as its button does, and says what it did', () => {
   const rows = [
     // action, whether Play plays on, what is said (null: the live region is left as it was)
-    ['next', false, /^compares \[4\] 9 > \[5\] 1: exchanged\.$/],
-    ['previous', false, /^compares \[2\] 7 < \[3\] 8: kept\.$/],
-    ['first', false, /^the input/],
-    ['predict', false, /^Predict is on\./],
-    ['compare', false, /^Comparing the four forms/],
+    ['next', false, wholly(`${said('page.step.exchanged', 4, 9, 5, 1)}.`)],
+    ['previous', false, wholly(`${said('page.step.less', 2, 7, 3, 8)}.`)],
+    ['first', false, startingWith(said('step.input'))],
+    ['predict', false, startingWith(said('page.predict.on', cut))],
+    ['compare', false, startingWith(said('page.compare.on'))],
     ['faster', true, null],
     ['slower', true, null],
-    ['predict-mode', true, /^Predict is on\./],
-    ['compare-mode', true, /^Comparing the four forms/],
-    ['play', false, /^Paused at step 4 of 15: compares \[3\] 8 < \[4\] 9: kept\.$/],
+    ['predict-mode', true, startingWith(said('page.predict.on', cut))],
+    ['compare-mode', true, startingWith(said('page.compare.on'))],
+    ['play', false, wholly(said('page.paused', 4, 15, said('page.step.less', 3, 8, 4, 9)))],
   ];
-  for (const [action, playsOn, said] of rows) {
+  for (const [action, playsOn, saying] of rows) {
     const state = opened('#step=4');
     press(state, 'play', 0);
     const out = press(state, action, 100);
     assert.equal(state.playing !== null, playsOn, action);
-    if (said === null) {
+    if (saying === null) {
       assert.equal(out.said, null, action);
     } else {
-      assert.match(out.said, said, action);
+      assert.match(out.said, saying, action);
     }
   }
 });
@@ -227,16 +239,17 @@ test('Play keeps to its speed by the clock, says only the ends of passes, and st
   assert.equal(playOn(state, 1500).said, null);
   assert.equal(state.step, 1);
   // A late tick goes on to the step due by then, and says the end of the pass it passed.
-  assert.match(playOn(state, 4000).said, /^End of pass 1 of 6: 3 exchanges\.$/);
+  assert.match(playOn(state, 4000).said, wholly(saidCount('page.passEnd', 3, 1, 6)));
   assert.equal(state.step, 6);
   press(state, 'faster', 4000); // 5 steps a second, from here
   playOn(state, 5000);
   assert.equal(state.step, 11);
-  assert.match(playOn(state, 9000).said, /^Sorted/);
+  assert.match(playOn(state, 9000).said, startingWith(said('page.sorted', cut)));
   assert.deepEqual([state.step, state.playing !== null], [15, true]);
   const out = playOn(state, 9200);
   assert.deepEqual([state.playing, out.stopped], [null, true]);
-  assert.match(out.said, /^Sorted: 6 passes.* Stopped at step 15 of 15\.$/);
+  assert.match(out.said, startingWith(said('page.sorted', counted(6, 'passes'), cut)));
+  assert.ok(out.said.endsWith(` ${said('page.stopped', 15, 15)}`), out.said);
 });
 
 test("the keys are the page's but typed into a field, with a modifier, or Space on a button", () => {
@@ -291,7 +304,7 @@ test('Predict counts each question passed once through the keys, in either view'
   assert.equal(state.step, 5);
   assert.equal(
     score(state),
-    'Score: right 1 of 1 (passes 1 of 1, exchanges 0 of 0, comparisons 0 of 0); 8 skipped.',
+    scoreSentence({ passes: [1, 1], exchanges: [0, 0], comparisons: [0, 0] }, 8),
   );
   keys(state, ['ArrowLeft', 'ArrowLeft', 'ArrowRight', 'ArrowRight']);
   assert.deepEqual(
@@ -306,18 +319,14 @@ test('Predict counts each question passed once through the keys, in either view'
   keys(state, ['End', 'p']);
   assert.equal(
     score(state),
-    'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 14 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 14),
   );
 
   state = opened('#compare&step=0', worked5);
   keys(state, ['ArrowRight', 'c', 'ArrowLeft', 'p', 'c']);
   assert.deepEqual(
     [state.step, state.predict.pending, score(state)],
-    [
-      0,
-      null,
-      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
-    ],
+    [0, null, scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 4)],
   );
   keys(state, ['Home']);
   assert.deepEqual(
@@ -328,7 +337,7 @@ test('Predict counts each question passed once through the keys, in either view'
   keys(state, ['1', 'ArrowRight', '3', 'c']);
   assert.equal(
     score(state),
-    'Score: right 2 of 2 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0, savings 2 of 2); 1 skipped.',
+    scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0], savings: [2, 2] }, 1),
   );
   assert.deepEqual(state.predict.pending, { kind: 'compare', number: 1 });
 });
@@ -338,17 +347,20 @@ test('an answer is graded once; a wrong number is tried again and the focus goes
   const rows = [
     // the answer typed, the focus after it, what is said
     ['x', null, null], // not a number: nothing
-    ['5', 'retry', /^Wrong.*Try again/],
-    ['6', 'verdict', /^Right/],
+    ['5', 'retry', startingWith(verdictSentence(false, ''))],
+    ['6', 'verdict', startingWith(`${said('page.rightLate')}: `)],
   ];
-  for (const [text, focus, said] of rows) {
+  for (const [text, focus, saying] of rows) {
     const out = answerTyped(state, text);
     assert.equal(out.focus, focus, text);
-    assert.match(out.said ?? '', said ?? /^$/, text);
+    assert.match(out.said ?? '', saying ?? /^$/, text);
+    if (focus === 'retry') {
+      assert.ok(out.said.includes(` ${said('page.tryAgain')}`), text);
+    }
   }
   assert.equal(
     score(state),
-    'Score: right 0 of 1 (passes 0 of 1, exchanges 0 of 0, comparisons 0 of 0).',
+    scoreSentence({ passes: [0, 1], exchanges: [0, 0], comparisons: [0, 0] }),
   );
   assert.equal(press(state, 'next').focus, 'question', 'a comparison is answered with X and K');
   assert.equal(press(state, 'exchanged').focus, 'verdict');
@@ -365,7 +377,7 @@ test('values typed are sorted and shown from the first step, and bad ones leave 
   out = sortValuesTyped(state, '3 x 2');
   assert.deepEqual([state.record.input, out.field, out.draw], [[3, 1, 2], null, false]);
   assert.match(state.valuesError, /x/);
-  assert.match(out.said, /^The values were not sorted/);
+  assert.match(out.said, startingWith(said('page.notSorted', cut)));
   out = sortPreset(state, 'preset-reversed', '4');
   assert.deepEqual(
     [state.record.input, out.field, state.valuesError, state.countNote],
@@ -375,7 +387,14 @@ test('values typed are sorted and shown from the first step, and bad ones leave 
   assert.equal(state.record.count, 200);
   assert.match(
     out.said,
-    /^The count 300 is more than 200, so 200 values were made\. 200 values, 1 pass, /,
+    startingWith(
+      `${saidCount('page.count.made', 200, said('page.count.more', 300))} ${said(
+        'page.summary',
+        counted(200, 'values'),
+        counted(1, 'passes'),
+        cut,
+      )}`,
+    ),
   );
   assert.equal(state.countNote, presetCount('300').note);
   const counts = [
@@ -430,7 +449,7 @@ test('an address taken moves the page as it says, asks afresh in Predict, and sa
     [summary(state), score(state)],
     [
       'step 3 predict speed 1',
-      'Score: right 0 of 0 (passes 0 of 0, exchanges 0 of 0, comparisons 0 of 0); 4 skipped.',
+      scoreSentence({ passes: [0, 0], exchanges: [0, 0], comparisons: [0, 0] }, 4),
     ],
   );
   out = takeAddress(state, '#predict&step=0');

@@ -22,6 +22,7 @@ import {
   runTrace,
   startBrowserTest,
 } from '../support/trace_tools.mjs';
+import { counted, cut, said, saidCount } from '../support/page_sentences.mjs';
 
 const program = process.argv[2];
 const { browser, work } = await startBrowserTest(
@@ -89,26 +90,25 @@ function expected(report, k, prefix = '') {
   const endsEmpty = rows[rows.length - 1].bound <= 0;
   const bound = c === null ? null : rows[c.pass - 1].bound;
   let pass =
-    c === null ? `before pass 1 of ${totals.passes}` : `pass ${c.pass} of ${totals.passes}`;
+    c === null ? said('pass.before', totals.passes) : said('page.pass.of', c.pass, totals.passes);
   if (last === 0) {
-    pass = `pass 1 of ${totals.passes}, which compares nothing, so the sort ends`;
+    pass = said('pass.comparesNothing', totals.passes);
   }
-  const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-  const sorted =
-    `Sorted: ${count(totals.passes, 'pass', 'passes')}, ` +
-    `${count(totals.comparisons, 'comparison', 'comparisons')}, ${count(totals.exchanges, 'exchange', 'exchanges')}. ` +
-    `Pass ${totals.passes} ${endsEmpty ? 'compares nothing' : 'exchanges nothing'}, so the sort ends.`;
+  const sorted = said(
+    'page.sorted',
+    counted(totals.passes, 'passes'),
+    counted(totals.comparisons, 'comparisons'),
+    counted(totals.exchanges, 'exchanges'),
+    said(endsEmpty ? 'page.end.comparesNothing' : 'page.end.exchangesNothing', totals.passes),
+  );
   return {
     step: k,
     slider: `0..${last}: step ${k} of ${last}`,
     pass,
-    bound:
-      c === null || k === last
-        ? ''
-        : `(bound ${bound}: it compares the pairs up to [${bound - 1}] and [${bound}])`,
+    bound: c === null || k === last ? '' : said('page.bound', bound, bound - 1),
     words: k === 0 ? null : c.text,
-    comparisons: `${k} of ${totals.comparisons}`,
-    exchanges: `${exchangesSoFar} of ${totals.exchanges}`,
+    comparisons: said('page.of', k, totals.comparisons),
+    exchanges: said('page.of', exchangesSoFar, totals.exchanges),
     inversions: String(totals.exchanges - exchangesSoFar),
     done: k === last ? sorted : '',
     code: c === null ? startLines : c.exchanged ? exchangedLines : keptLines,
@@ -173,10 +173,7 @@ async function walkPage(page, report, values, prefix = '') {
   const last = report.comparisons.length;
   const seen = [];
   let now = await shown(page);
-  assert.equal(
-    now.words,
-    values.length === 0 ? 'the input: no values' : 'the input, before any comparison',
-  );
+  assert.equal(now.words, values.length === 0 ? said('page.input.none') : said('step.input'));
   // What is said of each step is what it shows, with its pass where one begins, and at the
   // end that the array is sorted.
   const { passes } = report.totals;
@@ -186,8 +183,8 @@ async function walkPage(page, report, values, prefix = '') {
       const c = report.comparisons[k - 1];
       const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
       assert.equal(
-        now.announced.split(' Sorted: ')[0],
-        `${begins ? `pass ${c.pass} of ${passes}: ` : ''}${c.text}.`,
+        now.announced.split(` ${said('page.sorted', cut)}`.split(cut)[0])[0],
+        `${begins ? `${said('page.pass.of', c.pass, passes)}: ` : ''}${c.text}.`,
         `step ${k}: what is said`,
       );
       assert.equal(now.announced.endsWith(` ${now.done}`), k === last, `step ${k}: sorted said`);
@@ -313,16 +310,16 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   await page.keyboard.press('Space');
   assert.equal(await page.getAttribute('#play', 'title'), 'Play or pause (Space)');
   assert.equal(await page.textContent('#play-word'), 'Pause');
-  const said = new Set();
+  const heard = new Set();
   for (let tick = 0; tick < 10; tick += 1) {
     await page.clock.runFor(500);
-    said.add((await shown(page)).announced);
+    heard.add((await shown(page)).announced);
   }
   assert.equal((await shown(page)).step, 10, 'two steps a second for five seconds');
   // Pass 1 ends at step 8: the only thing said while playing.
   assert.deepEqual(
-    [...said].filter((text) => text !== ''),
-    ['End of pass 1 of 9: 8 exchanges.'],
+    [...heard].filter((text) => text !== ''),
+    [saidCount('page.passEnd', 8, 1, 9)],
   );
   await page.keyboard.press('+');
   assert.equal(await speedShown(), '5 steps/s');
@@ -347,7 +344,7 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   assert.equal(now.address, '#step=36', 'the address of the last step, once play stops');
   const writes = await page.evaluate(() => window.addressWrites);
   assert.ok(writes <= 6, `${writes} writes of the address for 21 steps in 0.7 s`);
-  assert.equal(now.announced, `${expected(report, 36).done} Stopped at step 36 of 36.`);
+  assert.equal(now.announced, `${expected(report, 36).done} ${said('page.stopped', 36, 36)}`);
   assert.equal(await page.textContent('#play-word'), 'Play');
   // Play at the last step starts from the first. (Space on the focused Faster would press
   // Faster.)
@@ -358,7 +355,7 @@ test('Play steps at the speed shown, speaks only at pass ends, writes the addres
   assert.equal((await shown(page)).step, 3, 'three steps in a ninth of a second at 30 a second');
   await page.keyboard.press('Space');
   now = await shown(page);
-  assert.equal(now.announced, `Paused at step 3 of 36: ${report.comparisons[2].text}.`);
+  assert.equal(now.announced, said('page.paused', 3, 36, report.comparisons[2].text));
   assert.equal(now.address, '#step=3');
   await page.clock.runFor(2000);
   assert.equal((await shown(page)).step, 3, 'no step after the pause');
@@ -384,7 +381,7 @@ test('Play keeps to its speed when its ticks come late', async () => {
   await page.clock.fastForward(3000); // six more due, across the end of pass 1 at step 8
   now = await shown(page);
   assert.equal(now.step, 10);
-  assert.equal(now.announced, 'End of pass 1 of 9: 8 exchanges.');
+  assert.equal(now.announced, saidCount('page.passEnd', 8, 1, 9));
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -405,7 +402,7 @@ test('Play says "Sorted" at the end, and a step key stops it', async () => {
   await page.clock.runFor(500);
   assert.equal(
     (await shown(page)).announced,
-    `${expected(report, 36).done} Stopped at step 36 of 36.`,
+    `${expected(report, 36).done} ${said('page.stopped', 36, 36)}`,
   );
   for (const [key, step] of [
     ['ArrowLeft', 2],
@@ -570,7 +567,7 @@ test("values typed on the page are sorted by the program's own sort, and walked 
     await page.evaluate(() => document.activeElement.blur());
     const report = parseSteps(runTrace(program, ['--steps', '--', ...typed.map(String)]));
     await walkPage(page, report, typed, valuesPrefix(typed));
-    assert.equal(await page.title(), `Bubble sort of ${typed.length} values`);
+    assert.equal(await page.title(), saidCount('page.title', typed.length));
     assert.equal(await page.inputValue('#values-input'), typed.join(' '));
   }
   assert.deepEqual(problems, []);
@@ -596,12 +593,12 @@ test('the field is there from the first paint, and values entered before the mod
   await typeValues(page, '3 1 2');
   assert.equal(
     await page.title(),
-    'Bubble sort of 6 values',
+    saidCount('page.title', 6),
     'nothing is sorted before the module starts',
   );
   await page.evaluate(() => window.startModule());
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
-  assert.equal(await page.title(), 'Bubble sort of 3 values');
+  assert.equal(await page.title(), saidCount('page.title', 3));
   assert.equal((await shown(page)).address, '#values=3,1,2&step=0');
   assert.equal(await chartTop(), before, 'the page moved when its module started');
   assert.deepEqual(problems, []);
@@ -615,17 +612,17 @@ test("bad values, or more than 200, leave the page as it was and say why in the 
   for (const text of ['5 1 x3', '2147483648', '1,2,-', '<b>bold</b>', '1 '.repeat(201)]) {
     await typeValues(page, text);
     const ran = spawnSync(program, [], { input: text, encoding: 'utf8' });
-    const said =
+    const message =
       ran.status === 2 && !text.startsWith('1 1')
         ? ran.stderr
             .replace(/^bubble_trace: /, '')
             .replace(' of standard input', '')
             .trimEnd()
         : 'the page shows every pass of at most 200 values, and the input has 201';
-    assert.equal(await page.textContent('#values-error'), said, text);
+    assert.equal(await page.textContent('#values-error'), message, text);
     assert.equal(await page.getAttribute('#values-input', 'aria-invalid'), 'true');
     const now = await shown(page);
-    assert.equal(now.announced, `The values were not sorted: ${said}`);
+    assert.equal(now.announced, said('page.notSorted', message));
     const { announced, ...rest } = now;
     const { announced: was, ...wanted } = before;
     assert.deepEqual(rest, wanted, `${text}: the page changed`);
@@ -661,10 +658,10 @@ test('the presets make the inputs they name, of the count set, and the page sort
   };
   // A count the page cannot use is said, and what it made instead.
   for (const [count, made, note] of [
-    ['201', 200, 'The count 201 is more than 200, so 200 values were made.'],
-    ['2.7', 2, 'The count 2.7 is not a whole number, so 2 values were made.'],
-    ['-3', 0, 'The count -3 is less than 0, so 0 values were made.'],
-    ['', 20, 'No count was given, so 20 values were made.'],
+    ['201', 200, said('page.count.more', '201')],
+    ['2.7', 2, said('page.count.notWhole', '2.7')],
+    ['-3', 0, said('page.count.less', '-3')],
+    ['', 20, said('page.count.none')],
   ]) {
     await page.fill('#random-count', count);
     await page.click('#preset-sorted');
@@ -673,7 +670,7 @@ test('the presets make the inputs they name, of the count set, and the page sort
       made,
       count,
     );
-    assert.equal(await page.textContent('#count-note'), note);
+    assert.equal(await page.textContent('#count-note'), saidCount('page.count.made', made, note));
   }
   await page.fill('#random-count', '12');
   for (const [id, holds] of Object.entries(presets)) {
@@ -697,13 +694,15 @@ test('a link with values and a step opens that state, and a reload keeps it', as
   const { page, problems } = await open([7, 2, 3, 8, 9, 1], `#${valuesPrefix(values)}step=3`);
   assert.equal(await hasModule(page), true);
   await page.waitForFunction(
-    () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+    (title) => document.getElementById('title').textContent === title,
+    saidCount('page.title', 5),
   );
   check(await shown(page), report, 3, valuesPrefix(values));
   await page.keyboard.press('ArrowRight');
   await page.reload();
   await page.waitForFunction(
-    () => document.getElementById('title').textContent === 'Bubble sort of 5 values',
+    (title) => document.getElementById('title').textContent === title,
+    saidCount('page.title', 5),
   );
   check(await shown(page), report, 4, valuesPrefix(values));
   // A bad link is the reader's message, and the page's own values.

@@ -15,6 +15,7 @@ import { createRequire } from 'node:module';
 import { test } from 'node:test';
 
 import { englishLeft, pageSays } from '../support/page_words.mjs';
+import { counted, said } from '../support/page_sentences.mjs';
 import { openPage, randomFrom, startBrowserTest } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
@@ -708,12 +709,20 @@ test("a screen reader hears names in words, each bar's state, and one live regio
     "the hidden row's label is left behind",
   );
   await page.keyboard.press('ArrowRight');
-  assert.equal(await page.textContent('#announce'), 'pass 3 of 6: compares [0] 2 < [1] 3: kept.');
+  assert.equal(
+    await page.textContent('#announce'),
+    `${said('page.pass.of', 3, 6)}: ${said('page.step.less', 0, 2, 1, 3)}.`,
+  );
   await page.keyboard.press('End');
   assert.equal(
     await page.textContent('#announce'),
-    'pass 5 of 6: compares [0] 2 > [1] 1: exchanged. ' +
-      'Sorted: 6 passes, 15 comparisons, 7 exchanges. Pass 6 compares nothing, so the sort ends.',
+    `${said('page.pass.of', 5, 6)}: ${said('page.step.exchanged', 0, 2, 1, 1)}. ${said(
+      'page.sorted',
+      counted(6, 'passes'),
+      counted(15, 'comparisons'),
+      counted(7, 'exchanges'),
+      said('page.end.comparesNothing', 6),
+    )}`,
   );
   assert.deepEqual(problems, []);
   await page.close();

@@ -14,6 +14,10 @@ import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { runTrace } from '../support/trace_tools.mjs';
+import { said } from '../support/page_sentences.mjs';
+
+// wrong is what the page says of a wrong move of a pass: what the form does there.
+const wrong = (pass, move, formDoes) => said('moves.wrong', pass, move, formDoes);
 
 const [name, program] = process.argv.slice(2);
 const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
@@ -115,13 +119,10 @@ test(
     // K where the form exchanges: answered, and the form's exchange made for it.
     await tab.press('k');
     now = await shown(tab);
-    assert.equal(
-      now.answer,
-      'pass 1: k0 — the form exchanges [0] and [1] here: 7 > 2, a pair whose left value is greater is exchanged',
-    );
+    assert.equal(now.answer, wrong(1, 'k0', said('moves.form.exchanges', 0, 1, 7, 2)));
     assert.equal(
       now.announced,
-      `${now.answer} The form's move is made in its place. The cursor is on [1] 7 and [2] 3.`,
+      `${now.answer} ${said('page.yourself.fixed')} ${said('page.yourself.cursor', 1, 7, 2, 3)}`,
     );
     assert.deepEqual(now.values, [2, 7, 3, 8, 9, 1]);
     assert.deepEqual(now.cursor, [1, 2]);
@@ -150,7 +151,7 @@ test(
     );
     assert.match(now.address, /yourself=both&moves=k0,x1,e,k3,/);
     await tab.press('x');
-    assert.equal((await shown(tab)).announced, 'The sort is over: no move is left to make.');
+    assert.equal((await shown(tab)).announced, said('page.yourself.over'));
     await tab.press('y');
     now = await shown(tab);
     assert.equal(now.on, false);
@@ -170,7 +171,10 @@ test(`${name}: with undo chosen a wrong move stands until U takes it back`, limi
   assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'the wrong exchange stands');
   await tab.press('u');
   now = await shown(tab);
-  assert.equal(now.announced, 'The wrong move is taken back. The cursor is on [2] 7 and [3] 8.');
+  assert.equal(
+    now.announced,
+    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
+  );
   assert.deepEqual(now.values, [2, 3, 7, 8, 9, 1]);
   assert.equal(now.score, 'right 2 of 2');
   await tab.close();

@@ -22,6 +22,10 @@ import { parseAddress } from '../../trace/page/script/address.js';
 import { moveCursor, takeYourselfAddress } from '../../trace/page/script/yourself_state.js';
 import { diagnosisWords } from '../../trace/page/script/yourself_words.js';
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
+import { said, saidCount } from '../support/page_sentences.mjs';
+
+// wrong is what the page says of a wrong move of a pass: what the form does there.
+const wrong = (pass, move, formDoes) => said('moves.wrong', pass, move, formDoes);
 
 // lastLine is the last line of a report: the diagnosis, in --moves.
 const lastLine = (report) => report.trimEnd().split('\n').at(-1);
@@ -69,9 +73,9 @@ test('Y starts and ends the mode; its moves do nothing while watching, or withou
   assert.equal(press(state, 'exchange'), null);
   assert.equal(press(state, 'cursor-after'), null);
   const on = press(state, 'yourself');
-  assert.match(on.said, /^Sorting it yourself: .* The cursor is on \[0\] 7 and \[1\] 2\.$/);
+  assert.equal(on.said, `${said('page.yourself.on')} ${said('page.yourself.cursor', 0, 7, 1, 2)}`);
   assert.deepEqual(seen(state), { values: [7, 2, 3, 8, 9, 1], cursor: 0, moves: '' });
-  assert.equal(press(state, 'yourself').said, 'Back to watching the sort.');
+  assert.equal(press(state, 'yourself').said, said('page.yourself.off'));
   assert.equal(state.yourself, null);
   const bare = openPage(JSON.parse(records.get('7 2 3 8 9 1')), '').state; // no module yet
   press(bare, 'yourself');
@@ -112,7 +116,7 @@ test('the cursor moves within the pairs, on after each comparison, back to the f
     press(state, action);
     assert.equal(state.yourself.cursor, cursor, action);
   }
-  assert.equal(press(state, 'cursor-before').said, 'The cursor is on [2] 3 and [3] 8.');
+  assert.equal(press(state, 'cursor-before').said, said('page.yourself.cursor', 2, 3, 3, 8));
   made(state, ['x0']);
   assert.equal(state.yourself.cursor, 1, 'on to the next pair');
   made(state, ['x1', 'k2', 'k3', 'x4']);
@@ -124,64 +128,37 @@ test('the cursor moves within the pairs, on after each comparison, back to the f
 test('a wrong move is answered with what the form does and why, in the program’s sentence', () => {
   const rows = [
     // values, form, moves (the last is wrong), what is said first
-    [
-      [7, 2],
-      'both',
-      ['k0'],
-      'pass 1: k0 — the form exchanges [0] and [1] here: 7 > 2, a pair whose left value is greater is exchanged',
-    ],
-    [
-      [2, 7],
-      'both',
-      ['x0'],
-      'pass 1: x0 — the form keeps [0] and [1] here: 2 < 7, a pair already in order is kept',
-    ],
-    [
-      [4, 4],
-      'both',
-      ['x0'],
-      'pass 1: x0 — the form keeps [0] and [1] here: 4 = 4, equal neighbours are kept, so that the sort stays stable',
-    ],
-    [
-      [2, 1, 3],
-      'both',
-      ['x0', 'k1', 's'],
-      'pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, and the pass exchanged, so another pass is needed',
-    ],
+    [[7, 2], 'both', ['k0'], wrong(1, 'k0', said('moves.form.exchanges', 0, 1, 7, 2))],
+    [[2, 7], 'both', ['x0'], wrong(1, 'x0', said('moves.form.keeps', 0, 1, 2, 7))],
+    [[4, 4], 'both', ['x0'], wrong(1, 'x0', said('moves.form.keepsEqual', 0, 1, 4, 4))],
+    [[2, 1, 3], 'both', ['x0', 'k1', 's'], wrong(1, 's', said('moves.form.endsThePass'))],
     [
       [2, 1, 3],
       'textbook',
       ['x0', 'k1', 'e', 'k0', 'k1', 'e'],
-      'pass 2: e — the form ends the sort here: it has made its 2 passes',
+      wrong(2, 'e', saidCount('moves.form.madeItsPasses', 2)),
     ],
-    [
-      [1, 2, 3],
-      'both',
-      ['k0', 'k1', 'e'],
-      'pass 1: e — the form ends the sort here: pass 1 exchanged nothing, so the values are in order',
-    ],
+    [[1, 2, 3], 'both', ['k0', 'k1', 'e'], wrong(1, 'e', said('moves.form.inOrder', 1))],
     [
       [1, 2, 3],
       'textbook',
       ['k0', 'k1', 's'],
-      'pass 1: s — the form ends the pass here: it has compared the pairs up to its bound, and without the early end it makes 2 passes',
+      wrong(1, 's', saidCount('moves.form.endsThePassOf', 2)),
     ],
-    [[5], 'both', ['e'], 'pass 1: e — the form ends the sort here: there is no pair to compare'],
-    [
-      [1, 2, 3],
-      'both',
-      ['k1'],
-      'pass 1: k1 — the form keeps [0] and [1] here: 1 < 2, a pair already in order is kept',
-    ],
+    [[5], 'both', ['e'], wrong(1, 'e', said('moves.form.noPair'))],
+    [[1, 2, 3], 'both', ['k1'], wrong(1, 'k1', said('moves.form.keeps', 0, 1, 1, 2))],
   ];
-  for (const [values, form, moves, said] of rows) {
+  for (const [values, form, moves, answer] of rows) {
     const state = opened(values, `#yourself=${form}`);
     const out = made(state, moves);
-    assert.ok(out.startsWith(`${said}.`) || out.startsWith(said), `${moves}: ${out}`);
-    assert.match(out, / The form's move is made in its place\./, `${moves}: fixed`);
+    assert.ok(out.startsWith(`${answer}.`) || out.startsWith(answer), `${moves}: ${out}`);
+    assert.ok(out.includes(` ${said('page.yourself.fixed')}`), `${moves}: fixed`);
   }
   const right = opened([7, 2], '#yourself=both');
-  assert.equal(made(right, ['x0']), 'pass 1: x0 — right The cursor is on [0] 2 and [1] 7.');
+  assert.equal(
+    made(right, ['x0']),
+    `${said('moves.right', 1, 'x0')} ${said('page.yourself.cursor', 0, 2, 1, 7)}`,
+  );
 });
 
 test("fix makes the form's move for a wrong one; undo lets it stand until U takes it back", () => {
@@ -194,10 +171,10 @@ test("fix makes the form's move for a wrong one; undo lets it stand until U take
   const undone = opened([7, 2, 3, 8, 9, 1], '#yourself=both&undo');
   made(undone, ['x0', 'k1']);
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 2, moves: 'x0 k1' });
-  assert.doesNotMatch(made(undone, []) ?? '', /made in its place/);
+  assert.ok(!(made(undone, []) ?? '').includes(said('page.yourself.fixed')), 'nothing fixed');
   assert.equal(
     press(undone, 'undo').said,
-    'The wrong move is taken back. The cursor is on [1] 7 and [2] 3.',
+    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 1, 7, 2, 3)}`,
   );
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 1, moves: 'x0' });
   assert.equal(press(undone, 'undo').said, null, 'a right move is not taken back');
@@ -218,7 +195,7 @@ test('the diagnosis names the wrong idea and the move that tells it, on request 
   assert.equal(state.yourself.judged.telling.index, 0);
   assert.equal(state.yourself.judged.telling.clause, 'exchangedInOrder');
   made(state, ['s']);
-  assert.equal(made(state, ['k0']), 'The sort is over: no move is left to make.');
+  assert.equal(made(state, ['k0']), said('page.yourself.over'));
 });
 
 // Each clause of the diagnosis, and each rule it names, as the page says it from the
