@@ -255,7 +255,8 @@ namespace {
 
 // The screen at 80 by 24: the form and the pass, the answer, the count, the values with the
 // cursor's marks under its pair and nothing settled, the keys; at the end the diagnosis and
-// the teacher's line, and no cursor; in a window too small, one message with the size that would do.
+// the teacher's line, and no cursor; in a window too small, one message with the size that would
+// do.
 TEST(PlayerYourself, DrawsTheSortAsTheMovesLeftIt)
 {
     std::vector<std::int32_t> values = workedValues;

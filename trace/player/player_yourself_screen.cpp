@@ -92,8 +92,7 @@ Lines linesFor(const Yourself& yourself, const JudgedMoves& judgedMoves, int col
 
 // The chart's frame: the values as the moves left them, the pair under the cursor marked as
 // compared until the sort is over, nothing settled nor bounded, which the learner is to find.
-Frame cursorFrame(const SortState& state, bool over, std::int32_t cursor,
-                  Comparison& underCursor)
+Frame cursorFrame(const SortState& state, bool over, std::int32_t cursor, Comparison& underCursor)
 {
     Frame frame;
     frame.values = state.values;
@@ -132,7 +131,8 @@ PlayerScreen drawYourself(const TraceRecord& record, const Yourself& yourself, i
     const Lines lines = linesFor(yourself, judgedMoves, columns, unicode);
     const Layout layout = layOut(record, columns);
     Comparison underCursor;
-    const Frame frame = cursorFrame(judgedMoves.end, judgedMoves.over, yourself.cursor, underCursor);
+    const Frame frame =
+        cursorFrame(judgedMoves.end, judgedMoves.over, yourself.cursor, underCursor);
     std::vector<std::vector<Cell>> list;
     if (!layout.numbersFit) {
         list = valueList(record, frame, columns);
