@@ -198,19 +198,6 @@ std::string ideaWords(Rule rule, const std::string& telling)
     }
 }
 
-std::string diagnosisWords(const JudgedMoves& judged)
-{
-    const Diagnosis& diagnosis = judged.diagnosis;
-    if (!diagnosis.rule) {
-        if (judged.right < static_cast<std::int64_t>(judged.moves.size())) {
-            return say("no wrong idea explains your moves better than the form %1$s does",
-                       {ruleName(ruleOf(judged.form))});
-        }
-        return say("your moves match the form %1$s", {ruleName(ruleOf(judged.form))});
-    }
-    return ideaWords(*diagnosis.rule, tellingWords(*diagnosis.telling));
-}
-
 }  // namespace
 
 std::string badMoveWords(const BadMove& bad, std::int64_t count)
@@ -230,25 +217,52 @@ std::string badMoveWords(const BadMove& bad, std::int64_t count)
     }
 }
 
-std::string movesReport(const std::vector<std::int32_t>& values, const JudgedMoves& judged,
-                        bool fix)
+std::vector<std::string> moveAnswers(const std::vector<std::int32_t>& values,
+                                     const JudgedMoves& judged, bool fix)
 {
-    std::string report;
+    std::vector<std::string> answers;
     SortState state = startState(values);
     // state is where the sort stood before judged.moves[i], the moves before it made.
     for (const JudgedMove& judgedMove : judged.moves) {
         const std::string move = formatMove(judgedMove.move);
         const std::string pass = digits(state.pass);
         if (judgedMove.right) {
-            report += say("pass %1$s: %2$s — right", {pass, move});
+            answers.push_back(say("pass %1$s: %2$s — right", {pass, move}));
         } else {
-            report += say("pass %1$s: %2$s — %3$s",
-                          {pass, move, formDoesWords(judged.form, state, judgedMove.expected)});
+            answers.push_back(
+                say("pass %1$s: %2$s — %3$s",
+                    {pass, move, formDoesWords(judged.form, state, judgedMove.expected)}));
         }
-        report += '\n';
         applyMove(state, fix ? judgedMove.expected : judgedMove.move);
     }
-    report += say("right %1$s of %2$s",
-                  {digits(judged.right), digits(static_cast<std::int64_t>(judged.moves.size()))});
-    return report + '\n' + diagnosisWords(judged) + '\n';
+    return answers;
+}
+
+std::string rightOfMadeWords(const JudgedMoves& judged)
+{
+    return say("right %1$s of %2$s",
+               {digits(judged.right), digits(static_cast<std::int64_t>(judged.moves.size()))});
+}
+
+std::string diagnosisWords(const JudgedMoves& judged)
+{
+    const Diagnosis& diagnosis = judged.diagnosis;
+    if (!diagnosis.rule) {
+        if (judged.right < static_cast<std::int64_t>(judged.moves.size())) {
+            return say("no wrong idea explains your moves better than the form %1$s does",
+                       {ruleName(ruleOf(judged.form))});
+        }
+        return say("your moves match the form %1$s", {ruleName(ruleOf(judged.form))});
+    }
+    return ideaWords(*diagnosis.rule, tellingWords(*diagnosis.telling));
+}
+
+std::string movesReport(const std::vector<std::int32_t>& values, const JudgedMoves& judged,
+                        bool fix)
+{
+    std::string report;
+    for (const std::string& answer : moveAnswers(values, judged, fix)) {
+        report += answer + '\n';
+    }
+    return report + rightOfMadeWords(judged) + '\n' + diagnosisWords(judged) + '\n';
 }

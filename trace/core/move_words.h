@@ -16,6 +16,20 @@
 // kI, e or s".
 std::string badMoveWords(const BadMove& bad, std::int64_t count);
 
+// moveAnswers is a line for each move of judged, the moves of a sort of values as
+// judgeMoves made them (with fix as it was given): "pass 1: x2 — right", or what the form
+// does there and why.
+std::vector<std::string> moveAnswers(const std::vector<std::int32_t>& values,
+                                     const JudgedMoves& judged, bool fix);
+
+// rightOfMadeWords is the count of judged's right moves of the moves made: "right 4 of 6".
+std::string rightOfMadeWords(const JudgedMoves& judged);
+
+// diagnosisWords is the diagnosis of judged in a sentence: the wrong idea named and what the
+// learner did at the move that tells it from the form, or that the moves match the form, or
+// that no wrong idea explains them better than it.
+std::string diagnosisWords(const JudgedMoves& judged);
+
 // movesReport is the report of judged, the moves of a sort of values as judgeMoves made
 // them (with fix as it was given): a line for each move, "pass 1: x2 — right" or what the
 // form does there and why; "right R of M"; and the diagnosis, a sentence that names the

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <vector>
 
 #include "core/catalog.h"
@@ -23,16 +22,6 @@ struct Lines {
     std::vector<std::string> above;
     std::vector<std::string> below;
 };
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 void addWrapped(std::vector<std::string>& lines, const std::string& text, int columns)
 {
@@ -110,16 +99,13 @@ Frame cursorFrame(const SortState& state, bool over, std::int32_t cursor, Compar
 
 YourselfWords yourselfWords(const Yourself& yourself, const JudgedMoves& judgedMoves)
 {
-    const std::vector<std::string> report =
-        linesOf(movesReport(yourself.values, judgedMoves, true));
     YourselfWords words;
-    // The report is a line for each move, then the count and the diagnosis.
-    const std::size_t made = judgedMoves.moves.size();
-    if (made > 0) {
-        words.answer = report[made - 1];
+    const std::vector<std::string> answers = moveAnswers(yourself.values, judgedMoves, true);
+    if (!answers.empty()) {
+        words.answer = answers.back();
     }
-    words.count = report[made];
-    words.diagnosis = report[made + 1];
+    words.count = rightOfMadeWords(judgedMoves);
+    words.diagnosis = diagnosisWords(judgedMoves);
     words.replay = replayCommand(yourself.form, yourself.moves, yourself.values, true);
     return words;
 }
