@@ -155,7 +155,10 @@ function miniBrowser() {
 // MiniBrowser for a session, and the driver itself gives up on a browser slow to connect:
 // patiently(what, attempt) tries attempt(msLeft) again until it succeeds or the time is
 // up, and then fails saying that WebKit waited, how long, for what, and the last error.
-export const webKitPatience = 120000;
+export const webKitPatience = 180000;
+// A session asked for whose browser never connects is given up after this long and asked
+// for again, with a browser of its own, rather than waited on for all of the patience.
+const webKitSessionWait = 45000;
 async function patiently(what, attempt) {
   const deadline = Date.now() + webKitPatience;
   for (;;) {
@@ -213,7 +216,7 @@ async function startWebKit() {
               alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: ['--automation'] } },
             },
           },
-          waitMs,
+          Math.min(waitMs, webKitSessionWait),
         ),
       );
       const session = `/session/${sessionId}`;
