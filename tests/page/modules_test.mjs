@@ -8,9 +8,11 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
+import { constants, deflateRawSync, gzipSync } from 'node:zlib';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
+import { gunzipped, inflatedText } from '../../trace/page/script/inflate.js';
 import {
   endedWords,
   laneAt,
@@ -953,4 +955,40 @@ test("Predict's verdicts say the very answer graded, to the last clause", () => 
     /^Right, but only the first try is scored, and it was wrong: 6 passes: 1 \+ 5/,
   );
   assert.equal(scoreOf(state).right, 0);
+});
+
+test("the page's inflater gives back what zlib deflated, in every kind of block", () => {
+  // Text with repeats at every distance, as the catalogs have; bytes with few, as a module.
+  const sentence = 'la ordenación es estable; los valores iguales no se intercambian. ';
+  const text = Buffer.from(Array.from({ length: 600 }, (_, i) => sentence.slice(i % 40)).join(''));
+  const noise = Buffer.from(Array.from({ length: 70000 }, (_, i) => (i * 7919) % 251));
+  const cases = [
+    ['nothing', Buffer.alloc(0), {}],
+    ['one byte', Buffer.from('a'), {}],
+    ['stored blocks', noise, { level: 0 }],
+    ['fixed codes', text.subarray(0, 90), { strategy: constants.Z_FIXED }],
+    ['dynamic codes', text, { level: 9 }],
+    ['runs alone', Buffer.alloc(5000, 7), { strategy: constants.Z_RLE }],
+    ['few repeats', noise, { level: 9 }],
+  ];
+  for (const [name, data, options] of cases) {
+    const gzip = gzipSync(data, options);
+    assert.deepEqual(Buffer.from(gunzipped(new Uint8Array(gzip))), data, name);
+    assert.deepEqual(
+      Buffer.from(inflatedText(gzip.toString('base64'))),
+      data,
+      `${name}, as base64`,
+    );
+  }
+  // A header with a name, a comment, extra bytes and its own check, as gzip may write it.
+  const body = deflateRawSync(text);
+  const header = Buffer.from([0x1f, 0x8b, 8, 2 | 4 | 8 | 16, 0, 0, 0, 0, 0, 3]);
+  const extra = Buffer.from([3, 0, 1, 2, 3]);
+  const named = Buffer.concat([header, extra, Buffer.from('name\0note\0'), Buffer.alloc(2)]);
+  assert.deepEqual(
+    Buffer.from(gunzipped(new Uint8Array(Buffer.concat([named, body, Buffer.alloc(8)])))),
+    text,
+    'a header with every optional part',
+  );
+  assert.throws(() => gunzipped(new Uint8Array([0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 0, 3, 0xff, 0xff])));
 });

@@ -949,8 +949,8 @@ test("the policy allows the page's own style and script, by their digests, and n
   );
   assert.equal(
     (html.match(/<script[ >]/g) || []).length,
-    5,
-    'one script, the record, the tables of keys of each mode and the module',
+    6,
+    'one script, the record, the tables of keys of each mode, the module and the catalogs',
   );
   await page.close();
 });

@@ -26,7 +26,7 @@ endfunction()
 file(READ "${PAGE_DIR}/page.html" markup_text)
 string(REGEX MATCHALL "{{[^}]*}}" fields "${markup_text}")
 foreach(field IN LISTS fields)
-  if(NOT field MATCHES "^{{(policy|lang|title|style|source|trace|keys|keyactions|yourselfkeys|yourselfkeyactions|module|script)}}$")
+  if(NOT field MATCHES "^{{(policy|lang|title|style|source|trace|keys|keyactions|yourselfkeys|yourselfkeyactions|module|catalogs|script)}}$")
     message(FATAL_ERROR "${PAGE_DIR}/page.html has ${field}, which the program does not fill in")
   endif()
 endforeach()
@@ -56,10 +56,13 @@ endfunction()
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/check_modules.cmake")
 check_script_modules(${scripts})
+# The script starts by inflating the catalogs that the page carries gzipped, some two
+# thirds of their bytes fewer (catalog.js's carriedCatalogs), before any module runs.
 set(script "'use strict';\n\n(function () {\n")
 include("${CMAKE_CURRENT_LIST_DIR}/page_catalogs.cmake")
 page_catalogs_script(catalogs "${CATALOGS}" "${scripts}" "${KEY_TABLE}" "${OUTPUT}")
-string(APPEND script "const pageCatalogs = ${catalogs};\n")
+file(READ "${OUTPUT}.plurals.js" plurals)
+string(APPEND script "const pageCatalogs = carriedCatalogs(${plurals});\n")
 file(WRITE "${OUTPUT}.catalogs.mjs" "export const pageCatalogs = ${catalogs};\n")
 foreach(module IN LISTS scripts)
   read_script_module("${module}" text)
@@ -146,6 +149,16 @@ if(MODULE)
 else()
   set(module "0x00")
 endif()
+if(EXISTS "${OUTPUT}.catalogs.json")
+  # Gzipped as the module is, its header's time written as 0.
+  file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.catalogs.gz" PATHS "${OUTPUT}.catalogs.json" FORMAT raw
+    COMPRESSION GZip COMPRESSION_LEVEL 9)
+  bytes_of("${OUTPUT}.catalogs.gz" catalogData)
+  string(REGEX REPLACE "^(0x1f,0x8b,0x..,0x..,)0x..,0x..,0x..,0x..," "\\10x00,0x00,0x00,0x00,"
+    catalogData "${catalogData}")
+else()
+  set(catalogData "0x00")
+endif()
 file(SHA256 "${OUTPUT}.style.css" styleDigest)
 file(SHA256 "${OUTPUT}.script.js" scriptDigest)
 
@@ -166,6 +179,8 @@ const unsigned char sortSource[] = {
 ${sortSource}};
 const unsigned char module[] = {
 ${module}};
+const unsigned char catalogs[] = {
+${catalogData}};
 
 template <std::size_t size>
 std::string_view text(const unsigned char (&bytes)[size])
@@ -177,7 +192,8 @@ std::string_view text(const unsigned char (&bytes)[size])
 const PageAssets& builtInPageAssets()
 {
     static const PageAssets assets{text(markup), text(style), text(script), text(sortSource),
-                                   \"${styleDigest}\", \"${scriptDigest}\", text(module)};
+                                   \"${styleDigest}\", \"${scriptDigest}\", text(module),
+                                   text(catalogs)};
     return assets;
 }
 ")

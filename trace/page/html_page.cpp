@@ -85,8 +85,8 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
     if (name == "keyactions" || name == "yourselfkeyactions") {
         return keyActions(name == "keyactions" ? KeyMode::watching : KeyMode::yourself);
     }
-    if (name == "module") {
-        return base64(assets.module);
+    if (name == "module" || name == "catalogs") {
+        return base64(name == "module" ? assets.module : assets.catalogs);
     }
     // The JSON holds numbers, names and punctuation only, so no "</script>" can end its
     // element early.

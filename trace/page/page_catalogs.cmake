@@ -84,7 +84,11 @@ endfunction()
 # page_catalogs_script(out catalogs scripts key_table output) sets out to the catalogs as a
 # JavaScript object literal, { keys: [key...], LL: { plural: (n) => Number(rule), says:
 # [[form...] or form...] } }: the key of each entry (catalog_key), which every language
-# shares, and each language's forms of the entries in the same order (one form alone). They are from catalogs, a list separated by '|'
+# shares, and each language's forms of the entries in the same order (one form alone); and
+# writes them apart as the page carries them: output.catalogs.json, the same without the
+# plural rules, { "keys": [...], "LL": [...] }, which the page holds gzipped as data, and
+# output.plurals.js, the rules alone, { LL: (n) => Number(rule) }, which its script holds
+# as code. They are from catalogs, a list separated by '|'
 # of LL=file.po, each cut to the entries that the scripts say and the phrases of the page's
 # keys in key_table, core/keys.h (page_key_phrases): XGETTEXT finds
 # them, MSGMERGE keeps them; output.LL.po is the catalog cut. A catalog's strings are
@@ -105,6 +109,9 @@ function(page_catalogs_script out catalogs scripts key_table output)
     endif()
   endif()
   set(sentences "")
+  set(plurals "")
+  set(data "")
+  file(REMOVE "${output}.catalogs.json")
   # A string of the catalog as the PO file writes it, its escapes included.
   set(quoted "\"([^\"\\]|\\\\.)*\"")
   foreach(catalog IN LISTS catalogs)
@@ -164,10 +171,20 @@ function(page_catalogs_script out catalogs scripts key_table output)
       message(FATAL_ERROR "${catalog}: the page's sentences are not those of the other catalogs")
     endif()
     string(APPEND literal "\n${language}: { plural: (n) => Number(${rule}), says: [\n${po}] },")
+    string(APPEND plurals "\n${language}: (n) => Number(${rule}),")
+    string(REGEX REPLACE ",\n*$" "" forms "${po}")
+    string(APPEND data ",\n\"${language}\": [\n${forms}]")
   endforeach()
   if(NOT sentences STREQUAL "")
     string(REPLACE ";" "" sentences "${sentences}")
     string(APPEND literal "\nkeys: [${sentences}],")
+    string(REGEX REPLACE ",$" "" keys "${sentences}")
+    # A PO file's escapes are JSON's too but for a few that no sentence needs.
+    if(data MATCHES "\\\\[^nt\"\\\\]")
+      message(FATAL_ERROR "A sentence of the page has an escape that JSON does not read")
+    endif()
+    file(WRITE "${output}.catalogs.json" "{\"keys\": [${keys}]${data}}\n")
   endif()
+  file(WRITE "${output}.plurals.js" "{${plurals}\n}")
   set(${out} "${literal}\n}" PARENT_SCOPE)
 endfunction()

@@ -4,12 +4,31 @@
 // written there as code. xgettext finds the sentences by these functions' names, as in the
 // C++ (core/catalog.h), so a sentence is always one literal at the call.
 
+import { inflatedText } from './inflate.js';
+
 // The languages the page can speak, each by its own name; English, the source, first.
 export const pageLanguages = [
   ['en', 'English'],
   ['es', 'Español'],
   ['pl', 'Polski'],
 ];
+
+// carriedCatalogs is the catalogs the page carries (the element #catalogs, their JSON
+// gzipped, { keys, LL: says }), each language's with its rule of plurals (plurals, { LL:
+// rule }), as useCatalog takes them: { keys, LL: { plural, says } }; none where it carries
+// none.
+export function carriedCatalogs(plurals) {
+  const text = document.getElementById('catalogs').textContent;
+  if (text === '') {
+    return {};
+  }
+  const { keys, ...says } = JSON.parse(new TextDecoder().decode(inflatedText(text)));
+  const catalogs = { keys };
+  for (const [language, forms] of Object.entries(says)) {
+    catalogs[language] = { plural: plurals[language], says: forms };
+  }
+  return catalogs;
+}
 
 const spoken = { language: 'en', plural: (n) => Number(n !== 1), says: new Map() };
 

@@ -2,13 +2,11 @@
 // bubble_trace reads its standard input. It needs nothing from the page, so Node loads it
 // as the page does.
 
+import { inflatedText } from './inflate.js';
+
 // moduleBytes is the module from the base64 text that the page holds it in, gzipped: the
-// bytes, once the browser's own inflater has inflated them.
-export async function moduleBytes(text) {
-  const gzipped = new Blob([Uint8Array.from(atob(text), (c) => c.charCodeAt(0))]);
-  const inflated = gzipped.stream().pipeThrough(new DecompressionStream('gzip'));
-  return new Uint8Array(await new Response(inflated).arrayBuffer());
-}
+// bytes, inflated.
+export const moduleBytes = inflatedText;
 
 // startModule instantiates the module's bytes and returns its sort: given the values as
 // text (or as bytes, as they would come on standard input), it gives { status, output },
