@@ -119,3 +119,32 @@ TEST(SvgPicture, EachExchangeLineJoinsTheTwoCellsExchanged)
 }
 
 }  // namespace
+
+// The words count in the singular and the plural, and the picture is as wide as its
+// longest line needs, however few the values.
+TEST(SvgPicture, SaysItsCountsInTheSingularAndThePluralAndHasRoomForItsWords)
+{
+    const struct {
+        std::vector<std::int32_t> values;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {{5}, {">Bubble sort of 1 value<", ">1 pass, 0 comparisons, 0 exchanges<", ">pass 1<"}},
+        {{2, 1}, {">Bubble sort of 2 values<", ">2 passes, 1 comparison, 1 exchange<"}},
+        {{3, 2, 1}, {">3 passes, 3 comparisons, 3 exchanges<", ">input<", ">pass 3<"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::int32_t> values = c.values;
+        const std::string svg = svgPicture(traceSort(values, true));
+        for (const std::string& text : c.texts) {
+            EXPECT_NE(svg.find(text), std::string::npos) << text;
+        }
+        EXPECT_NE(svg.find(R"(xml:lang="en")"), std::string::npos);
+        // The legend's longest line, some 71 characters of at most 7.2 pixels each.
+        const std::smatch width = [&] {
+            std::smatch match;
+            std::regex_search(svg, match, std::regex(R"re(<svg [^>]*width="(\d+)")re"));
+            return match;
+        }();
+        EXPECT_GE(std::stoi(width[1]), 71 * 36 / 5 + 8) << c.values.size();
+    }
+}

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+#include "core/catalog.h"
+
 namespace {
 
 struct Colour {
@@ -49,6 +51,49 @@ std::string number(std::int64_t value)
     return std::to_string(value);
 }
 
+// textWidth is about how wide text is in a sans-serif font of size: its characters at
+// three fifths of the size each, which no common face's letters pass on average.
+int textWidth(const std::string& text, int size)
+{
+    return static_cast<int>(displayWidth(text)) * size * 3 / 5;
+}
+
+// PictureWords are the picture's words in the chosen language: its title, its totals, a
+// label for each row and the legend's three lines.
+struct PictureWords {
+    std::string title;
+    std::string totals;
+    std::vector<std::string> labels;
+    std::array<std::string, 3> legend;
+};
+
+PictureWords pictureWords(const TraceRecord& record)
+{
+    const SortCounts& made = record.totals;
+    PictureWords words;
+    words.title = sayCount("Bubble sort of %1$s value",
+                           "Bubble sort of %1$s values",
+                           static_cast<std::int64_t>(record.input.size()));
+    words.totals =
+        // TRANSLATORS: the picture's totals: "6 passes", "15 comparisons", "7 exchanges".
+        sayIn("the picture's totals",
+              "%1$s, %2$s, %3$s",
+              {sayCount("%1$s pass", "%1$s passes", made.passes),
+               sayCount("%1$s comparison", "%1$s comparisons", made.comparisons),
+               sayCount("%1$s exchange", "%1$s exchanges", made.exchanges)});
+    // TRANSLATORS: the label of the picture's first row, the values as given.
+    words.labels.push_back(sayIn("a row of the picture", "input"));
+    for (std::size_t pass = 1; pass <= record.passes.size(); ++pass) {
+        // TRANSLATORS: the label of a row of the picture, the array after pass %1$s: "pass 3".
+        words.labels.push_back(
+            sayIn("a row of the picture", "pass %1$s", {number(static_cast<std::int64_t>(pass))}));
+    }
+    words.legend = {say("Colour: the value's rank, light for the smallest, dark for the largest."),
+                    say("Grey band: the values known to be in their final places."),
+                    say("Red line: a pair of neighbours that the pass exchanged.")};
+    return words;
+}
+
 // One row of the picture: the input, or the array after a pass.
 struct PictureRow {
     const std::vector<std::int32_t>& values;
@@ -77,7 +122,6 @@ std::vector<PictureRow> rowsOf(const TraceRecord& record)
 std::string svgPicture(const TraceRecord& record)
 {
     const std::vector<std::int32_t>& input = record.input;
-    const SortCounts& made = record.totals;
     const std::vector<PictureRow> rows = rowsOf(record);
     const auto count = static_cast<std::int32_t>(input.size());
     std::vector<std::int32_t> sorted = input;
@@ -90,10 +134,20 @@ std::string svgPicture(const TraceRecord& record)
     const int cellHeight = std::clamp(cellWidth, 8, 28);
     const int gap = std::max(5, cellHeight / 3 + 2);
     const int fontSize = std::clamp(cellHeight * 11 / 20, 6, 12);
-    const int labelWidth = 64;
+    const PictureWords words = pictureWords(record);
+    int labelWidth = 64;
+    for (const std::string& label : words.labels) {
+        labelWidth = std::max(labelWidth, textWidth(label, fontSize) + 16);
+    }
+    int width = std::max({labelWidth + count * cellWidth + 16,
+                          440,
+                          textWidth(words.title, 14) + 16,
+                          textWidth(words.totals, 12) + 16});
+    for (const std::string& line : words.legend) {
+        width = std::max(width, textWidth(line, 12) + 16);
+    }
     const int top = 50;
     const int rowHeight = cellHeight + gap;
-    const int width = std::max(labelWidth + count * cellWidth + 16, 440);
     const int height = top + static_cast<int>(rows.size()) * rowHeight + 60;
 
     std::string svg = R"(<?xml version="1.0" encoding="UTF-8"?>)"
@@ -101,15 +155,15 @@ std::string svgPicture(const TraceRecord& record)
                       R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" +
                       number(width) + R"(" height=")" + number(height) + R"(" viewBox="0 0 )" +
                       number(width) + " " + number(height) +
-                      R"(" font-family="sans-serif">)"
+                      R"(" font-family="sans-serif" xml:lang=")" +
+                      // TRANSLATORS: the language's code, as a page's lang names it: "es", "pl".
+                      sayIn("code of the language", "en") +
+                      R"(">)"
                       "\n";
     svg += R"(<rect width="100%" height="100%" fill="#ffffff"/>)"
            "\n";
-    svg +=
-        R"(<text x="8" y="18" font-size="14">Bubble sort of )" + number(count) + " values</text>\n";
-    svg += R"(<text x="8" y="34" font-size="12">)" + number(made.passes) + " passes, " +
-           number(made.comparisons) + " comparisons, " + number(made.exchanges) +
-           " exchanges</text>\n";
+    svg += R"(<text x="8" y="18" font-size="14">)" + words.title + "</text>\n";
+    svg += R"(<text x="8" y="34" font-size="12">)" + words.totals + "</text>\n";
 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const PictureRow& row = rows[r];
@@ -117,12 +171,7 @@ std::string svgPicture(const TraceRecord& record)
         const auto x = [&](std::int32_t position) { return labelWidth + position * cellWidth; };
         svg += R"(<g class="row"><text x="8" y=")" + number(y + cellHeight / 2 + fontSize / 3) +
                R"(" font-size=")" + number(fontSize) + R"(">)";
-        if (r == 0) {
-            svg += "input";
-        } else {
-            svg += "pass " + number(static_cast<std::int64_t>(r));
-        }
-        svg += "</text>";
+        svg += words.labels[r] + "</text>";
         if (row.settledFrom < count) {
             svg += R"(<rect class="settled" x=")" + number(x(row.settledFrom) - 3) + R"(" y=")" +
                    number(y - 3) + R"(" width=")" +
@@ -153,14 +202,9 @@ std::string svgPicture(const TraceRecord& record)
         }
         svg += "</g>\n";
     }
-    const char* const legend[] = {
-        "Colour: the value's rank, light for the smallest, dark for the largest.",
-        "Grey band: the values known to be in their final places.",
-        "Red line: a pair of neighbours that the pass exchanged.",
-    };
-    for (int line = 0; line < 3; ++line) {
-        svg += R"(<text x="8" y=")" + number(height - 44 + 15 * line) + R"(" font-size="12">)" +
-               legend[line] + "</text>\n";
+    for (std::size_t line = 0; line < words.legend.size(); ++line) {
+        svg += R"(<text x="8" y=")" + number(height - 44 + 15 * static_cast<int>(line)) +
+               R"(" font-size="12">)" + words.legend[line] + "</text>\n";
     }
     svg += "</svg>\n";
     return svg;

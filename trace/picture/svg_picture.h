@@ -11,7 +11,8 @@
 // standalone SVG document: a row of cells for each, each value coloured by its rank among
 // the input's values (light for the smallest, dark for the largest), the settled tail on a
 // grey band, a red line under each pair that the pass exchanged, and the values written in
-// the cells when they fit.
+// the cells when they fit; its title, totals, rows' labels and legend in the chosen language,
+// the picture wide enough for them.
 std::string svgPicture(const TraceRecord& record);
 
 #endif
