@@ -28,11 +28,17 @@ find_program(MSGMERGE msgmerge)
 set(page_catalog_options)
 set(page_catalog_files)
 if(MSGFMT AND MSGCMP AND XGETTEXT AND MSGMERGE)
-  set(page_catalog_files ${PROJECT_SOURCE_DIR}/po/es.po ${PROJECT_SOURCE_DIR}/po/pl.po
+  # The languages of po/LINGUAS (cmake/translations.cmake), each as LL=po/LL.po.
+  set(page_catalog_list)
+  foreach(language IN LISTS catalog_languages)
+    list(APPEND page_catalog_files ${PROJECT_SOURCE_DIR}/po/${language}.po)
+    list(APPEND page_catalog_list "${language}=${PROJECT_SOURCE_DIR}/po/${language}.po")
+  endforeach()
+  string(REPLACE ";" "|" page_catalog_list "${page_catalog_list}")
+  list(APPEND page_catalog_files
     ${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake ${PROJECT_SOURCE_DIR}/trace/core/keys.h)
   set(page_catalog_options -DXGETTEXT=${XGETTEXT} -DMSGMERGE=${MSGMERGE}
-    "-DCATALOGS=es=${PROJECT_SOURCE_DIR}/po/es.po|pl=${PROJECT_SOURCE_DIR}/po/pl.po"
-    -DKEY_TABLE=${PROJECT_SOURCE_DIR}/trace/core/keys.h)
+    "-DCATALOGS=${page_catalog_list}" -DKEY_TABLE=${PROJECT_SOURCE_DIR}/trace/core/keys.h)
 endif()
 add_custom_command(
   OUTPUT ${page_assets}

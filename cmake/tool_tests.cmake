@@ -124,9 +124,13 @@ tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
   NEEDS "libncurses-dev and python3-pyte"
   COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
 
-# The languages: each catalog held to its table of sentences, and the program's report,
-# errors and help in each language, as the environment chooses it.
+# The languages: each catalog held to its table of sentences (of those that have one:
+# tests/core/catalog_LL.json), and the program's report, errors and help in each language,
+# as the environment chooses it.
 foreach(language IN LISTS catalog_languages)
+  if(NOT EXISTS ${here}/core/catalog_${language}.json)
+    continue()
+  endif()
   tool_test(Catalog.SaysEachSentenceIn_${language} FOUND TRANSLATIONS NEEDS gettext
     COMMAND $<TARGET_FILE:language_tests>)
   if(TRANSLATIONS)
@@ -136,6 +140,8 @@ foreach(language IN LISTS catalog_languages)
 endforeach()
 tool_test(Languages.TheTraceSpeaksAsTheEnvironmentChooses FOUND TRANSLATIONS NEEDS gettext
   COMMAND bash ${here}/cli/language_check ${trace} ${here}/cli/languages)
+tool_test(Languages.OneAddedToLinguasAloneIsSpokenCarriedAndInstalled FOUND TRANSLATIONS
+  NEEDS gettext COMMAND bash ${here}/cli/new_language_check ${PROJECT_SOURCE_DIR})
 tool_test(Languages.EveryCatalogHoldsEverySentenceAndNoOther FOUND TRANSLATIONS NEEDS gettext
   COMMAND bash ${here}/cli/catalog_check ${CMAKE_COMMAND} ${PROJECT_SOURCE_DIR} ${catalog_template}
           ${MSGFMT} ${MSGCMP})
@@ -148,7 +154,7 @@ tool_test(Manual.RendersAndListsTheOptionsOfHelp FOUND have_man NEEDS "man-db an
 add_test(NAME Install.TheInstalledProgramsRun
   COMMAND bash ${here}/cli/install_check ${CMAKE_BINARY_DIR}
           ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_MANDIR}
-          ${PROJECT_VERSION} ${CMAKE_INSTALL_LOCALEDIR} ${TRANSLATIONS})
+          ${PROJECT_VERSION} ${CMAKE_INSTALL_LOCALEDIR} ${TRANSLATIONS} "${catalog_languages}")
 
 # The project as a newcomer meets it: the tests that did not run named where the run ends.
 add_test(NAME Project.NamesTheSkippedTestsWhereTheRunEnds

@@ -6,7 +6,7 @@
 # is, or fails msgfmt --check. Without the gettext tools, the program speaks English.
 include(GNUInstallDirs)
 option(REQUIRE_TRANSLATIONS "Stop when the gettext tools for the catalogs are missing" ${in_ci})
-set(catalog_languages es pl)
+# The languages, catalog_languages, are po/LINGUAS's (cmake/languages.cmake).
 find_program(MSGFMT msgfmt)
 find_program(XGETTEXT xgettext)
 find_program(MSGCMP msgcmp)

@@ -9,9 +9,12 @@ import { test } from 'node:test';
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { resaidMessage } from '../../trace/page/script/words.js';
 import {
+  carriedLanguage,
+  carryLanguages,
   catalogKey,
   fillIn,
   languageOf,
+  pageLanguages,
   say,
   sayCount,
   sayIn,
@@ -24,6 +27,7 @@ const tableOf = (language) =>
 // The sentences the page says: those its catalogs carry, the same in each language.
 const carried = new Set(pageCatalogs.keys);
 const use = (language) => useCatalog(language, pageCatalogs[language], pageCatalogs.keys);
+carryLanguages(pageCatalogs);
 
 for (const language of ['en', 'es', 'pl']) {
   test(`the page says its sentences of the table in ${language}, with every plural`, () => {
@@ -124,7 +128,7 @@ test('fillIn puts each parameter in its place, in any order, and %% as a percent
   }
 });
 
-test("the page speaks the language asked, or the first of the browser's it carries, or English", () => {
+test("the page speaks the language asked, or the one it was written in, or the first of the browser's it carries, or English", () => {
   const cases = [
     [['es', ['pl-PL', 'en'], ['es', 'pl']], 'es'],
     [[null, ['pl-PL', 'es'], ['es', 'pl']], 'pl'],
@@ -133,14 +137,37 @@ test("the page speaks the language asked, or the first of the browser's it carri
     [[null, [], ['es', 'pl']], 'en'],
     [['pl', ['es'], []], 'en'],
     [['en', ['es'], ['es', 'pl']], 'en'],
+    // The language the page was written in, before the browser's; English leaves the
+    // browser's first.
+    [[null, ['es'], ['es', 'pl'], 'pl'], 'pl'],
+    [['es', ['en'], ['es', 'pl'], 'pl'], 'es'],
+    [[null, ['es'], ['es', 'pl'], 'en'], 'es'],
+    [[null, ['en'], ['es', 'pl'], 'fr'], 'en'],
+    // A region where the page carries it, else its language alone.
+    [[null, ['pt-BR', 'es'], ['pt_BR', 'pt', 'es']], 'pt_BR'],
+    [[null, ['pt-PT'], ['pt_BR', 'pt']], 'pt'],
+    [[null, ['pt-PT', 'es'], ['pt_BR', 'es']], 'es'],
+    [['PT_br', [], ['pt_BR']], 'pt_BR'],
   ];
-  for (const [[asked, browser, carriedHere], language] of cases) {
+  for (const [[asked, browser, carriedHere, written], language] of cases) {
     assert.equal(
-      languageOf(asked, browser, carriedHere),
+      languageOf(asked, browser, carriedHere, written),
       language,
-      JSON.stringify([asked, browser]),
+      JSON.stringify([asked, browser, written]),
     );
   }
+  assert.equal(carriedLanguage('ES-es', ['en', 'es']), 'es');
+  assert.equal(carriedLanguage('de', ['en', 'es']), null);
+});
+
+test('the menu names each language it carries in that language', () => {
+  assert.deepEqual(pageLanguages, [
+    ['en', 'English'],
+    ['es', 'Español'],
+    ['pl', 'Polski'],
+  ]);
+  carryLanguages(pageCatalogs);
+  assert.equal(pageLanguages.length, 3, 'each language once');
 });
 
 test('lang= in the address is read back as written, and an unknown one is named', () => {
@@ -154,8 +181,21 @@ test('lang= in the address is read back as written, and an unknown one is named'
     'lang=pl&predict&step=3',
   );
   assert.equal(formatAddress({ predict: false, values: null, step: 0 }), 'step=0');
+  // Read case-blind, with a region the page has not: as a link's writer spells it.
+  for (const [hash, lang] of [
+    ['#lang=PL&step=2', 'pl'],
+    ['#lang=es-ES&step=2', 'es'],
+    ['#lang=es_MX&step=2', 'es'],
+  ]) {
+    assert.deepEqual([parseAddress(hash).lang, parseAddress(hash).problem], [lang, null], hash);
+  }
   useCatalog('en', undefined);
-  for (const hash of ['#lang=de&step=2', '#lang=&step=2', '#lang=PL&step=2', '#lang=es=1&step=2']) {
+  for (const hash of [
+    '#lang=de&step=2',
+    '#lang=&step=2',
+    '#lang=de-ES&step=2',
+    '#lang=es=1&step=2',
+  ]) {
     const unread = parseAddress(hash);
     assert.equal(unread.lang, null, hash);
     assert.equal(unread.step, 2, hash);

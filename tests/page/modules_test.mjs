@@ -11,6 +11,7 @@ import { after, test } from 'node:test';
 import { constants, deflateRawSync, gzipSync } from 'node:zlib';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
+import { carryLanguages } from '../../trace/page/script/catalog.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
 import { gunzipped, inflatedText } from '../../trace/page/script/inflate.js';
 import {
@@ -560,6 +561,9 @@ test('Predict explains each kind of answer from the record', () => {
 });
 
 test('the address is read back as the page writes it, and a broken one for what it holds', () => {
+  // The languages as a page that carries Spanish and Polish knows them.
+  const none = { plural: () => 0, says: [] };
+  carryLanguages({ keys: [], es: none, pl: none });
   const cases = [
     [{ predict: false, values: null, step: 0 }, 'step=0'],
     [{ predict: true, values: null, step: 12 }, 'predict&step=12'],

@@ -1,5 +1,6 @@
 #include "cli/language.h"
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdlib>
@@ -51,11 +52,32 @@ std::string catalogFolder(const char* installedFolder, const char* fallbackFolde
     return folder + installedFolder;
 }
 
+// keepEnglishFirst cuts the list of LANGUAGE after its first English ("en", "en_GB"), which
+// has no catalog, the sentences being English: gettext would pass over it to the next
+// language of the list, and LANGUAGE=en:pl would speak Polish.
+void keepEnglishFirst()
+{
+    const char* const chosen = setVariable("LANGUAGE");
+    if (chosen == nullptr) {
+        return;
+    }
+    const std::string list = std::string(":") + chosen + ":";
+    std::size_t first = std::string::npos;
+    for (const char* const english : {":en:", ":en_", ":en@", ":en."}) {
+        first = std::min(first, list.find(english));
+    }
+    if (first != std::string::npos) {
+        const std::size_t end = list.find(':', first + 1);
+        setenv("LANGUAGE", list.substr(1, end - 1).c_str(), 1);
+    }
+}
+
 }  // namespace
 
 void chooseLanguage(const char* installedFolder, const char* fallbackFolder)
 {
     std::setlocale(LC_ALL, "");
+    keepEnglishFirst();
     if (std::strcmp(std::setlocale(LC_MESSAGES, nullptr), "C") == 0 &&
         setVariable("LANGUAGE") != nullptr && !asksForC()) {
         std::setlocale(LC_MESSAGES, "C.UTF-8");

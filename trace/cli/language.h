@@ -2,8 +2,8 @@
 #define LANGUAGE_H
 
 // The language that bubble_trace speaks, chosen as every gettext program chooses it:
-// LANGUAGE (a list such as "pl:es"), else LC_ALL, LC_MESSAGES or LANG, English where
-// the catalog has none of them.
+// LANGUAGE (a list such as "pl:es", which an English ends: "en:pl" is English), else
+// LC_ALL, LC_MESSAGES or LANG, English where the catalog has none of them.
 
 // chooseLanguage sets the process's locale from the environment and binds the catalog
 // (core/catalog.h) to its folder: the build's, "locale" beside the executable, or else

@@ -115,12 +115,13 @@ function(page_catalogs_script out catalogs scripts key_table output)
   # A string of the catalog as the PO file writes it, its escapes included.
   set(quoted "\"([^\"\\]|\\\\.)*\"")
   foreach(catalog IN LISTS catalogs)
-    if(NOT catalog MATCHES "^([a-z][a-z])=(.+)$")
-      message(FATAL_ERROR "A page's catalog is named LL=file.po, not ${catalog}")
+    if(NOT catalog MATCHES "^([a-z][a-z][a-z]?(_[A-Z][A-Z])?)=(.+)$")
+      message(FATAL_ERROR "A page's catalog is named LL=file.po or LL_CC=file.po, not ${catalog}")
     endif()
     set(language "${CMAKE_MATCH_1}")
+    set(po_file "${CMAKE_MATCH_3}")
     execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching --no-wrap
-      --output-file=${output}.${language}.po ${CMAKE_MATCH_2} ${output}.pot
+      --output-file=${output}.${language}.po ${po_file} ${output}.pot
       RESULT_VARIABLE failed ERROR_VARIABLE said)
     if(failed)
       message(FATAL_ERROR "Cutting ${catalog} to the page's sentences: ${said}")

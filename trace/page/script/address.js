@@ -1,4 +1,4 @@
-import { pageLanguages } from './catalog.js';
+import { carriedLanguage } from './catalog.js';
 import { linkProblemWords } from './words.js';
 
 // The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
@@ -19,7 +19,8 @@ function decoded(text) {
 
 // parseAddress reads hash, the address's part from its '#' sign: whether Predict is on,
 // the values as text (null for the page's own), the step (0 when none is given), in
-// the language chosen (lang=es; null when none is), in problem a sentence that says what in it could not be read, or null, and in repeated the
+// the language chosen (lang=es, read as carriedLanguage reads it, so that lang=PL and
+// lang=es-ES are pl and es; null when none is), in problem a sentence that says what in it could not be read, or null, and in repeated the
 // names of the parts given more than once (the last is read). Its parts may come in any
 // order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
@@ -59,8 +60,8 @@ export function parseAddress(hash) {
       address.values = values;
     } else if (key === 'step' && /^\d+$/.test(value)) {
       address.step = Number(value);
-    } else if (key === 'lang' && pageLanguages.some(([code]) => code === value)) {
-      address.lang = value;
+    } else if (key === 'lang' && carriedLanguage(value) !== null) {
+      address.lang = carriedLanguage(value);
     } else if (readYourself(address, key, value, part)) {
       // sorting it yourself: its form, undo and the moves so far
     } else {

@@ -6,12 +6,10 @@
 
 import { inflatedText } from './inflate.js';
 
-// The languages the page can speak, each by its own name; English, the source, first.
-export const pageLanguages = [
-  ['en', 'English'],
-  ['es', 'Español'],
-  ['pl', 'Polski'],
-];
+// The languages the page can speak, each by its code (po/LINGUAS's, "es", "pt_BR") and its
+// own name: English, the source, first, then those it carries a catalog of, as
+// carryLanguages adds them.
+export const pageLanguages = [['en', 'English']];
 
 // carriedCatalogs is the catalogs the page carries (the element #catalogs, their JSON
 // gzipped, { keys, LL: says }), each language's with its rule of plurals (plurals, { LL:
@@ -99,6 +97,38 @@ export function sayCount(one, many, count, ...parameters) {
   return fillIn(text, [count, ...parameters]);
 }
 
+// carryLanguages adds each language of catalogs (carriedCatalogs') to pageLanguages, named as
+// its own catalog names it.
+export function carryLanguages(catalogs) {
+  for (const [code, catalog] of Object.entries(catalogs)) {
+    if (code !== 'keys' && !pageLanguages.some(([known]) => known === code)) {
+      const spokenNow = { ...spoken };
+      useCatalog(code, catalog, catalogs.keys);
+      // TRANSLATORS: the language's name in the language itself, as the page's menu of
+      // languages lists it: "Español", "Polski".
+      pageLanguages.push([code, sayIn("the language's own name", 'English')]);
+      Object.assign(spoken, spokenNow);
+    }
+  }
+}
+
+// languageTag is code as a document's lang writes it: "pt-BR" for po/LINGUAS's "pt_BR".
+export const languageTag = (code) => code.replace('_', '-');
+
+// carriedLanguage is the code among carried (pageLanguages' codes) of the language that tag
+// names, read case-blind with - or _ before a region ("PL", "pt-br", "es_ES"): the one of
+// that region, or else the one of its language alone ("es" for "es-ES"); null where the page
+// carries neither.
+export function carriedLanguage(tag, carried = pageLanguages.map(([code]) => code)) {
+  const plain = (code) => languageTag(String(code)).toLowerCase();
+  const wanted = plain(tag);
+  return (
+    carried.find((code) => plain(code) === wanted) ??
+    carried.find((code) => plain(code) === wanted.split('-')[0]) ??
+    null
+  );
+}
+
 // inEnglish is what words (a function of no parameters) says in English, the source.
 export function inEnglish(words) {
   const spokenNow = { ...spoken };
@@ -111,14 +141,16 @@ export function inEnglish(words) {
 }
 
 // languageOf is the language the page speaks: asked (from its address) where the page
-// carries it, or else the first of the browser's languages (navigator.languages, "es-MX"
-// read as "es") that it carries, or else English. carried holds the languages with a
-// catalog in the page.
-export function languageOf(asked, browserLanguages, carried) {
-  const known = (code) => code === 'en' || carried.includes(code);
-  if (asked !== null && known(asked)) {
-    return asked;
-  }
-  const first = browserLanguages.map((tag) => String(tag).toLowerCase().split('-')[0]).find(known);
+// carries it, or else written, the language the program wrote the page in, where that is
+// not English, or else the first of the browser's languages (navigator.languages) that it
+// carries, each read as carriedLanguage reads it ("es-MX" as "es"), or else English.
+// carried holds the languages with a catalog in the page.
+export function languageOf(asked, browserLanguages, carried, written = 'en') {
+  const known = ['en', ...carried];
+  const tags = [asked, written === 'en' ? null : written, ...browserLanguages];
+  const first = tags
+    .filter((tag) => tag !== null && tag !== undefined)
+    .map((tag) => carriedLanguage(tag, known))
+    .find((code) => code !== null);
   return first ?? 'en';
 }

@@ -1,7 +1,17 @@
-import { languageOf, pageLanguages, say, sayIn, spokenLanguage, useCatalog } from './catalog.js';
+import {
+  carryLanguages,
+  languageOf,
+  languageTag,
+  pageLanguages,
+  say,
+  sayIn,
+  spokenLanguage,
+  useCatalog,
+} from './catalog.js';
 
-// The page's language: chosen by its address (lang=es), else by the browser's languages,
-// and by the menu of the languages the page carries; it sets the document's lang and the
+// The page's language: chosen by its address (lang=es), else by the language the program
+// wrote it in, else by the browser's languages, and by the menu of the languages the page
+// carries; it sets the document's lang and the
 // words of the markup, which the script writes so that each is said once, in the catalog.
 
 // markupWords is each element of the markup that holds words, by its selector, with the
@@ -153,10 +163,15 @@ function sayCodeTitle() {
 }
 
 // carriedLanguages is the languages the page has a catalog of (pageCatalogs, which the
-// build writes before the modules), English first.
+// script inflates before the modules), English first.
 function carriedLanguages() {
-  return pageLanguages.filter(([code]) => code === 'en' || pageCatalogs[code] !== undefined);
+  carryLanguages(pageCatalogs);
+  return pageLanguages;
 }
+
+// The language the program wrote the page in, as its document's lang said it before the
+// script spoke.
+const writtenLanguage = document.documentElement.lang;
 
 let languageAsked = null;
 
@@ -174,10 +189,11 @@ export function speakLanguage(asked) {
   const language = languageOf(
     asked,
     [...(navigator.languages ?? [navigator.language ?? 'en'])],
-    carried,
+    carried.filter((code) => code !== 'en'),
+    writtenLanguage,
   );
   useCatalog(language, pageCatalogs[language], pageCatalogs.keys);
-  document.documentElement.lang = language;
+  document.documentElement.lang = languageTag(language);
   for (const [selector, attribute, words] of markupWords()) {
     const element = document.querySelector(selector);
     if (attribute === null) {
@@ -199,7 +215,7 @@ export function startLanguageMenu(chosen) {
   for (const [code, name] of carriedLanguages()) {
     const option = document.createElement('option');
     option.value = code;
-    option.lang = code;
+    option.lang = languageTag(code);
     option.textContent = name;
     menu.append(option);
   }
