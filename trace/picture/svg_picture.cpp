@@ -139,10 +139,9 @@ std::string svgPicture(const TraceRecord& record)
     for (const std::string& label : words.labels) {
         labelWidth = std::max(labelWidth, textWidth(label, fontSize) + 16);
     }
-    int width = std::max({labelWidth + count * cellWidth + 16,
-                          440,
-                          textWidth(words.title, 14) + 16,
-                          textWidth(words.totals, 12) + 16});
+    int width = std::max(labelWidth + count * cellWidth + 16, 440);
+    width = std::max(width, textWidth(words.title, 14) + 16);
+    width = std::max(width, textWidth(words.totals, 12) + 16);
     for (const std::string& line : words.legend) {
         width = std::max(width, textWidth(line, 12) + 16);
     }
