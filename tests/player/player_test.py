@@ -207,7 +207,13 @@ class Terminal:
             stdout=slave,
             stderr=slave if shell else self.errors,
             preexec_fn=controlling_terminal,
-            env={**os.environ, **ENVIRONMENT, **(environment or {})},
+            # The pseudo-terminal's size is the terminal's: ncurses would take the COLUMNS
+            # and LINES of the test's own environment over it.
+            env={
+                **{k: v for k, v in os.environ.items() if k not in ("COLUMNS", "LINES")},
+                **ENVIRONMENT,
+                **(environment or {}),
+            },
         )
         if stdin is not None:
             self.process.stdin.write(stdin.encode())
