@@ -109,6 +109,7 @@ TEST(BubbleTrace, RefusesBadInputWithOneLineAndStatusTwo)
         {{"--", "--steps"}, "", "argument 2: '--steps' is not a value"},
         {{"--stpes", "1"}, "", "argument 1: unknown option '--stpes'"},
         {{"-x"}, "", "argument 1: unknown option '-x'"},
+        {{"3", "--color=sometimes"}, "", "argument 2: --color takes always, never or auto, not"},
         {{"1", "--svg"}, "", "argument 2: --svg needs a file name"},
         {{"--steps", "--summary", "1"}, "", "argument 2: --steps and --summary cannot be"},
         {{"--svg", "a.svg", "--svg=b.svg"}, "", "argument 3: --svg is given twice"},
@@ -219,6 +220,34 @@ TEST(BubbleTrace, ColoursOnlyATerminalWithoutNoColor)
     }
 }
 
+// An explicit --color wins over NO_COLOR, either way; --color=auto leaves it to NO_COLOR
+// and the terminal.
+TEST(BubbleTrace, ColorWinsOverNoColor)
+{
+    struct Case {
+        std::string colour;
+        Stdout output;
+        std::vector<std::string> environment;
+        bool coloured;
+    };
+    const std::vector<Case> cases = {
+        {"--color=always", Stdout::terminal, {"NO_COLOR=1"}, true},
+        {"--color", Stdout::pipe, {"NO_COLOR=1"}, true},
+        {"--color=never", Stdout::terminal, {}, false},
+        {"--color=auto", Stdout::terminal, {"NO_COLOR=1"}, false},
+        {"--color=auto", Stdout::terminal, {}, true},
+        {"--color=auto", Stdout::pipe, {}, false},
+    };
+    for (const Case& c : cases) {
+        Launch launch{"colour", {c.colour, "7", "2", "3", "8", "9", "1"}};
+        launch.output = c.output;
+        launch.environment = c.environment;
+        const Outcome outcome = run(TRACE_PATH, launch);
+        EXPECT_TRUE(outcome.exitedWith(0)) << c.colour;
+        EXPECT_EQ(outcome.output().find('\x1b') != std::string::npos, c.coloured) << c.colour;
+    }
+}
+
 TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
 {
     for (const Stdout output : {Stdout::full, Stdout::closed, Stdout::readerGone}) {
@@ -240,6 +269,10 @@ TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
     const std::vector<FileCase> files = {
         {"/nonexistent/picture",
          "bubble_trace: cannot create '/nonexistent/picture': No such file or directory\n"},
+        // Named whole, however long, its characters as they are, and a control escaped.
+        {"/nonexistent/café/zażółć/" + std::string(100, 'd') + "/\x1b[2J.svg",
+         "bubble_trace: cannot create '/nonexistent/café/zażółć/" + std::string(100, 'd') +
+             "/\\x1b[2J.svg': No such file or directory\n"},
         {"/dev/full", "bubble_trace: cannot write '/dev/full': No space left on device\n"},
     };
     for (const std::string option : {"--svg", "--html"}) {

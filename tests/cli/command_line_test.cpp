@@ -170,4 +170,57 @@ TEST(CommandLine, RefusesMovesWithWhatShowsTheSortAndAFormWithoutMoves)
     }
 }
 
+// --color takes its WHEN after "=", by the names GNU programs give it, and alone means
+// always; without it the choice is automatic.
+TEST(CommandLine, ColorTakesWhenAsGnuProgramsDo)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        ColourWhen colour;
+    };
+    const std::vector<Case> cases = {
+        {{"1"}, ColourWhen::automatic},
+        {{"--color", "1"}, ColourWhen::always},
+        {{"--color=always"}, ColourWhen::always},
+        {{"--color=yes"}, ColourWhen::always},
+        {{"--color=force"}, ColourWhen::always},
+        {{"1", "--color=never"}, ColourWhen::never},
+        {{"--color=no"}, ColourWhen::never},
+        {{"--color=none"}, ColourWhen::never},
+        {{"--color=auto", "--json"}, ColourWhen::automatic},
+        {{"--color=tty"}, ColourWhen::automatic},
+        {{"--color=if-tty"}, ColourWhen::automatic},
+        {{"--play", "--color=never"}, ColourWhen::never},
+    };
+    for (const Case& c : cases) {
+        const CommandLine commandLine = parseCommandLine(c.arguments);
+        EXPECT_EQ(commandLine.error, "") << c.arguments[0];
+        EXPECT_EQ(commandLine.options.colour, c.colour) << c.arguments[0];
+    }
+}
+
+// A WHEN that is none of them, or empty, is bad usage in one line that names it; a WHEN
+// after a blank is no WHEN of --color, but a value.
+TEST(CommandLine, RefusesAColorWhenOfNoneOfItsChoices)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--color=sometimes"}, "argument 1: --color takes always, never or auto, not 'sometimes'"},
+        {{"1", "--color=Always"}, "argument 2: --color takes always, never or auto, not 'Always'"},
+        {{"--color="}, "argument 1: --color takes always, never or auto, not ''"},
+        {{"--color=\x1b[31m\n"},
+         R"(argument 1: --color takes always, never or auto, not '\x1b[31m\x0a')"},
+        {{"--color", "always"},
+         "argument 2: 'always' is not a value (a value is an optional sign and digits)"},
+        {{"--colour=never"},
+         "argument 1: unknown option '--colour=never' (bubble_trace --help lists the options)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
+    }
+}
+
 }  // namespace

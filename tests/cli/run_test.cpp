@@ -186,6 +186,26 @@ TEST(Run, ColoursTheReportOnlyOnATerminalWithoutNoColor)
     }
 }
 
+// --color=always and never choose whatever the terminal and NO_COLOR; auto, as without
+// the option, colours only a terminal, and only where NO_COLOR allows it.
+TEST(Run, ColoursTheReportAsColorChoosesOverTheTerminalAndNoColor)
+{
+    for (const std::string_view colour :
+         {"--color=auto", "--color", "--color=always", "--color=never"}) {
+        for (const Streams streams : {Streams::files, Streams::outputTerminal}) {
+            for (const bool allowed : {false, true}) {
+                const Ran result = ran({colour, "3", "1", "2"}, "", streams, allowed);
+                const bool coloured = result.output.find('\x1b') != std::string::npos;
+                const bool expected = colour == "--color=auto"
+                                          ? streams == Streams::outputTerminal && allowed
+                                          : colour != "--color=never";
+                EXPECT_EQ(coloured, expected) << colour << " allowed: " << allowed;
+                EXPECT_EQ(result.status, 0) << result.errors;
+            }
+        }
+    }
+}
+
 // An output whose every write fails, as a full disk's does.
 class FullDisk : public std::streambuf {
 protected:

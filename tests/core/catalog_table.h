@@ -5,6 +5,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,64 @@ inline std::vector<SentenceCase> sentenceTable(const std::string& path)
         cases.push_back(sentence);
     }
     return cases;
+}
+
+// entryKey is a sentence of the catalog as catalogEntries holds it: its context, its
+// English and its plural, which together name one entry.
+inline std::string entryKey(const std::string& context, const std::string& sentence,
+                            const std::string& plural)
+{
+    return context + '\x04' + sentence + '\x04' + plural;
+}
+
+// The text of a line's PO string, between its quotes, its escapes read.
+inline std::string poText(const std::string& line)
+{
+    std::string text;
+    const std::size_t end = line.rfind('"');
+    for (std::size_t i = line.find('"') + 1; i < end; ++i) {
+        if (line[i] == '\\' && i + 1 < end) {
+            ++i;
+            text += line[i] == 'n' ? '\n' : line[i] == 't' ? '\t' : line[i];
+        } else {
+            text += line[i];
+        }
+    }
+    return text;
+}
+
+// catalogEntries is the entries of the PO or POT file at path, each as entryKey names it;
+// the template that xgettext makes from the sources holds every sentence a source says.
+inline std::set<std::string> catalogEntries(const std::string& path)
+{
+    std::ifstream file(path);
+    std::set<std::string> entries;
+    std::string context;
+    std::string sentence;
+    std::string plural;
+    std::string* field = nullptr;  // the field that a line of a string goes on
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("msgctxt ", 0) == 0) {
+            field = &context;
+        } else if (line.rfind("msgid_plural ", 0) == 0) {
+            field = &plural;
+        } else if (line.rfind("msgid ", 0) == 0) {
+            field = &sentence;
+        } else if (line.rfind("msgstr", 0) == 0) {
+            if (!sentence.empty()) {  // the header's is empty
+                entries.insert(entryKey(context, sentence, plural));
+            }
+            context.clear();
+            sentence.clear();
+            plural.clear();
+            field = nullptr;
+            continue;
+        } else if (line.rfind('"', 0) != 0 || field == nullptr) {
+            continue;
+        }
+        *field += poText(line);
+    }
+    return entries;
 }
 
 // spoken is what the catalog says for the case, as the program asks for it.

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,13 +39,26 @@ TEST(Catalog, MeasuresAndPadsTextInColumnsNotBytes)
 }
 
 // Without a catalog of the language, as in the C locale of every other test, the program
-// says the English of its sources, with the English plural.
+// says the English of its sources, with the English plural; and each sentence of the table
+// is one that a source says, as the template that xgettext found in the sources holds it
+// (where the gettext tools made it), since say gives back any sentence it is asked for.
 TEST(Catalog, SaysEachSentenceOfTheEnglishTable)
 {
     const auto cases = sentenceTable(CATALOG_TABLES "/catalog_en.json");
     ASSERT_GT(cases.size(), 60U);
+    const std::string templatePath = CATALOG_TEMPLATE;
+    const std::set<std::string> said =
+        templatePath.empty() ? std::set<std::string>() : catalogEntries(templatePath);
+    if (!templatePath.empty()) {
+        ASSERT_GT(said.size(), 60U) << templatePath;
+    }
     for (const SentenceCase& sentence : cases) {
         EXPECT_EQ(spoken(sentence), sentence.says) << sentence.sentence << " " << sentence.count;
+        if (!templatePath.empty()) {
+            EXPECT_EQ(said.count(entryKey(sentence.context, sentence.sentence, sentence.plural)),
+                      1U)
+                << "no source says: " << sentence.sentence;
+        }
     }
 }
 

@@ -177,4 +177,54 @@ TEST(Describe, QuotesATokenOfFortyBytesWhole)
     }
 }
 
+// A path is named whole, each character of valid UTF-8 as itself, and escaped byte by byte
+// where it is no UTF-8 or would break the line, reorder it, or end the quotes.
+TEST(QuotedPath, ShowsEachCharacterOfValidUtf8AndEscapesTheRest)
+{
+    const struct {
+        std::string path;
+        std::string quoted;
+    } cases[] = {
+        {"", "''"},
+        {"/tmp/café/naïve.svg", "'/tmp/café/naïve.svg'"},
+        {"zażółć/gęślą/jaźń", "'zażółć/gęślą/jaźń'"},
+        {"\xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf \xed\x9f\xbf \xee\x80\x80 \xc2\xa0",
+         "'\xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf \xed\x9f\xbf \xee\x80\x80 \xc2\xa0'"},
+        // Controls, quotes and backslashes: C0, DEL and C1 at each end of their ranges.
+        {"a\nb\x1f'\\\x7f"s, R"('a\x0ab\x1f\x27\x5c\x7f')"},
+        {"\0 \xc2\x80 \xc2\x9f"s, R"('\x00 \xc2\x80 \xc2\x9f')"},
+        // Line and paragraph separators, and the marks and controls of the text's direction.
+        {"\xd8\x9c \xe2\x80\x8e \xe2\x80\x8f \xe2\x80\xa8 \xe2\x80\xae \xe2\x81\xa6 \xe2\x81\xa9",
+         R"('\xd8\x9c \xe2\x80\x8e \xe2\x80\x8f \xe2\x80\xa8 \xe2\x80\xae \xe2\x81\xa6 \xe2\x81\xa9')"},
+        {"\xe2\x80\x8d \xe2\x80\xaf \xe2\x81\xa5 \xe2\x81\xaa",
+         "'\xe2\x80\x8d \xe2\x80\xaf \xe2\x81\xa5 \xe2\x81\xaa'"},
+        // No UTF-8: a stray continuation, a lead byte of none, a sequence cut short by the
+        // end or by another character, overlong forms, a surrogate, past U+10FFFF.
+        {"\x80 \xf8 \xff \xc3", R"('\x80 \xf8 \xff \xc3')"},
+        {"\xc3"
+         "a \xe2\x82"
+         "a",
+         R"('\xc3a \xe2\x82a')"},
+        {"\xc1\xbf \xe0\x9f\xbf \xf0\x8f\xbf\xbf", R"('\xc1\xbf \xe0\x9f\xbf \xf0\x8f\xbf\xbf')"},
+        {"\xed\xa0\x80 \xf4\x90\x80\x80", R"('\xed\xa0\x80 \xf4\x90\x80\x80')"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quotedPath(c.path), c.quoted) << c.path;
+    }
+}
+
+// Up to 4096 bytes, the most a path may be, a path is named whole; past that, its first
+// 4096 bytes, never half a character, and its length.
+TEST(QuotedPath, CutsOnlyPastFourKibibytes)
+{
+    const std::string folder(4095, 'd');
+    EXPECT_EQ(quotedPath(folder + "/"), "'" + folder + "/'");
+    EXPECT_EQ(quotedPath(folder + "/a"), "'" + folder + "/'... (4097 bytes)");
+    EXPECT_EQ(quotedPath(folder + "é"), "'" + folder + "'... (4097 bytes)");
+    EXPECT_EQ(quotedPath(folder + "\x01"), "'" + folder + "\\x01'");
+    EXPECT_EQ(quotedPath(folder + "\x01\x01"), "'" + folder + "\\x01'... (4097 bytes)");
+    EXPECT_EQ(quotedPath(std::string(1000000, 'd')),
+              "'" + std::string(4096, 'd') + "'... (1000000 bytes)");
+}
+
 }  // namespace

@@ -207,7 +207,13 @@ class Terminal:
             stdout=slave,
             stderr=slave if shell else self.errors,
             preexec_fn=controlling_terminal,
-            env={**os.environ, **ENVIRONMENT, **(environment or {})},
+            # The pseudo-terminal's size is the terminal's: ncurses would take the COLUMNS
+            # and LINES of the test's own environment over it.
+            env={
+                **{k: v for k, v in os.environ.items() if k not in ("COLUMNS", "LINES")},
+                **ENVIRONMENT,
+                **(environment or {}),
+            },
         )
         if stdin is not None:
             self.process.stdin.write(stdin.encode())
@@ -685,13 +691,22 @@ class PlayerTest(unittest.TestCase):
             self.assertEqual(terminal.finish(), 0)
 
     def test_colour_unless_no_color(self):
-        for environment, coloured in (({}, True), ({"NO_COLOR": "1"}, False)):
-            terminal = self.start([3, 1, 2], environment=environment)
+        # --color=always and never win over NO_COLOR; auto, the default, follows it.
+        for options, environment, coloured in (
+            ((), {}, True),
+            ((), {"NO_COLOR": "1"}, False),
+            (("--color=auto",), {"NO_COLOR": "1"}, False),
+            (("--color",), {"NO_COLOR": "1"}, True),
+            (("--color=never",), {}, False),
+        ):
+            terminal = self.start([3, 1, 2], *options, environment=environment)
             terminal.press("right")
             # The marks stay without colour.
             terminal.wait_for("xxxxxxx xxxxxxx")
             self.assertEqual(
-                re.search(rb"\x1b\[3[15]m", terminal.raw) is not None, coloured, environment
+                re.search(rb"\x1b\[3[15]m", terminal.raw) is not None,
+                coloured,
+                (options, environment),
             )
             terminal.press("q")
             self.assertEqual(terminal.finish(), 0)

@@ -108,8 +108,18 @@ export async function launchBrowser() {
   if (executablePath === null) {
     return null;
   }
-  return playwright.chromium.launch({
+  // Chromium makes its singleton's socket in a folder of TMPDIR, and stops where that
+  // path is longer than a socket's may be (107 bytes); under a long TMPDIR it is given a
+  // folder of /tmp of its own, removed when it closes.
+  const env = { ...process.env };
+  let socketFolder = null;
+  if (join(tmpdir(), 'org.chromium.Chromium.XXXXXX', 'SingletonSocket').length > 100) {
+    socketFolder = mkdtempSync('/tmp/bubble-trace-chromium-');
+    env.TMPDIR = socketFolder;
+  }
+  const browser = await playwright.chromium.launch({
     executablePath,
+    env,
     headless: true,
     args: [
       '--disable-gpu',
@@ -120,6 +130,10 @@ export async function launchBrowser() {
       '--disable-sync',
     ],
   });
+  if (socketFolder !== null) {
+    browser.on('disconnected', () => rmSync(socketFolder, { recursive: true, force: true }));
+  }
+  return browser;
 }
 
 // openPage writes the page of values into the folder work, opens it at fragment in a new

@@ -44,13 +44,18 @@ std::string usageText()
             "  --help      show this help and exit\n"
             "  --version   show the version and exit\n"
             "  --          take every argument after it as values\n");
+    const std::string colour =
+        say("  --color[=WHEN] colour the report and the player: WHEN is always (--color\n"
+            "              alone), never, or auto (the default), which colours only a\n"
+            "              terminal and only when NO_COLOR is not set; always and never\n"
+            "              win over NO_COLOR\n");
     const std::string output =
         say("Rows show the array for up to 64 values. The last three lines of the output are\n"
-            "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Colour is used only on a "
-            "terminal\n"
-            "and when NO_COLOR is not set. Exit status: 0 on success, 1 when the output cannot be\n"
-            "written or the input read, 2 on a bad value or bad usage.\n");
-    return synopsis + purpose + "\n" + values + "\n" + options + "\n" + output + playKeysHelp();
+            "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Exit status: 0 on success,\n"
+            "1 when the output cannot be written or the input read, 2 on a bad value or bad\n"
+            "usage.\n");
+    return synopsis + purpose + "\n" + values + "\n" + options + colour + "\n" + output +
+           playKeysHelp();
 }
 
 std::string playKeysHelp()
@@ -91,6 +96,30 @@ std::optional<SortForm> formNamed(std::string_view name)
     for (const SortForm form : sortForms) {
         if (name == ruleName(ruleOf(form))) {
             return form;
+        }
+    }
+    return std::nullopt;
+}
+
+// colourNamed is the choice of --color=WHEN of this name, or of a name that GNU programs
+// take for it, if any.
+std::optional<ColourWhen> colourNamed(std::string_view name)
+{
+    const struct {
+        std::string_view name;
+        ColourWhen when;
+    } names[] = {{"always", ColourWhen::always},
+                 {"yes", ColourWhen::always},
+                 {"force", ColourWhen::always},
+                 {"never", ColourWhen::never},
+                 {"no", ColourWhen::never},
+                 {"none", ColourWhen::never},
+                 {"auto", ColourWhen::automatic},
+                 {"tty", ColourWhen::automatic},
+                 {"if-tty", ColourWhen::automatic}};
+    for (const auto& named : names) {
+        if (name == named.name) {
+            return named.when;
         }
     }
     return std::nullopt;
@@ -161,6 +190,19 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             options.fix = true;
             mixed = "--fix";
             mixedAt = where;
+        } else if (name == "--color") {
+            std::optional<ColourWhen> chosen = ColourWhen::always;  // --color alone
+            std::string_view when;
+            if (argument != name) {
+                when = argument.substr(name.size() + 1);
+                chosen = colourNamed(when);
+            }
+            if (!chosen) {
+                result.error = say("argument %1$s: --color takes always, never or auto, not %2$s",
+                                   {where, quotedToken(when)});
+                return result;
+            }
+            options.colour = *chosen;
         } else if (std::optional<std::string>* const file = valueOption(name, options, form)) {
             if (*file) {
                 result.error =

@@ -10,6 +10,11 @@
 #include "core/detail.h"
 #include "core/sort_forms.h"
 
+// When the report and the player are coloured, as --color=WHEN says: automatic (the
+// default) only on a terminal, and only when NO_COLOR is not set; always and never
+// whatever the terminal and NO_COLOR.
+enum class ColourWhen { automatic, always, never };
+
 struct Options {
     Detail detail = Detail::passes;
     bool json = false;
@@ -23,6 +28,7 @@ struct Options {
     bool fix = false;
     bool help = false;
     bool version = false;
+    ColourWhen colour = ColourWhen::automatic;
     // The values in the arguments; when there are none, they come from standard input.
     std::vector<std::int32_t> values;
 };
@@ -37,7 +43,8 @@ struct CommandLine {
 // parseCommandLine reads bubble_trace's arguments, the program's name not among them:
 // options, and values, each argument read as by readValues. An argument that starts with
 // "-" and a digit holds values; after "--" every argument does. --help and --version end
-// the reading. --moves goes with --json, --form and --fix alone, which need it.
+// the reading. --moves goes with --json, --form and --fix alone, which need it. --color
+// takes its WHEN after "=" only, and alone means always, as GNU programs take it.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // usageText is the text of --help, in the chosen language, ending with playKeysHelp.

@@ -106,7 +106,7 @@ std::optional<Failure> createFiles(const Options& options, OutputFiles& files)
         if (!file->is_open()) {
             const int error = errno;  // before anything else can change it
             return Failure{exitInputOutputFailed,
-                           say("cannot create %1$s: %2$s", {quotedToken(**path), reason(error)})};
+                           say("cannot create %1$s: %2$s", {quotedPath(**path), reason(error)})};
         }
     }
     return std::nullopt;
@@ -120,9 +120,17 @@ std::optional<Failure> finish(std::ofstream& file, const std::string& path, cons
     if (file.fail()) {
         const int error = errno;  // before anything else can change it
         return Failure{exitInputOutputFailed,
-                       say("cannot write %1$s: %2$s", {quotedToken(path), reason(error)})};
+                       say("cannot write %1$s: %2$s", {quotedPath(path), reason(error)})};
     }
     return std::nullopt;
+}
+
+// coloured tells whether a stream of the console, a terminal or not, is coloured: as
+// --color chooses, and by default only a terminal, and only where NO_COLOR allows it.
+bool coloured(ColourWhen when, bool terminal, const Console& console)
+{
+    return when == ColourWhen::always ||
+           (when == ColourWhen::automatic && terminal && console.colourAllowed);
 }
 
 // writeReport sorts values and writes to the console's output what the options ask: the
@@ -134,7 +142,8 @@ std::optional<Failure> writeReport(const Options& options, const Console& consol
     const std::ios::iostate thrownBefore = out.exceptions();
     try {
         out.exceptions(std::ios::badbit);
-        TextReport report(out, options.detail, console.outputIsTerminal && console.colourAllowed);
+        TextReport report(
+            out, options.detail, coloured(options.colour, console.outputIsTerminal, console));
         const bool reported = !options.json && !options.play;
         record = traceSort(values, keepsPasses(options), reported ? &report : nullptr);
         if (options.json) {
@@ -266,7 +275,9 @@ std::optional<Failure> run(Options& options, const Console& console)
     if (auto failure = writeFiles(options, record, files)) {
         return failure;
     }
-    return keys != nullptr ? play(record, keys, console.colourAllowed) : std::nullopt;
+    // The player's screen is a terminal.
+    return keys != nullptr ? play(record, keys, coloured(options.colour, true, console))
+                           : std::nullopt;
 }
 
 int runCommandLine(const std::vector<std::string_view>& arguments, const Console& console)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "core/catalog.h"
 
@@ -43,21 +45,79 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The length of the UTF-8 character at text[at], and the character; a length of 0 where
+// the bytes there are no UTF-8 (a stray or missing continuation, an overlong form, a
+// surrogate, past U+10FFFF).
+std::pair<std::size_t, char32_t> utf8At(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80U) {
+        return {1, lead};
+    }
+    const std::size_t length = lead < 0xc0U   ? 0
+                               : lead < 0xe0U ? 2
+                               : lead < 0xf0U ? 3
+                               : lead < 0xf8U ? 4
+                                              : 0;
+    if (length == 0 || at + length > text.size()) {
+        return {0, 0};
+    }
+    char32_t character = lead & (0x7fU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xc0U) != 0x80U) {
+            return {0, 0};
+        }
+        character = (character << 6U) | (next & 0x3fU);
+    }
+    constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};  // below them, an overlong form
+    if (character < least[length] || character > 0x10ffff ||
+        (character >= 0xd800 && character <= 0xdfff)) {
+        return {0, 0};
+    }
+    return {length, character};
+}
+
+// Whether a character of valid UTF-8 is shown as itself in a message: not a control (C0,
+// DEL, C1), a quote or a backslash, a line or paragraph separator, or a mark or control of
+// the text's direction.
+bool shownAsItself(char32_t c)
+{
+    constexpr std::pair<char32_t, char32_t> escaped[] = {{0, 0x1f},
+                                                         {'\'', '\''},
+                                                         {'\\', '\\'},
+                                                         {0x7f, 0x9f},
+                                                         {0x61c, 0x61c},
+                                                         {0x200e, 0x200f},
+                                                         {0x2028, 0x202e},
+                                                         {0x2066, 0x2069}};
+    return std::none_of(std::begin(escaped), std::end(escaped), [c](const auto& range) {
+        return c >= range.first && c <= range.second;
+    });
+}
+
+// appendEscaped appends c to text as \xNN.
+void appendEscaped(std::string& text, char c)
+{
+    const char* const hex = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    text += "\\x";
+    text += hex[byte >> 4U];
+    text += hex[byte & 0xfU];
+}
+
 }  // namespace
 
 std::string quotedToken(std::string_view token)
 {
     constexpr std::size_t maxShown = 40;
-    const char* const hex = "0123456789abcdef";
     std::string text = "'";
     for (const char c : token.substr(0, maxShown)) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte < 0x7f && c != '\\' && c != '\'') {
             text += c;
         } else {
-            text += "\\x";
-            text += hex[byte >> 4U];
-            text += hex[byte & 0xfU];
+            appendEscaped(text, c);
         }
     }
     text += "'";
@@ -65,6 +125,36 @@ std::string quotedToken(std::string_view token)
         text += "... (" + std::to_string(token.size()) + " bytes)";
     }
     return text;
+}
+
+std::string quotedPath(std::string_view path)
+{
+    constexpr std::size_t maxShown = 4096;
+    std::string text = "'";
+    std::size_t at = 0;
+    while (at < path.size()) {
+        const auto [length, character] = utf8At(path, at);
+        const std::size_t bytes = length == 0 ? 1 : length;
+        if (at + bytes > maxShown) {
+            break;
+        }
+        if (length != 0 && shownAsItself(character)) {
+            text += path.substr(at, length);
+        } else {
+            for (std::size_t i = 0; i < bytes; ++i) {
+                appendEscaped(text, path[at + i]);
+            }
+        }
+        at += bytes;
+    }
+    text += "'";
+    if (path.size() <= maxShown) {
+        return text;
+    }
+    return sayCount("%2$s... (%1$s byte)",
+                    "%2$s... (%1$s bytes)",
+                    static_cast<std::int64_t>(path.size()),
+                    {text});
 }
 
 ParsedValue parseValue(std::string_view token)

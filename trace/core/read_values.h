@@ -70,6 +70,14 @@ std::optional<BadToken> readValues(
 // as \xNN, so that no byte of it can upset a terminal.
 std::string quotedToken(std::string_view token);
 
+// quotedPath is path in single quotes for a message: whole up to 4 KiB (PATH_MAX), past that
+// as many of its first 4096 bytes as end a character, then its length in bytes. Each
+// character of valid UTF-8 is itself, but a control character (C0, DEL, C1), a line or
+// paragraph separator and a mark or control of the text's direction, which would break the
+// message's line or reorder it on a terminal: those, and each byte that is no UTF-8, a quote
+// or a backslash, are written \xNN, a byte each, so that the message stays one safe line.
+std::string quotedPath(std::string_view path);
+
 // describe says, in one line, what is wrong with the token, which it names quoted.
 std::string describe(const BadToken& bad);
 
