@@ -804,6 +804,9 @@ test('Predict withholds every part of the page that gives the answer of the ques
         f.step === f.lastStep ? Number(/^Sorted: (\d+) pass/.exec(sortedWords(r))[1]) : undefined,
     ],
     // The last pass that exchanges anything makes every exchange left.
+    // Each pass carries every value with a greater one before it one place left.
+    ['greater', 'passes', (r, f) => 1 + Math.max(0, ...f.greater)],
+    ['greater', 'exchanges', (r, f) => f.greater.filter((g) => g > 0).length],
     ['outOfOrderLeft', 'exchanges', (r, f) => f.outOfOrderLeft],
     ['exchangesTotal', 'exchanges', (r, f) => r.record.totals.exchanges - f.exchanges],
     ['why', 'exchanges', (r, f) => (/: 0 now/.test(whyWords(f, r.record)) ? 0 : undefined)],
@@ -815,9 +818,15 @@ test('Predict withholds every part of the page that gives the answer of the ques
     ['stepTotal', 'shorterPassesSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
     ['comparisonsTotal', 'earlyEndSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
     ['stepTotal', 'earlyEndSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
+    // One value is sorted at step 0, and "Sorted: 0 comparisons" is what each form makes.
+    [
+      'done',
+      'earlyEndSaves',
+      (r, f) => (f.step === f.lastStep ? stepsOf(r) - r.record.totals.comparisons : undefined),
+    ],
   ];
   const met = new Set();
-  for (const values of [...inputs(), [1, 2, 3, 4, 5], [5, 4, 3, 2, 1], [2, 1, 3]]) {
+  for (const values of [...inputs(), [1, 2, 3, 4, 5], [5, 4, 3, 2, 1], [2, 1, 3], [4]]) {
     const replay = replayOf(values);
     for (const { question, step } of questionsOf(replay)) {
       const frame = frameAt(replay, step);
@@ -847,7 +856,7 @@ test('Predict withholds every part of the page that gives the answer of the ques
   stepOn(state, replay, 0);
   assert.deepEqual(
     withheld(state),
-    new Set(['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal']),
+    new Set(['passTotal', 'why', 'done', 'greater', 'comparisonsTotal', 'stepTotal']),
   );
   grade(state, replay, 5);
   assert.deepEqual(

@@ -302,7 +302,7 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   await page.keyboard.press('p');
   now = await shown(page);
   assert.equal(now.address, '#step=0');
-  assert.equal(await page.isVisible('#predict'), false);
+  assert.equal(await page.isVisible('#predict-box'), false);
   // A pair asked about loses its marks when Predict is left.
   await page.keyboard.press('p');
   await page.keyboard.press('Escape');
