@@ -12,9 +12,9 @@ import { after, test } from 'node:test';
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
 import {
+  barExtent,
   endedWords,
   laneAt,
-  laneHeight,
   laneValues,
   laneWords,
   makeLane,
@@ -336,18 +336,22 @@ test('the four forms step in lockstep as the program sorted them', () => {
     ],
     [15, 15, 0],
   );
-  // A lane's bars: the least value keeps a sliver, the greatest the whole lane, the others
-  // in order between.
-  for (const [low, span, least, most] of [
-    [0, 9, 0, 9],
-    [-5, 14, -5, 9],
-    [0, 1, 0, 0],
+  // A bar of the lanes and of sorting it yourself, on the zero line as the main chart's: its
+  // height its value's distance from 0, a positive value standing on the line, a negative
+  // one hanging from it (foot, height: shares of the chart from its bottom).
+  for (const [value, low, span, from, height] of [
+    [9, 0, 9, 0, 1],
+    [3, 0, 9, 0, 1 / 3],
+    [0, 0, 9, 0, 0],
+    [0, -3, 15, 0.2, 0],
+    [12, -3, 15, 0.2, 0.8],
+    [-3, -3, 15, 0, 0.2],
+    [-1, -3, 15, 2 / 15, 1 / 15],
+    [-4, -4, 4, 0, 1],
+    [0, 0, 1, 0, 0],
   ]) {
-    assert.ok(laneHeight(least, low, span) >= 0.05, `the least of ${low}..${low + span}`);
-    assert.ok(laneHeight(most, low, span) <= 1);
+    assert.deepEqual(barExtent(value, low, span), { from, height }, `${value} over ${low}..`);
   }
-  assert.equal(laneHeight(9, 0, 9), 1);
-  assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
   assert.equal(savedWords(lanes[0], 10), said('page.forms.settled', 5));
   assert.equal(savedWords(lanes[0], 9), '');
   const sorted = recordOf([1, 2, 3]);

@@ -362,9 +362,9 @@ test('nothing already shown is scored, and every question is counted', async () 
 
   const one = await open([5], '#predict&step=0');
   assert.equal((await shown(one.page)).question, passesAsked);
-  // Enter in an empty field is no answer.
+  // Enter in an empty field is no answer: the page says what one is.
   await one.page.keyboard.press('Enter');
-  assert.equal((await shown(one.page)).verdict, '');
+  assert.equal((await shown(one.page)).verdict, said('page.answer.refused'));
   await one.page.keyboard.type('1');
   await one.page.keyboard.press('Enter');
   assert.match((await shown(one.page)).verdict, startingWith(verdictSentence(true, passesWhy(1))));

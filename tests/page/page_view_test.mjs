@@ -844,6 +844,9 @@ test("comparing the forms, the lanes' bars and their pair hold 3:1 on the paper,
         marked: [...document.querySelectorAll('.lane-compared')].map(
           (pair) => (pair.getAttribute('d').match(/M/g) || []).length,
         ),
+        // The mark of a pair exchanged, a band over it: not its colour alone.
+        band: paint('.lane-mark').fill,
+        banded: [...document.querySelectorAll('.lane-mark')].map((mark) => mark.getAttribute('d')),
       };
     });
   for (const forced of [false, true]) {
@@ -853,9 +856,19 @@ test("comparing the forms, the lanes' bars and their pair hold 3:1 on the paper,
     assert.ok(contrast(seen.bars, seen.paper) >= 3, where);
     assert.ok(contrast(seen.edge, seen.paper) >= 3, where);
     assert.notEqual(seen.pair, seen.bars, where);
-    assert.deepEqual(seen.drawn, [6, 6, 6, 6], where);
+    assert.deepEqual(seen.drawn, [7, 7, 7, 7], where); // six bars and the zero line
     assert.deepEqual(seen.marked, [2, 2, 2, 2], where);
+    // In forced colours the pair is hollow: the system's paper in its ink.
+    assert.ok(!forced || contrast(seen.pair, seen.bars) >= 3, where);
+    assert.ok(contrast(seen.band, seen.paper) >= 3, where);
+    assert.ok(
+      seen.banded.every((d) => /^M3 /.test(d)),
+      where,
+    );
   }
+  // A pair kept has no band.
+  await page.keyboard.press('ArrowLeft');
+  assert.deepEqual((await colours()).banded, ['', '', '', '']);
   await page.close();
 });
 

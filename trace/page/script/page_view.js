@@ -32,6 +32,7 @@ export function makePageView($) {
     document.querySelector('.controls'),
     [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')],
     $('step-view'),
+    chart.element,
   );
   let builtFor = null; // the record the chart was last built for
 
@@ -134,7 +135,11 @@ export function makePageView($) {
     setText('why', whyWords(frame, state.record));
     $('done').hidden = frame.step !== frame.lastStep || hidden.has('done');
     setText('done', sortedWords(state.replay));
-    codePane.light(frame);
+    if (state.yourself === null) {
+      codePane.light(frame);
+    } else {
+      codePane.lightMove(state.yourself.moves.at(-1) ?? ''); // the learner's last, if any
+    }
     withhold(state, hidden); // the slider's total first, which its value may not pass
     $('step').value = String(k);
     $('step').setAttribute(
