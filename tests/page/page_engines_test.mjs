@@ -589,8 +589,9 @@ test(
 );
 
 // The holes a class once fell into, a row each: an address, the keys pressed there (a
-// space between them; 'type:' text typed), a window, and what must then hold, read in the
-// page. Keys act only on the page, not on a field: a row that types first focuses the field.
+// space between them; 'type:' text typed into the field focused), a window or a list of
+// them (a phone's, a laptop's at 200 % and 400 % zoom), and what must then hold, read in
+// the page.
 const negatives = '#values=-3,0,-3,12,5,5,1';
 const refused = (language) =>
   language === 'en'
@@ -628,7 +629,12 @@ const holes = [
   [
     '#predict&step=0',
     '',
-    [360, 740],
+    [
+      [360, 740],
+      [320, 568],
+      [1920, 1080],
+      [320, 200],
+    ],
     async (tab) => {
       const hidden = () =>
         tab.run(() => [
@@ -658,7 +664,12 @@ const holes = [
   [
     '#step=0',
     'y x k x',
-    [1280, 800],
+    [
+      [1280, 800],
+      [360, 740],
+      [640, 400],
+      [320, 200],
+    ],
     (tab) =>
       tab.run(() => {
         const box = (element) => element.getBoundingClientRect();
@@ -793,7 +804,10 @@ const holes = [
 
 test(`${name}: none of the holes a class once fell into is open`, limit, async () => {
   const open_ = [];
-  for (const [row, [address, keys, size, holds]] of holes.entries()) {
+  const each = holes.flatMap(([address, keys, size, holds], row) =>
+    (Array.isArray(size[0]) ? size : [size]).map((one) => [row, address, keys, one, holds]),
+  );
+  for (const [row, address, keys, size, holds] of each) {
     const tab = await open(address, size);
     for (const key of keys.split(' ').filter((k) => k !== '')) {
       if (key.startsWith('type:')) {
@@ -807,6 +821,7 @@ test(`${name}: none of the holes a class once fell into is open`, limit, async (
       const why = held ? `: ${held.split('\n')[0]}` : '';
       open_.push(`row ${row}, ${address} ${keys} at ${tab.size.join('x')}${why}`);
     }
+    open_.push(...tab.problems.map((problem) => `row ${row}: ${problem}`));
     await tab.close();
   }
   assert.deepEqual(open_, []);

@@ -54,12 +54,14 @@ export function makeViewKeeper(controls, targets, band, giver) {
     const above = coveredAbove();
     if (giving && above === 0) {
       giver.style.height = '';
-      const shown = kept.filter((target) => target.getClientRects().length > 0);
-      const lowest = Math.max(...shown.map((target) => target.getBoundingClientRect().bottom));
-      const over = lowest + window.scrollY - document.documentElement.clientHeight + covered();
+      // What the lowest target lacks of the room, the page at its top (a hidden one's is 0).
+      const lack =
+        Math.max(...kept.map((target) => target.getBoundingClientRect().bottom)) +
+        scrollY -
+        roomBottom();
       const height = giver.offsetHeight;
-      if (over > 0) {
-        giver.style.height = `${Math.max(height / 3, height - Math.ceil(over) - 1)}px`;
+      if (lack > 0) {
+        giver.style.height = `${Math.max(height / 3, height - Math.ceil(lack) - 1)}px`;
       }
     }
     for (const target of kept) {

@@ -72,12 +72,11 @@ export function makeYourselfView($, pick) {
     // On the zero line, as the main chart's bars (the style places them by these shares).
     const low = Math.min(0, ...values);
     const span = Math.max(0, ...values) - low || 1;
-    bars.style.setProperty('--zero', String(-low / span));
+    bars.style.cssText = `--zero:${-low / span}`;
     values.forEach((value, i) => {
       const bar = bars.children[i];
       const { from, height } = barExtent(value, low, span);
-      bar.firstChild.style.setProperty('--from', String(from));
-      bar.firstChild.style.setProperty('--height', String(height));
+      bar.firstChild.style.cssText = `--from:${from};--height:${height}`;
       bar.lastChild.textContent = String(value);
       bar.classList.toggle(
         'cursor',
