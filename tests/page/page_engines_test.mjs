@@ -739,6 +739,14 @@ const holes = [
         return zero[0] === zero[1] && low[0] === high[1] && low[1] > low[0];
       }),
   ],
+  // A link's message in the window on a phone, its values' too.
+  [
+    '#predict&values=5,x',
+    '',
+    [360, 740],
+    (tab) =>
+      tab.run(() => document.getElementById('values-error').getBoundingClientRect().top >= 0),
+  ],
   // Answers the field cannot take, in the page's words and language.
   ['#predict&step=0', 'Enter', [1280, 800], verdictIs(refused('en'))],
   ['#predict&step=0', 'type:1e1 Enter', [1280, 800], verdictIs(refused('en'))],

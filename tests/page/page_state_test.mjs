@@ -13,6 +13,8 @@ import { keyAction } from '../../trace/page/script/page_keys.js';
 import { answerTyped, playOn, press, slide, stepsEnd } from '../../trace/page/script/page_state.js';
 import {
   addressOf,
+  moduleStarted,
+  openPage,
   presetCount,
   sortPreset,
   sortValuesTyped,
@@ -383,6 +385,18 @@ test('P off and on again at the first step asks what waits and never steps on', 
   press(state, 'predict');
   press(state, 'predict');
   assert.deepEqual([state.step, score(state)], [0, before]);
+});
+
+// A link whose values the page's sort refuses says so first, over the step, as a link's
+// problem does; a link it can read leads with nothing.
+test("a link's refused values are brought into view first", () => {
+  for (const [hash, lead] of [
+    ['#predict&values=5,x', true],
+    ['#values=5,1&step=1', false],
+  ]) {
+    const { state, opened } = openPage(worked, hash);
+    assert.equal(moduleStarted(state, opened, sortValues).lead, lead, hash);
+  }
 });
 
 test('values typed are sorted and shown from the first step, and bad ones leave the page as it was', () => {

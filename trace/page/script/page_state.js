@@ -43,7 +43,8 @@ import {
 //   field    the values to write into the values' field, or null
 //   loaded   whether a new record is shown (the chart is built and fitted anew)
 //   stopped  whether Play stopped (the address and the lanes' table are brought up to date)
-//   lead     whether the link's problem is to be brought into view over the step
+//   lead     whether the link's problem (or else its values' error) is to be brought into
+//            view over the step
 //   address  whether the address is to be written even while it waits for the module
 // The transitions that take values and addresses are in page_values.js. The views draw the
 // state; main.js wires the page's events to the transitions.
