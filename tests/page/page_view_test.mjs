@@ -741,6 +741,7 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
             : getComputedStyle(document.body).backgroundColor,
         fill: style('.bar:not(.compared) .fill').backgroundColor,
         compared: style('.bar.compared .fill').outlineColor,
+        pair: style('.bar.compared .fill').backgroundColor,
         comparedWidth: style('.bar.compared .fill').outlineWidth,
         band: style('#settled-band').backgroundColor,
         code: style('#code').backgroundColor,
@@ -816,6 +817,11 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
       `forced colours: ${mark} ${forced[mark]} on ${forced.paper}`,
     );
   }
+  // The pair compared stands out of the bars beside it, hollow, whatever the system's colours.
+  assert.ok(
+    contrast(forced.pair, forced.fill) >= 3 && contrast(forced.compared, forced.paper) >= 3,
+    `forced colours: the pair ${forced.pair} beside ${forced.fill}`,
+  );
   assert.ok(
     contrast(forced.lit, forced.line === 'rgba(0, 0, 0, 0)' ? forced.code : forced.line) >= 3 &&
       contrast(forced.litText, forced.lit) >= 4.5,
