@@ -15,9 +15,9 @@ import { carryLanguages } from '../../trace/page/script/catalog.js';
 import { codeRows } from '../../trace/page/script/code_rows.js';
 import { gunzipped, inflatedText } from '../../trace/page/script/inflate.js';
 import {
+  barExtent,
   endedWords,
   laneAt,
-  laneHeight,
   laneValues,
   laneWords,
   makeLane,
@@ -339,18 +339,22 @@ test('the four forms step in lockstep as the program sorted them', () => {
     ],
     [15, 15, 0],
   );
-  // A lane's bars: the least value keeps a sliver, the greatest the whole lane, the others
-  // in order between.
-  for (const [low, span, least, most] of [
-    [0, 9, 0, 9],
-    [-5, 14, -5, 9],
-    [0, 1, 0, 0],
+  // A bar of the lanes and of sorting it yourself, on the zero line as the main chart's: its
+  // height its value's distance from 0, a positive value standing on the line, a negative
+  // one hanging from it (foot, height: shares of the chart from its bottom).
+  for (const [value, low, span, from, height] of [
+    [9, 0, 9, 0, 1],
+    [3, 0, 9, 0, 1 / 3],
+    [0, 0, 9, 0, 0],
+    [0, -3, 15, 0.2, 0],
+    [12, -3, 15, 0.2, 0.8],
+    [-3, -3, 15, 0, 0.2],
+    [-1, -3, 15, 2 / 15, 1 / 15],
+    [-4, -4, 4, 0, 1],
+    [0, 0, 1, 0, 0],
   ]) {
-    assert.ok(laneHeight(least, low, span) >= 0.05, `the least of ${low}..${low + span}`);
-    assert.ok(laneHeight(most, low, span) <= 1);
+    assert.deepEqual(barExtent(value, low, span), { from, height }, `${value} over ${low}..`);
   }
-  assert.equal(laneHeight(9, 0, 9), 1);
-  assert.ok(laneHeight(1, 0, 9) > laneHeight(0, 0, 9) && laneHeight(2, 0, 9) > laneHeight(1, 0, 9));
   assert.equal(savedWords(lanes[0], 10), said('page.forms.settled', 5));
   assert.equal(savedWords(lanes[0], 9), '');
   const sorted = recordOf([1, 2, 3]);
@@ -810,6 +814,9 @@ test('Predict withholds every part of the page that gives the answer of the ques
         f.step === f.lastStep ? Number(/^Sorted: (\d+) pass/.exec(sortedWords(r))[1]) : undefined,
     ],
     // The last pass that exchanges anything makes every exchange left.
+    // Each pass carries every value with a greater one before it one place left.
+    ['greater', 'passes', (r, f) => 1 + Math.max(0, ...f.greater)],
+    ['greater', 'exchanges', (r, f) => f.greater.filter((g) => g > 0).length],
     ['outOfOrderLeft', 'exchanges', (r, f) => f.outOfOrderLeft],
     ['exchangesTotal', 'exchanges', (r, f) => r.record.totals.exchanges - f.exchanges],
     ['why', 'exchanges', (r, f) => (/: 0 now/.test(whyWords(f, r.record)) ? 0 : undefined)],
@@ -821,9 +828,15 @@ test('Predict withholds every part of the page that gives the answer of the ques
     ['stepTotal', 'shorterPassesSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
     ['comparisonsTotal', 'earlyEndSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
     ['stepTotal', 'earlyEndSaves', (r) => stepsOf(r) - r.record.totals.comparisons],
+    // One value is sorted at step 0, and "Sorted: 0 comparisons" is what each form makes.
+    [
+      'done',
+      'earlyEndSaves',
+      (r, f) => (f.step === f.lastStep ? stepsOf(r) - r.record.totals.comparisons : undefined),
+    ],
   ];
   const met = new Set();
-  for (const values of [...inputs(), [1, 2, 3, 4, 5], [5, 4, 3, 2, 1], [2, 1, 3]]) {
+  for (const values of [...inputs(), [1, 2, 3, 4, 5], [5, 4, 3, 2, 1], [2, 1, 3], [4]]) {
     const replay = replayOf(values);
     for (const { question, step } of questionsOf(replay)) {
       const frame = frameAt(replay, step);
@@ -853,7 +866,7 @@ test('Predict withholds every part of the page that gives the answer of the ques
   stepOn(state, replay, 0);
   assert.deepEqual(
     withheld(state),
-    new Set(['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal']),
+    new Set(['passTotal', 'why', 'done', 'greater', 'comparisonsTotal', 'stepTotal']),
   );
   grade(state, replay, 5);
   assert.deepEqual(

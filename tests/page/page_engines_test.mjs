@@ -587,3 +587,250 @@ test(
     await english.close();
   },
 );
+
+// The holes a class once fell into, a row each: an address, the keys pressed there (a
+// space between them; 'type:' text typed into the field focused), a window or a list of
+// them (a phone's, a laptop's at 200 % and 400 % zoom), and what must then hold, read in
+// the page.
+const negatives = '#values=-3,0,-3,12,5,5,1';
+const refused = (language) =>
+  language === 'en'
+    ? said('page.answer.refused')
+    : tableSays(language, said('page.answer.refused'), []);
+const verdictIs = (words) => (tab) =>
+  tab.run((wanted) => document.getElementById('verdict').textContent === wanted, words);
+const holes = [
+  // Firefox took the focus off the field at #predict, the address naming the section's id.
+  [
+    '#predict',
+    'type:5 Enter',
+    [1280, 800],
+    (tab) => tab.run(() => /\S/.test(document.getElementById('verdict').textContent)),
+  ],
+  // P twice in Compare with Predict once its questions are answered.
+  [
+    `${negatives}&compare&predict&step=0`,
+    'type:6 Enter ArrowRight type:6 Enter',
+    [1280, 800],
+    async (tab) => {
+      const before = await tab.run(() => document.getElementById('score').textContent);
+      await tab.press('p');
+      await tab.press('p');
+      return tab.run(
+        (score) =>
+          document.getElementById('step').value === '0' &&
+          document.getElementById('score').textContent === score,
+        before,
+      );
+    },
+  ],
+  // While the passes are asked, the greater values are not shown nor named; with the verdict
+  // they are.
+  [
+    '#predict&step=0',
+    '',
+    [
+      [360, 740],
+      [320, 568],
+      [1920, 1080],
+      [320, 200],
+    ],
+    async (tab) => {
+      const hidden = () =>
+        tab.run(() => [
+          getComputedStyle(document.getElementById('greater')).visibility,
+          [...document.querySelectorAll('.bar .visually-hidden')].some((name) =>
+            /greater/.test(name.textContent),
+          ),
+        ]);
+      const asked = await hidden();
+      await tab.type('6');
+      await tab.press('Enter');
+      return JSON.stringify([asked, await hidden()]) === '[["hidden",false],["visible",true]]';
+    },
+  ],
+  // No scroll of the page's own on load, at a laptop's and a projector's size.
+  ['#step=0', '', [1280, 800], (tab) => tab.run(() => scrollY === 0)],
+  ['#step=0', '', [1920, 1080], (tab) => tab.run(() => scrollY === 0)],
+  // On a phone asked the passes, the pass line and the step's words stay in the window.
+  [
+    '#predict&step=0',
+    '',
+    [360, 740],
+    (tab) => tab.run(() => document.querySelector('.pass').getBoundingClientRect().top >= 0),
+  ],
+  // Sorting it yourself: the score above the controls, the code lit at the learner's last
+  // move, the cursor's outline clear of its numbers, and the tallest bar's number whole.
+  [
+    '#step=0',
+    'y x k x',
+    [
+      [1280, 800],
+      [360, 740],
+      [640, 400],
+      [320, 200],
+    ],
+    (tab) =>
+      tab.run(() => {
+        const box = (element) => element.getBoundingClientRect();
+        const bars = [...document.querySelectorAll('.yourself-bar')];
+        const cursor = bars.filter((bar) => bar.classList.contains('cursor'));
+        const outline = (bar) => parseFloat(getComputedStyle(bar.firstChild).outlineWidth);
+        const lit = [...document.querySelectorAll('#code .current')].map(
+          (line) => line.textContent,
+        );
+        return (
+          box(document.getElementById('yourself-score')).bottom <=
+            box(document.querySelector('.controls')).top + 1 &&
+          lit.some((line) => line.includes('first[i] = next;')) &&
+          cursor.length === 2 &&
+          cursor.every(
+            (bar) => box(bar.firstChild).bottom + outline(bar) <= box(bar.lastChild).top,
+          ) &&
+          bars.every(
+            (bar) =>
+              box(bar.lastChild).bottom <= box(bar).bottom + 0.5 &&
+              box(bar.firstChild).top - outline(bar) >= box(bar).top - 0.5,
+          )
+        );
+      }),
+  ],
+  // Sorting it yourself on a zero line: 0 has no height, a negative hangs below the line.
+  [
+    `${negatives}&step=0`,
+    'y',
+    [1280, 800],
+    (tab) =>
+      tab.run(() => {
+        const [low, zero, , high] = [...document.querySelectorAll('.yourself-bar span')].map(
+          (bar) => bar.getBoundingClientRect(),
+        );
+        return zero.height === 0 && Math.abs(low.top - high.bottom) < 1 && low.height > 0;
+      }),
+  ],
+  // On a phone the code strip cut at the window's edge shows that it scrolls.
+  [
+    '#step=0',
+    '',
+    [360, 740],
+    (tab) =>
+      tab.run(() => {
+        const strip = document.getElementById('code-strip');
+        return (
+          strip.scrollWidth <= strip.clientWidth ||
+          /gradient/.test(getComputedStyle(strip).backgroundImage)
+        );
+      }),
+  ],
+  // The lanes on the zero line: 0 no height, -3 below it.
+  [
+    `${negatives}&compare&step=0`,
+    '',
+    [1280, 800],
+    (tab) =>
+      tab.run(() => {
+        const bars = [
+          ...document
+            .querySelector('.lane-bars')
+            .getAttribute('d')
+            .matchAll(/M\S+ (-?\d+)h\S+V(-?\d+)/g),
+        ].map((bar) => [Number(bar[1]), Number(bar[2])]);
+        const [low, zero, , high] = bars;
+        return zero[0] === zero[1] && low[0] === high[1] && low[1] > low[0];
+      }),
+  ],
+  // A link's message in the window on a phone, its values' too.
+  [
+    '#predict&values=5,x',
+    '',
+    [360, 740],
+    (tab) =>
+      tab.run(() => document.getElementById('values-error').getBoundingClientRect().top >= 0),
+  ],
+  // Answers the field cannot take, in the page's words and language.
+  ['#predict&step=0', 'Enter', [1280, 800], verdictIs(refused('en'))],
+  ['#predict&step=0', 'type:1e1 Enter', [1280, 800], verdictIs(refused('en'))],
+  ['#lang=es&predict&step=0', 'type:-1 Enter', [1280, 800], verdictIs(refused('es'))],
+  ['#lang=pl&predict&step=0', 'type:2.5 Enter', [1280, 800], verdictIs(refused('pl'))],
+  // A bad count, then a preset, leaves the values' form working.
+  [
+    '#step=0',
+    '',
+    [1280, 800],
+    async (tab) => {
+      await tab.run(() => {
+        for (const count of ['999', '2.5']) {
+          document.getElementById('random-count').value = count;
+          document.getElementById('preset-sorted').click();
+        }
+      });
+      await tab.until(() => document.getElementById('values-input').value !== '7 2 3 8 9 1');
+      await tab.run(() => {
+        document.getElementById('values-input').value = '3 1 2';
+        document.getElementById('values-form').requestSubmit();
+      });
+      await tab.until(() => document.getElementById('values-input').value === '3 1 2');
+      return tab.run(() => location.hash === '#values=3,1,2&step=0');
+    },
+  ],
+  // Every control's focus ring, the menus' too (the form's, sorting it yourself), 2 px: once
+  // round the page by Tab.
+  [
+    '#step=0',
+    'y',
+    [1280, 800],
+    async (tab) => {
+      const rings = new Map();
+      for (let n = 0; n < 60; n += 1) {
+        await tab.press('Tab');
+        const [id, ring] = await tab.run(() => {
+          const focused = document.activeElement;
+          const { outlineStyle, outlineWidth } = getComputedStyle(focused);
+          return [
+            ['BUTTON', 'INPUT', 'SELECT'].includes(focused.tagName) ? focused.id : '',
+            outlineStyle !== 'none' && parseFloat(outlineWidth) >= 2,
+          ];
+        });
+        if (rings.has(id) && id !== '') {
+          break;
+        }
+        rings.set(id, ring);
+      }
+      rings.delete('');
+      return rings.has('yourself-form') && [...rings.values()].every((ring) => ring);
+    },
+  ],
+  // One value, Compare with Predict: no totals while the savings are asked.
+  [
+    '#values=4&compare&predict&step=0',
+    '',
+    [1280, 800],
+    (tab) =>
+      tab.run(() => getComputedStyle(document.getElementById('done')).visibility === 'hidden'),
+  ],
+];
+
+test(`${name}: none of the holes a class once fell into is open`, limit, async () => {
+  const open_ = [];
+  const each = holes.flatMap(([address, keys, size, holds], row) =>
+    (Array.isArray(size[0]) ? size : [size]).map((one) => [row, address, keys, one, holds]),
+  );
+  for (const [row, address, keys, size, holds] of each) {
+    const tab = await open(address, size);
+    for (const key of keys.split(' ').filter((k) => k !== '')) {
+      if (key.startsWith('type:')) {
+        await tab.type(key.slice(5));
+      } else {
+        await tab.press(key);
+      }
+    }
+    const held = await holds(tab).catch((error) => error.message);
+    if (held !== true) {
+      const why = held ? `: ${held.split('\n')[0]}` : '';
+      open_.push(`row ${row}, ${address} ${keys} at ${tab.size.join('x')}${why}`);
+    }
+    open_.push(...tab.problems.map((problem) => `row ${row}: ${problem}`));
+    await tab.close();
+  }
+  assert.deepEqual(open_, []);
+});

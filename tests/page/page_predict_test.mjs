@@ -302,7 +302,7 @@ test('a scripted run: a second try, stepping back, skipping, Home, and the addre
   await page.keyboard.press('p');
   now = await shown(page);
   assert.equal(now.address, '#step=0');
-  assert.equal(await page.isVisible('#predict'), false);
+  assert.equal(await page.isVisible('#predict-box'), false);
   // A pair asked about loses its marks when Predict is left.
   await page.keyboard.press('p');
   await page.keyboard.press('Escape');
@@ -362,9 +362,9 @@ test('nothing already shown is scored, and every question is counted', async () 
 
   const one = await open([5], '#predict&step=0');
   assert.equal((await shown(one.page)).question, passesAsked);
-  // Enter in an empty field is no answer.
+  // Enter in an empty field is no answer: the page says what one is.
   await one.page.keyboard.press('Enter');
-  assert.equal((await shown(one.page)).verdict, '');
+  assert.equal((await shown(one.page)).verdict, said('page.answer.refused'));
   await one.page.keyboard.type('1');
   await one.page.keyboard.press('Enter');
   assert.match((await shown(one.page)).verdict, startingWith(verdictSentence(true, passesWhy(1))));

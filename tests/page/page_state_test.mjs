@@ -13,6 +13,8 @@ import { keyAction } from '../../trace/page/script/page_keys.js';
 import { answerTyped, playOn, press, slide, stepsEnd } from '../../trace/page/script/page_state.js';
 import {
   addressOf,
+  moduleStarted,
+  openPage,
   presetCount,
   sortPreset,
   sortValuesTyped,
@@ -345,8 +347,13 @@ test('Predict counts each question passed once through the keys, in either view'
 test('an answer is graded once; a wrong number is tried again and the focus goes where the next key is', () => {
   const state = opened('#predict&step=0');
   const rows = [
-    // the answer typed, the focus after it, what is said
-    ['x', null, null], // not a number: nothing
+    // the answer typed, the focus after it, what is said: what the field cannot take is
+    // refused in the page's own words, and neither graded nor counted
+    ...['x', '1e1', '', '-1', '2.5'].map((text) => [
+      text,
+      'retry',
+      wholly(said('page.answer.refused')),
+    ]),
     ['5', 'retry', startingWith(verdictSentence(false, ''))],
     ['6', 'verdict', startingWith(`${said('page.rightLate')}: `)],
   ];
@@ -354,7 +361,7 @@ test('an answer is graded once; a wrong number is tried again and the focus goes
     const out = answerTyped(state, text);
     assert.equal(out.focus, focus, text);
     assert.match(out.said ?? '', saying ?? /^$/, text);
-    if (focus === 'retry') {
+    if (/^\d$/.test(text) && focus === 'retry') {
       assert.ok(out.said.includes(` ${said('page.tryAgain')}`), text);
     }
   }
@@ -365,6 +372,31 @@ test('an answer is graded once; a wrong number is tried again and the focus goes
   assert.equal(press(state, 'next').focus, 'question', 'a comparison is answered with X and K');
   assert.equal(press(state, 'exchanged').focus, 'verdict');
   assert.equal(state.step, 1);
+});
+
+// P twice in Compare with Predict, once what the refinements save is answered: the step
+// stays, and nothing more is counted skipped.
+test('P off and on again at the first step asks what waits and never steps on', () => {
+  const state = opened('#compare&predict&step=0', sortValues('-3 0 -3 12 5 5 1').record);
+  answerTyped(state, '6');
+  press(state, 'next');
+  answerTyped(state, '6');
+  const before = score(state);
+  press(state, 'predict');
+  press(state, 'predict');
+  assert.deepEqual([state.step, score(state)], [0, before]);
+});
+
+// A link whose values the page's sort refuses says so first, over the step, as a link's
+// problem does; a link it can read leads with nothing.
+test("a link's refused values are brought into view first", () => {
+  for (const [hash, lead] of [
+    ['#predict&values=5,x', true],
+    ['#values=5,1&step=1', false],
+  ]) {
+    const { state, opened } = openPage(worked, hash);
+    assert.equal(moduleStarted(state, opened, sortValues).lead, lead, hash);
+  }
 });
 
 test('values typed are sorted and shown from the first step, and bad ones leave the page as it was', () => {

@@ -741,6 +741,7 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
             : getComputedStyle(document.body).backgroundColor,
         fill: style('.bar:not(.compared) .fill').backgroundColor,
         compared: style('.bar.compared .fill').outlineColor,
+        pair: style('.bar.compared .fill').backgroundColor,
         comparedWidth: style('.bar.compared .fill').outlineWidth,
         band: style('#settled-band').backgroundColor,
         code: style('#code').backgroundColor,
@@ -816,6 +817,11 @@ test('marks hold 3:1 beside what is next to them, with a focus ring, in forced c
       `forced colours: ${mark} ${forced[mark]} on ${forced.paper}`,
     );
   }
+  // The pair compared stands out of the bars beside it, hollow, whatever the system's colours.
+  assert.ok(
+    contrast(forced.pair, forced.fill) >= 3 && contrast(forced.compared, forced.paper) >= 3,
+    `forced colours: the pair ${forced.pair} beside ${forced.fill}`,
+  );
   assert.ok(
     contrast(forced.lit, forced.line === 'rgba(0, 0, 0, 0)' ? forced.code : forced.line) >= 3 &&
       contrast(forced.litText, forced.lit) >= 4.5,
@@ -844,6 +850,9 @@ test("comparing the forms, the lanes' bars and their pair hold 3:1 on the paper,
         marked: [...document.querySelectorAll('.lane-compared')].map(
           (pair) => (pair.getAttribute('d').match(/M/g) || []).length,
         ),
+        // The mark of a pair exchanged, a band over it: not its colour alone.
+        band: paint('.lane-mark').fill,
+        banded: [...document.querySelectorAll('.lane-mark')].map((mark) => mark.getAttribute('d')),
       };
     });
   for (const forced of [false, true]) {
@@ -853,9 +862,19 @@ test("comparing the forms, the lanes' bars and their pair hold 3:1 on the paper,
     assert.ok(contrast(seen.bars, seen.paper) >= 3, where);
     assert.ok(contrast(seen.edge, seen.paper) >= 3, where);
     assert.notEqual(seen.pair, seen.bars, where);
-    assert.deepEqual(seen.drawn, [6, 6, 6, 6], where);
+    assert.deepEqual(seen.drawn, [7, 7, 7, 7], where); // six bars and the zero line
     assert.deepEqual(seen.marked, [2, 2, 2, 2], where);
+    // In forced colours the pair is hollow: the system's paper in its ink.
+    assert.ok(!forced || contrast(seen.pair, seen.bars) >= 3, where);
+    assert.ok(contrast(seen.band, seen.paper) >= 3, where);
+    assert.ok(
+      seen.banded.every((d) => /^M3 /.test(d)),
+      where,
+    );
   }
+  // A pair kept has no band.
+  await page.keyboard.press('ArrowLeft');
+  assert.deepEqual((await colours()).banded, ['', '', '', '']);
   await page.close();
 });
 

@@ -15,6 +15,7 @@ export function makeChart($) {
   let zeroFromBottom = 0;
   let longest = 1;
   let namedIn = null; // the language the bars' names were last said in
+  let namedWith = true; // whether they last said the greater values before each bar
 
   // build makes a bar and two number cells for each value of record.
   function build(record) {
@@ -111,11 +112,13 @@ export function makeChart($) {
     );
   }
 
-  // draw shows frame: the bars' heights, numbers, marks and names, and the settled band.
-  function draw(frame) {
+  // draw shows frame: the bars' heights, numbers, marks and names, and the settled band;
+  // the names say the greater values before each bar where withGreater, else the values only.
+  function draw(frame, withGreater = true) {
     const c = frame.compared;
-    const named = namedIn === spokenLanguage();
+    const named = namedIn === spokenLanguage() && namedWith === withGreater;
     namedIn = spokenLanguage();
+    namedWith = withGreater;
     for (let i = 0; i < count; i += 1) {
       const bar = shown[i];
       const v = frame.values[i];
@@ -145,7 +148,7 @@ export function makeChart($) {
       // A bar's name says its value, its marks and its count, so it changes only with them
       // and with the language.
       if (changed || !named) {
-        bar.name.textContent = barWords(i, frame);
+        bar.name.textContent = barWords(i, frame, withGreater);
       }
     }
     const band = $('settled-band');

@@ -86,9 +86,18 @@ export function makeCodePane($) {
   }
 
   // light lights the lines of frame's step and keeps them in view.
-  function light(frame) {
-    const now =
-      frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines;
+  const light = (frame) =>
+    show(
+      frame.compared === null ? startLines : frame.compared.exchanged ? exchangeLines : keptLines,
+    );
+
+  // lightMove lights the lines of a learner's move, sorting it yourself: an exchange's
+  // ('x3') or a keeping's ('k3'); none for another move ('e', 's', 'u') or none at all ('').
+  const lightMove = (move) =>
+    show(move.startsWith('x') ? exchangeLines : move.startsWith('k') ? keptLines : []);
+
+  // show lights the lines numbered now, and keeps them in view.
+  function show(now) {
     if (now === lit) {
       return;
     }
@@ -98,5 +107,5 @@ export function makeCodePane($) {
     keepLitInView();
   }
 
-  return { light };
+  return { light, lightMove };
 }

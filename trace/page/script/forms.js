@@ -21,11 +21,13 @@ export function formLabel(form) {
     : sayIn('form of the sort', 'both (this sort)');
 }
 
-// laneHeight is the share of its lane's height that a bar of value stands, over the span
-// from low, the lower of 0 and the least value, up to the greatest: the least value keeps
-// a sliver (8 %), so that every value is seen, and the greatest the whole lane.
-export function laneHeight(value, low, span) {
-  return (8 + (92 * (value - low)) / span) / 100;
+// barExtent is where a bar of value stands in a chart over the span from low, the lower of
+// 0 and the least value, up to the greater of 0 and the greatest, as the page's main chart
+// draws it: from (its foot, above the chart's) and height, in shares of the chart's height,
+// measured from the zero line at -low / span; a positive value stands on it, a negative one
+// hangs from it, and 0 has no height.
+export function barExtent(value, low, span) {
+  return { from: (Math.min(0, value) - low) / span, height: Math.abs(value) / span };
 }
 
 // makeLane lays out form, one of record.forms, for stepping: for comparison j (from 0) its

@@ -8,14 +8,19 @@
 // not all fit) under controls, and under band where it sticks to the top of the window (the
 // step's words and chart, comparing the forms: the targets in it are in view with it), and
 // gives keepInView(). It looks in the next animation frame, whose layout the browser makes
-// anyway, so that a step (or several in one frame) costs no layout of its own.
-export function makeViewKeeper(controls, targets, band) {
+// anyway, so that a step (or several in one frame) costs no layout of its own. From load,
+// and from each new width, until the reader acts, giver (the chart) gives of its height,
+// down to a third, what the targets lack of the room with the page at its top, so that it
+// opens on the whole step without a scroll of its own.
+export function makeViewKeeper(controls, targets, band, giver) {
   let waiting = false;
+  let giving = true;
   // What to bring into view last, over the targets, until the reader presses a key or
   // points: a message that the page says first.
   let lead = null;
   const readerActs = () => {
     lead = null;
+    giving = false;
   };
   document.addEventListener('keydown', readerActs, true);
   document.addEventListener('pointerdown', readerActs, true);
@@ -47,6 +52,18 @@ export function makeViewKeeper(controls, targets, band) {
     }
     tellBrowser(); // the band sticks only while the forms are compared
     const above = coveredAbove();
+    if (giving && above === 0) {
+      giver.style.height = '';
+      // What the lowest target lacks of the room, the page at its top (a hidden one's is 0).
+      const lack =
+        Math.max(...kept.map((target) => target.getBoundingClientRect().bottom)) +
+        scrollY -
+        roomBottom();
+      const height = giver.offsetHeight;
+      if (lack > 0) {
+        giver.style.height = `${Math.max(height / 3, height - Math.ceil(lack) - 1)}px`;
+      }
+    }
     for (const target of kept) {
       if (target.getClientRects().length === 0 || (above > 0 && band.contains(target))) {
         continue;
@@ -96,6 +113,7 @@ export function makeViewKeeper(controls, targets, band) {
     tellBrowser();
     if (window.innerWidth !== width) {
       width = window.innerWidth;
+      giving = true;
       keepInView();
     }
   });

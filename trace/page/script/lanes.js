@@ -1,9 +1,9 @@
 import { sayIn } from './catalog.js';
 import {
+  barExtent,
   endedWords,
   formLabel,
   laneAt,
-  laneHeight,
   laneValues,
   laneWords,
   makeLane,
@@ -25,31 +25,40 @@ export function makeLanesView($) {
   // A lane's chart is a picture of a bar a unit wide and a lane 1000 units high, stretched
   // to the lane: its bars are two paths, all of them and the pair compared over them, so
   // that a step rewrites two paths and costs the browser no layout (a bar an element would
-  // cost every lane a layout of its bars at every step).
+  // cost every lane a layout of its bars at every step). Above the bars, 100 units more
+  // hold a third path, the mark of a pair exchanged: a band over the two, not its colour
+  // alone.
   const high = 1000;
   // The bars leave a gap between them where there are few; many stand side by side.
   const barWidth = () => (record.count <= 60 ? 0.8 : 1);
 
-  // barsPath is the path of the bars at positions of values.
-  function barsPath(values, positions, low, span) {
+  // barsPath is the path of the bars at positions of values, on the zero line as the main
+  // chart's; with zero, the zero line too.
+  function barsPath(values, positions, low, span, zero = false) {
     const width = barWidth();
-    return positions
-      .map((i) => {
-        const height = Math.round(high * laneHeight(values[i], low, span));
-        return `M${i + (1 - width) / 2} ${high - height}h${width}v${height}h${-width}z`;
-      })
-      .join('');
+    const zeroAt = Math.round(high * (1 + low / span));
+    return (
+      (zero ? `M0 ${zeroAt - 15}h${record.count}v30h${-record.count}z` : '') +
+      positions
+        .map((i) => {
+          const { from, height } = barExtent(values[i], low, span);
+          const top = Math.round(high * (1 - from - height));
+          return `M${i + (1 - width) / 2} ${top}h${width}V${Math.round(high * (1 - from))}h${-width}z`;
+        })
+        .join('')
+    );
   }
 
   // laneChart is a lane's picture, cloned from the page's markup (where the parser makes it
   // an SVG picture, with no address of a namespace in the script), a unit wide a bar.
   function laneChart() {
     const chart = $('lane-chart').content.firstElementChild.cloneNode(true);
-    chart.setAttribute('viewBox', `0 0 ${Math.max(1, record.count)} ${high}`);
+    chart.setAttribute('viewBox', `0 -100 ${Math.max(1, record.count)} ${high + 100}`);
     return {
       chart,
       bars: chart.querySelector('.lane-bars'),
       pair: chart.querySelector('.lane-compared'),
+      mark: chart.querySelector('.lane-mark'),
     };
   }
 
@@ -66,15 +75,15 @@ export function makeLanesView($) {
     record = next;
     lanes = record.forms.map((form) => makeLane(record, form));
     const low = Math.min(0, ...record.input);
-    const span = Math.max(1, Math.max(0, ...record.input) - low);
+    const span = Math.max(0, ...record.input) - low || 1;
     const every = record.input.map((_, i) => i);
     $('lanes').replaceChildren();
     shown = lanes.map((lane) => {
       const element = document.createElement('div');
       element.className = `lane lane-${lane.form.form}`;
       const title = document.createElement('h3');
-      const { chart, bars, pair } = laneChart();
-      bars.setAttribute('d', barsPath(record.input, every, low, span));
+      const { chart, bars, pair, mark } = laneChart();
+      bars.setAttribute('d', barsPath(record.input, every, low, span, true));
       const line = document.createElement('p');
       const saved = document.createElement('p');
       saved.className = 'lane-saved';
@@ -87,6 +96,7 @@ export function makeLanesView($) {
         title,
         bars,
         pair,
+        mark,
         line,
         saved,
         ended,
@@ -121,7 +131,7 @@ export function makeLanesView($) {
     view.values = laneValues(lane, view.values, view.step, k);
     view.step = k;
     if (moved) {
-      view.bars.setAttribute('d', barsPath(view.values, view.every, view.low, view.span));
+      view.bars.setAttribute('d', barsPath(view.values, view.every, view.low, view.span, true));
     }
     const at = laneAt(lane, k);
     const justMade = at.last !== null && k <= lane.form.totals.comparisons;
@@ -136,6 +146,7 @@ export function makeLanesView($) {
       view.pair.setAttribute('d', barsPath(view.values, pair, view.low, view.span));
       view.pair.setAttribute('class', marks);
       view.pair.dataset.pair = pair.join(',');
+      view.mark.setAttribute('d', at.last?.exchanged && justMade ? `M${pair[0]} -90h2v70h-2z` : '');
     }
   }
 

@@ -90,7 +90,7 @@ function markupWords() {
         'Changing the values here needs a bubble_trace built with the in-browser sort (clang for WebAssembly); this page replays its own.',
       ),
     ],
-    ['#predict', 'aria-label', sayIn('page', 'Predict')],
+    ['#predict-box', 'aria-label', sayIn('page', 'Predict')],
     ['#array', 'aria-label', sayIn('page', 'The array')],
     ['#bars', 'aria-label', sayIn('page', 'The values, position by position')],
     [

@@ -113,7 +113,7 @@ function apply(out) {
     $('question').focus();
   }
   if (out.lead) {
-    page.keepInView($('link-problem'));
+    page.keepInView($(state.linkProblem === '' ? 'values-error' : 'link-problem'));
   }
   keepPlaying();
 }

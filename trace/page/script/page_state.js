@@ -43,7 +43,8 @@ import {
 //   field    the values to write into the values' field, or null
 //   loaded   whether a new record is shown (the chart is built and fitted anew)
 //   stopped  whether Play stopped (the address and the lanes' table are brought up to date)
-//   lead     whether the link's problem is to be brought into view over the step
+//   lead     whether the link's problem (or else its values' error) is to be brought into
+//            view over the step
 //   address  whether the address is to be written even while it waits for the module
 // The transitions that take values and addresses are in page_values.js. The views draw the
 // state; main.js wires the page's events to the transitions.
@@ -232,7 +233,7 @@ export function setPredicting(state, out, on) {
   }
   arrive(state, out, state.step);
   if (on && state.step === 0 && state.furthest === 0) {
-    predictNext(state, out);
+    predictNext(state, out, true); // a question, where one waits; never a step on
   } else {
     out.said = predictModeWords(on, scoreText(state));
   }
@@ -367,12 +368,20 @@ export function slide(state, k) {
   return out;
 }
 
-// answerTyped takes the text of the answer's number field: a whole number, or nothing.
+// answerTyped takes the text of the answer's number field: a whole number; anything else
+// (nothing, 1e1, -1, 2.5) is refused, in words shown where the verdict goes, until answered.
 export function answerTyped(state, text) {
   const out = newOutcome();
   const value = text.trim();
+  const { predict } = state;
+  predict.refused = null;
   if (/^\d+$/.test(value)) {
     answerWith(state, out, Number(value));
+  } else if (predict.pending !== null) {
+    out.said = sayIn('page', 'An answer is a whole number, 0 or more, in digits.');
+    predict.refused = { question: predict.pending, text: out.said };
+    out.focus = 'retry';
+    out.draw = true;
   }
   return out;
 }

@@ -112,6 +112,7 @@ export function moduleStarted(state, opened, sortValues) {
   state.holdAddress = false;
   if (opened.values === null || !sortTyped(state, out, opened.values, opened.step)) {
     arrive(state, out, state.step);
+    out.lead = opened.values !== null; // the link's values refused: the header's words first
   }
   if (opened.values !== null) {
     noteLinkProblem(state, out, opened); // now that the values have their steps

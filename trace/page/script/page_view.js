@@ -4,7 +4,7 @@ import { drawControls } from './controls.js';
 import { makeViewKeeper } from './in_view.js';
 import { makeLanesView } from './lanes.js';
 import { hiddenParts, scoreText, shownFrame, stepsEnd } from './page_state.js';
-import { verdictAt } from './predict.js';
+import { sameQuestion, verdictAt } from './predict.js';
 import { comparisonAt } from './replay.js';
 import {
   boundWords,
@@ -32,6 +32,7 @@ export function makePageView($) {
     document.querySelector('.controls'),
     [$('step-text'), $('code-strip'), $('greater'), chart.element, $('lanes')],
     $('step-view'),
+    chart.element,
   );
   let builtFor = null; // the record the chart was last built for
 
@@ -48,7 +49,7 @@ export function makePageView($) {
   // drawPrediction is what Predict shows at frame: the question waiting, or the verdict of
   // the step's own question, and the score.
   function drawPrediction(state, frame) {
-    $('predict').hidden = !state.predicting;
+    $('predict-box').hidden = !state.predicting;
     document.body.classList.toggle('predicting', state.predicting);
     if (!state.predicting) {
       chart.markAsked(null); // nothing is asked once Predict is off
@@ -60,7 +61,10 @@ export function makePageView($) {
     setText('question', pending === null ? '' : questionWords(pending, asked));
     $('answer-form').hidden = kind === null || kind === 'compare'; // every other question is a number
     $('answer-pair').hidden = kind !== 'compare';
-    const verdict = verdictAt(state.predict, state.replay, frame.step);
+    const { refused } = state.predict;
+    const verdict = sameQuestion(refused?.question ?? null, pending)
+      ? { text: refused.text, right: false }
+      : verdictAt(state.predict, state.replay, frame.step);
     setText('verdict', verdict ? verdict.text : '');
     $('verdict').className = `verdict${verdict ? (verdict.right ? ' right' : ' wrong') : ''}`;
     setText('score', scoreText(state));
@@ -72,6 +76,9 @@ export function makePageView($) {
   // skipped; drawStep leaves the totals out of its words itself.
   function withhold(state, hidden) {
     $('why').classList.toggle('withheld', hidden.has('why'));
+    for (const row of [$('greater'), $('greater').previousElementSibling]) {
+      row.classList.toggle('withheld', hidden.has('greater'));
+    }
     $('inversions').parentElement.classList.toggle('withheld', hidden.has('outOfOrderLeft'));
     $('lanes').classList.toggle('lines-withheld', hidden.has('lanes'));
     $('forms-table').classList.toggle('withheld', hidden.has('lanes'));
@@ -112,7 +119,7 @@ export function makePageView($) {
     const playing = state.playing !== null;
     const hidden = hiddenParts(state);
     const frame = shownFrame(state);
-    chart.draw(frame);
+    chart.draw(frame, !hidden.has('greater'));
     if (state.comparing) {
       lanesView.draw(state.record, k, playing);
     }
@@ -128,7 +135,11 @@ export function makePageView($) {
     setText('why', whyWords(frame, state.record));
     $('done').hidden = frame.step !== frame.lastStep || hidden.has('done');
     setText('done', sortedWords(state.replay));
-    codePane.light(frame);
+    if (state.yourself === null) {
+      codePane.light(frame);
+    } else {
+      codePane.lightMove(state.yourself.moves.at(-1) ?? ''); // the learner's last, if any
+    }
     withhold(state, hidden); // the slider's total first, which its value may not pass
     $('step').value = String(k);
     $('step').setAttribute(

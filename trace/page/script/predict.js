@@ -27,9 +27,10 @@ export function sameQuestion(a, b) {
 }
 
 // newPredictState is the state of Predict before any question: no question waiting, no
-// answer given, no verdict to show, no step passed.
+// answer given, no verdict to show, no step passed; refused, the page's words for a typed
+// answer it could not take, and the question it was typed for.
 export function newPredictState() {
-  return { pending: null, answers: new Map(), verdictAt: null, passed: 0 };
+  return { pending: null, answers: new Map(), verdictAt: null, passed: 0, refused: null };
 }
 
 export function answerTo(state, question) {

@@ -7,6 +7,9 @@ import { openQuestion } from './predict.js';
 //   why               the sentence of greater values, which ends in the passes, and says
 //                     "0 now" before a pass that exchanges nothing
 //   done              "Sorted: 1 pass", shown at step 0 for an input that compares nothing
+//   greater           the row of greater values before each value, and the bars' names'
+//                     counts of them: passes = 1 + its largest, a pass's exchanges its
+//                     entries not 0 (the bars' names then say their values only)
 //   exchangesTotal    the exchanges' total: less those made, what the passes left make
 //   outOfOrderLeft    the out-of-order pairs left: what the passes left exchange, all of
 //                     it in the last pass that exchanges anything
@@ -18,10 +21,10 @@ import { openQuestion } from './predict.js';
 //                     of the four
 // A comparison asked (exchanged or kept?) is about a pair whose values the question names:
 // nothing else on the page says more of it.
-const savings = ['passTotal', 'why', 'comparisonsTotal', 'stepTotal', 'lanes'];
+const savings = ['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal', 'lanes'];
 const giveaways = {
-  passes: ['passTotal', 'why', 'done', 'comparisonsTotal', 'stepTotal'],
-  exchanges: ['exchangesTotal', 'outOfOrderLeft', 'why'],
+  passes: ['passTotal', 'why', 'done', 'greater', 'comparisonsTotal', 'stepTotal'],
+  exchanges: ['exchangesTotal', 'outOfOrderLeft', 'why', 'greater'],
   compare: [],
   earlyEndSaves: savings,
   shorterPassesSaves: savings,

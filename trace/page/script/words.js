@@ -131,12 +131,13 @@ export function whyWords(frame, record) {
   return `${why} ${sayIn('page', 'Each pass moves a value at most one place left.')}`;
 }
 
-// barWords names a bar for a screen reader: its position, value, marks and greater values.
-export function barWords(i, frame) {
+// barWords names a bar for a screen reader: its position, value, marks and, withGreater,
+// greater values.
+export function barWords(i, frame, withGreater = true) {
   const compared =
     frame.compared !== null && (i === frame.compared.position || i === frame.compared.position + 1);
   const marks = [
-    greaterWords(i, frame),
+    withGreater ? greaterWords(i, frame) : `[${i}] ${frame.values[i]}`,
     ...(compared && frame.compared.exchanged ? [sayIn('page', 'compared and exchanged')] : []),
     ...(compared && !frame.compared.exchanged ? [sayIn('page', 'compared')] : []),
     ...(i >= frame.settledFrom ? [sayIn('page', 'settled')] : []),

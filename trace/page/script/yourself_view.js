@@ -1,5 +1,5 @@
 import { sayIn } from './catalog.js';
-import { formLabel } from './forms.js';
+import { barExtent, formLabel } from './forms.js';
 import { cursorWords, diagnosisWords, scoreOfMoves, answerWords } from './yourself_words.js';
 
 // The view of sorting it yourself: it draws the state it is given (yourself_state.js) and
@@ -69,11 +69,14 @@ export function makeYourselfView($, pick) {
       bar.append(document.createElement('span'), document.createElement('b'));
       bars.append(bar);
     }
+    // On the zero line, as the main chart's bars (the style places them by these shares).
     const low = Math.min(0, ...values);
-    const span = Math.max(1, Math.max(0, ...values) - low);
+    const span = Math.max(0, ...values) - low || 1;
+    bars.style.cssText = `--zero:${-low / span}`;
     values.forEach((value, i) => {
       const bar = bars.children[i];
-      bar.firstChild.style.height = `${8 + (92 * (value - low)) / span}%`;
+      const { from, height } = barExtent(value, low, span);
+      bar.firstChild.style.cssText = `--from:${from};--height:${height}`;
       bar.lastChild.textContent = String(value);
       bar.classList.toggle(
         'cursor',
@@ -125,6 +128,9 @@ export function makeYourselfView($, pick) {
       y.answered === null ? '' : answerWords(judged, y.answered, values.length),
     );
     setText('yourself-score', scoreOfMoves(judged));
+    if (y.answered !== null) {
+      $('yourself-score').scrollIntoView({ block: 'nearest' }); // above the sticky controls
+    }
     setText('yourself-diagnosis', y.told ? diagnosisWords(judged) : '');
     $('yourself-undo').hidden = !y.undo;
     for (const id of [
