@@ -7,8 +7,9 @@
 // and a pixel it passes over changes once a step with it as without it, while the frames
 // it makes would be taken at whatever moment the screenshot came. Each speed is watched
 // over the sort's last second and a fifth, where its passes are shortest and a bar comes
-// back soonest (the windows and schemes at once, each in a page of its own). The same counter finds the flashing of a page whose pair changes colour at
-// every step of the fastest play, as the page's did before it kept the bars' colour there.
+// back soonest; the sizes and schemes are watched at once, each in a page of its own. The
+// same counter finds the flashing of a page whose pair changes colour at every step of the
+// fastest play, as the page's did before it kept the bars' colour there.
 // Usage: node tests/page/page_flash_test.mjs path/to/bubble_trace
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
@@ -42,7 +43,7 @@ async function open(values, fragment, [width, height], media, style = '') {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.clock.install({ time: 0 });
-  await page.emulateMedia({ reducedMotion: 'reduce', ...media });
+  await page.emulateMedia({ ...media, reducedMotion: 'reduce' });
   await page.goto(`${pathToFileURL(file).href}${fragment}`);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   await page.clock.pauseAt(100000); // from here on the clock moves only when it is told to
@@ -112,6 +113,7 @@ async function watch(values, fragment, size, media, style = '', indices = speeds
   return found;
 }
 
+// within is whether every speed found flashes three times a second or less, of each kind.
 const within = (found) => found.every(({ general, red }) => general <= 3 && red <= 3);
 
 test('Play flashes at most three times a second at every speed, in each scheme and size', async () => {
@@ -121,7 +123,7 @@ test('Play flashes at most three times a second at every speed, in each scheme a
     [1920, 1080],
   ]) {
     for (const colorScheme of ['light', 'dark']) {
-      ways.push([size, { colorScheme, reducedMotion: 'no-preference' }]);
+      ways.push([size, { colorScheme }]);
     }
   }
   ways.push([[1280, 800], { forcedColors: 'active' }]);

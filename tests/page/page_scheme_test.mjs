@@ -44,8 +44,8 @@ async function open(values, fragment, [width, height], colorScheme = 'dark') {
   return opened;
 }
 
-// The contrast of two CSS rgb() colours, the first seen over the second where it is not
-// opaque.
+// contrast is the contrast of two CSS rgb() colours, the first seen over the second where
+// it is not opaque.
 function contrast(top, under) {
   const [a, b] = [top, under].map((colour) => colour.match(/[\d.]+/g).map(Number));
   const alpha = a[3] ?? 1;
@@ -56,6 +56,7 @@ function contrast(top, under) {
   return (light + 0.05) / (dark + 0.05);
 }
 
+// violations is what axe-core finds against WCAG 2.1 A and AA on page.
 async function violations(page) {
   await page.evaluate(axeSource);
   return page.evaluate(async () => {
@@ -68,7 +69,7 @@ async function violations(page) {
   });
 }
 
-// The paper the page shows now.
+// paperOf is the paper the page shows now; isDark, whether a paper is a dark one.
 const paperOf = (page) =>
   page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
 const isDark = (paper) => colourOf(...paper.match(/\d+/g).map(Number)).luminance < 0.05;
@@ -182,6 +183,16 @@ test("in the dark the marks hold 3:1 on the paper, the lanes' too, and forced co
     ['dark', forced.canvasText, forced.highlight],
   );
   assert.deepEqual(await violations(page), [], 'forced colours over the dark');
+  await page.close();
+});
+
+test('printed, the page is in the light scheme, whichever the window shows', async () => {
+  const { page } = await open(worked, '#scheme=dark&step=9', [1280, 800]);
+  const ink = () => page.evaluate(() => getComputedStyle(document.body).color);
+  const dark = await ink();
+  await page.emulateMedia({ media: 'print' });
+  const printed = await ink();
+  assert.ok(contrast(printed, 'rgb(255, 255, 255)') >= 4.5, `${dark}, then ${printed}`);
   await page.close();
 });
 

@@ -115,6 +115,9 @@ export function makeFlashCounter(width, height, { step = 1, window = [341, 256] 
   const redTransitions = [];
   const seenBefore = new Map(); // what the counter reads of each colour met, by its 24 bits
 
+  // add takes frame, shown from time on: each pixel read makes a general transition where
+  // its luminance has come back by a tenth from its extreme since the last one (the darker
+  // below 0.80), and a red one where it turns to or from a saturated red, far enough in u'v'.
   function add(time, frame) {
     if (frame.width !== width || frame.height !== height) {
       throw new Error(`a frame of ${frame.width}x${frame.height}, not ${width}x${height}`);
@@ -239,6 +242,7 @@ export function makeFlashCounter(width, height, { step = 1, window = [341, 256] 
     return best;
   }
 
+  // result is the most flashes of each kind in a second in any window, and the worst's place.
   function result() {
     const found = { general: most(general), red: most(redTransitions) };
     const kind = found.red.transitions > found.general.transitions ? 'red' : 'general';
