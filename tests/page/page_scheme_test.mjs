@@ -198,7 +198,7 @@ test('printed, the page is in the light scheme, whichever the window shows', asy
 
 test('the colours are chosen by keyboard, with a ring of 2 px, and kept in the address', async () => {
   for (const [language, label, words] of [
-    ['en', 'Colours', ['As the system says', 'Light', 'Dark']],
+    ['en', 'Colours', ['System', 'Light', 'Dark']],
     ['es', 'Colores', ['Según el sistema', 'Claros', 'Oscuros']],
     ['pl', 'Kolory', ['Jak w systemie', 'Jasne', 'Ciemne']],
   ]) {

@@ -35,7 +35,7 @@ function markupWords() {
     ['label[for="step"]', null, sayIn('page', 'Step')],
     ['#language-label', null, sayIn('page', 'Language')],
     ['#scheme-label', null, sayIn('page', 'Colours')],
-    ['#scheme [value=""]', null, sayIn('page', 'As the system says')],
+    ['#scheme [value=""]', null, sayIn('page', 'System')],
     ['#scheme [value="light"]', null, sayIn('page', 'Light')],
     ['#scheme [value="dark"]', null, sayIn('page', 'Dark')],
     ['label[for="answer-number"]', null, sayIn('page', 'Your answer')],
