@@ -186,6 +186,22 @@ test("in the dark the marks hold 3:1 on the paper, the lanes' too, and forced co
   await page.close();
 });
 
+// An engine that does not know light-dark() (Safari before 17.5) takes the light colours
+// alone, each as the light scheme has it.
+test('without light-dark(), the page keeps the light colours', () => {
+  const style = readFileSync(new URL('../../trace/page/page.css', import.meta.url), 'utf8');
+  const both = [...style.matchAll(/(--[a-z]+): light-dark\((#[0-9a-f]+), #[0-9a-f]+\);/g)];
+  const fallback = /@supports not \(color: light-dark\([^)]*\)\) \{\s*:root \{([^}]*)\}/.exec(
+    style,
+  );
+  assert.ok(both.length >= 8 && fallback !== null, 'the colours and the fallback');
+  assert.deepEqual(
+    [...fallback[1].matchAll(/(--[a-z]+): (#[0-9a-f]+);/g)].map(([, name, light]) => [name, light]),
+    both.map(([, name, light]) => [name, light]),
+  );
+  assert.match(fallback[1], /color-scheme: light;/);
+});
+
 test('printed, the page is in the light scheme, whichever the window shows', async () => {
   const { page } = await open(worked, '#scheme=dark&step=9', [1280, 800]);
   const ink = () => page.evaluate(() => getComputedStyle(document.body).color);
