@@ -61,6 +61,8 @@ if(have_node)
   set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes
     PageState.EachKeyInEachModeAndTheAddressRoundTrip PROPERTIES ENVIRONMENT "BUBBLE_TRACE=${trace}")
 endif()
+tool_test(PageFlashes.CountsGeneralAndRedFlashesAsTheGuidelineDefinesThem FOUND have_node
+  NEEDS nodejs COMMAND ${NODE} --test ${here}/page/flashes_test.mjs)
 tool_test(PageKeys.AreTheTableOfKeys FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/page/page_keys_test.mjs ${trace})
 # The page's catalogs, which the build carries into it where the gettext tools are there.
@@ -89,6 +91,10 @@ tool_test(Page.AsksBeforeItShows FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_predict_test.mjs ${trace})
 tool_test(Page.ReadsRightOnEveryScreenAndToEveryReader FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
+tool_test(Page.ReadsInTheDarkAsInTheLight FOUND have_browser NEEDS "${browser_needs}"
+  COMMAND ${NODE} ${here}/page/page_scheme_test.mjs ${trace})
+tool_test(Page.FlashesAtMostThreeTimesASecondAtEverySpeed FOUND have_browser
+  NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_flash_test.mjs ${trace})
 
 # The page's main flows in each of the three engines: Chromium, Firefox and WebKit.
 find_program(FIREFOX NAMES firefox-esr firefox)

@@ -581,6 +581,11 @@ test('the address is read back as the page writes it, and a broken one for what 
     ],
     [{ predict: false, values: [2], step: 1, lang: 'es' }, 'lang=es&values=2&step=1'],
     [
+      { predict: true, values: null, step: 3, lang: 'pl', scheme: 'dark' },
+      'lang=pl&scheme=dark&predict&step=3',
+    ],
+    [{ predict: false, values: null, step: 0, scheme: 'light' }, 'scheme=light&step=0'],
+    [
       { predict: false, values: null, step: 0, yourself: { form: 'both', undo: false, moves: [] } },
       'yourself=both&step=0',
     ],
@@ -600,6 +605,7 @@ test('the address is read back as the page writes it, and a broken one for what 
     assert.deepEqual(read, {
       compare: false,
       lang: null,
+      scheme: null,
       yourself: null,
       ...address,
       values: address.values === null ? null : address.values.join(','),
@@ -613,6 +619,7 @@ test('the address is read back as the page writes it, and a broken one for what 
     values,
     step,
     lang: null,
+    scheme: null,
     yourself: null,
     problem,
     repeated,
@@ -636,6 +643,13 @@ test('the address is read back as the page writes it, and a broken one for what 
     // neither is guessed at, and both are named.
     ['#step=3=4', some(false, null, 0, unread(theStep))],
     ['#compare=no', some(false, null, 0, unread("'compare=no'"))],
+    // Colours the page does not have, or named in another case, are the system's.
+    ['#scheme=purple&step=1', some(false, null, 1, unread("'scheme=purple'"))],
+    [
+      '#scheme=Dark&scheme=&step=1',
+      some(false, null, 1, unread("'scheme=Dark', 'scheme='"), ['scheme']),
+    ],
+    ['#scheme=light&scheme=dark', { ...some(false, null, 0, null, ['scheme']), scheme: 'dark' }],
     ['#predict=yes&step=2', some(false, null, 2, unread("'predict=yes'"))],
     // A part given twice: the last is read, and the part is named.
     ['#step=3&step=5', some(false, null, 5, null, ['step'])],

@@ -223,6 +223,38 @@ test(`${name}: a broken link leaves the page working, and says so`, limit, async
   await tab.close();
 });
 
+// The dark scheme, chosen in the address and then from the menu: the engine takes both of
+// each colour (light-dark()) and the root's color-scheme.
+test(`${name}: the colours chosen in the address and from the menu`, limit, async () => {
+  const tab = await open('#scheme=dark&step=2');
+  const seen = () =>
+    tab.run(() => ({
+      paper: getComputedStyle(document.documentElement).backgroundColor,
+      bar: getComputedStyle(document.querySelector('.fill')).backgroundColor,
+      chosen: document.getElementById('scheme').value,
+      address: location.hash,
+    }));
+  assert.deepEqual(await seen(), {
+    paper: 'rgb(22, 22, 22)',
+    bar: 'rgb(115, 147, 217)',
+    chosen: 'dark',
+    address: '#scheme=dark&step=2',
+  });
+  await tab.run(() => {
+    const menu = document.getElementById('scheme');
+    menu.value = 'light';
+    menu.dispatchEvent(new Event('change'));
+  });
+  assert.deepEqual(await seen(), {
+    paper: 'rgb(255, 255, 255)',
+    bar: 'rgb(59, 82, 139)',
+    chosen: 'light',
+    address: '#scheme=light&step=2',
+  });
+  assert.deepEqual(tab.problems, []);
+  await tab.close();
+});
+
 // The sizes in CSS pixels of a phone, a small phone, and a laptop's window at 200 % and at
 // 400 % zoom.
 const smallWindows = [

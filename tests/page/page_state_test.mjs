@@ -252,6 +252,16 @@ test('Play keeps to its speed by the clock, says only the ends of passes, and st
   assert.deepEqual([state.playing, out.stopped], [null, true]);
   assert.match(out.said, startingWith(said('page.sorted', counted(6, 'passes'), cut)));
   assert.ok(out.said.endsWith(` ${said('page.stopped', 15, 15)}`), out.said);
+  // Comparing the forms, Play goes on past this sort's end to the last form's, and stops there.
+  const comparing = opened('#compare&step=20');
+  press(comparing, 'play', 0);
+  playOn(comparing, 10000);
+  const stopped = playOn(comparing, 10500);
+  assert.deepEqual(
+    [comparing.step, comparing.playing, stopped.stopped],
+    [stepsEnd(comparing), null, true],
+  );
+  assert.ok(stopped.said.endsWith(` ${said('page.stopped', 15, 15)}`), stopped.said);
 });
 
 test("the keys are the page's but typed into a field, with a modifier, or Space on a button", () => {

@@ -3,7 +3,8 @@ import { linkProblemWords } from './words.js';
 
 // The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
 // either with predict& first when Predict is on, or compare& when the four forms are, and
-// lang=LL& first where a language was chosen; sorting it yourself, yourself=FORM&, undo&
+// lang=LL& first where a language was chosen, then scheme=light or scheme=dark where the
+// colours were; sorting it yourself, yourself=FORM&, undo&
 // where a wrong move waits to be taken back, and moves=x0,k1&, the moves so far, before
 // the step. Links are cut short, mangled and typed by
 // hand, so any address is read for what can be read of it.
@@ -20,7 +21,8 @@ function decoded(text) {
 // parseAddress reads hash, the address's part from its '#' sign: whether Predict is on,
 // the values as text (null for the page's own), the step (0 when none is given), in
 // the language chosen (lang=es, read as carriedLanguage reads it, so that lang=PL and
-// lang=es-ES are pl and es; null when none is), in problem a sentence that says what in it could not be read, or null, and in repeated the
+// lang=es-ES are pl and es; null when none is), the colours chosen (scheme=dark; null
+// when none are), in problem a sentence that says what in it could not be read, or null, and in repeated the
 // names of the parts given more than once (the last is read). Its parts may come in any
 // order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
@@ -30,6 +32,7 @@ export function parseAddress(hash) {
     values: null,
     step: 0,
     lang: null,
+    scheme: null,
     yourself: null, // sorting it yourself: { form, undo, moves }, or null
     problem: null,
     repeated: [],
@@ -44,7 +47,9 @@ export function parseAddress(hash) {
     const [key, ...rest] = part.split('=');
     if (
       seen.has(key) &&
-      ['predict', 'compare', 'values', 'step', 'lang', 'yourself', 'moves'].includes(key) &&
+      ['predict', 'compare', 'values', 'step', 'lang', 'scheme', 'yourself', 'moves'].includes(
+        key,
+      ) &&
       !address.repeated.includes(key)
     ) {
       address.repeated.push(key);
@@ -62,6 +67,8 @@ export function parseAddress(hash) {
       address.step = Number(value);
     } else if (key === 'lang' && carriedLanguage(value) !== null) {
       address.lang = carriedLanguage(value);
+    } else if (key === 'scheme' && /^(light|dark)$/.test(value)) {
+      address.scheme = value;
     } else if (readYourself(address, key, value, part)) {
       // sorting it yourself: its form, undo and the moves so far
     } else {
@@ -92,17 +99,18 @@ function readYourself(address, key, value, part) {
 }
 
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
-// typed (null for the page's own), the step and the language chosen (null for none).
+// typed (null for the page's own), the step, and the language and colours chosen (null for none).
 export function formatAddress({
   predict,
   compare = false,
   values,
   step,
   lang = null,
+  scheme = null,
   yourself = null,
 }) {
   return (
-    `${lang === null ? '' : `lang=${lang}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
+    `${lang === null ? '' : `lang=${lang}&`}${scheme === null ? '' : `scheme=${scheme}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
     `${values === null ? '' : `values=${values.join(',')}&`}${yourselfAddress(yourself)}step=${step}`
   );
 }

@@ -30,6 +30,17 @@ startLanguageMenu((language) => {
   writeAddress();
 });
 speakLanguage(parseAddress(location.hash).lang);
+// useScheme shows the page in the colours of scheme, 'light' or 'dark', or null for the
+// system's (the style holds both), and the menu at it.
+function useScheme(scheme) {
+  document.documentElement.style.colorScheme = scheme ?? '';
+  $('scheme').value = scheme ?? '';
+}
+useScheme(parseAddress(location.hash).scheme);
+$('scheme').addEventListener('change', () => {
+  useScheme($('scheme').value || null);
+  writeAddress();
+});
 
 const page = makePageView($);
 // outcomeOf is the outcome of change, a transition of sorting it yourself, made on state.
@@ -56,7 +67,7 @@ let waiting = null; // what was asked of the field before the module started
 
 function writeAddress() {
   addressWritten = performance.now();
-  const fragment = addressOf(state, askedLanguage());
+  const fragment = addressOf(state, askedLanguage(), $('scheme').value || null);
   try {
     history.replaceState(null, '', `#${fragment}`);
   } catch (error) {
@@ -249,10 +260,11 @@ function speak(language) {
   yourselfView.draw(state);
 }
 window.addEventListener('hashchange', () => {
-  const { lang } = parseAddress(location.hash);
+  const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
     speak(lang);
   }
+  useScheme(scheme);
   apply(takeAddress(state, location.hash));
 });
 // The chart is fitted once laid out, and again at each new width.

@@ -259,7 +259,7 @@ export function stopPlay(state, out) {
   if (state.playing !== null) {
     state.playing = null;
     out.stopped = true;
-    out.said = stoppedWords(state.replay, frameAt(state.replay, state.step));
+    out.said = stoppedWords(state.replay, shownFrame(state)); // past this sort's end, its end
   }
 }
 

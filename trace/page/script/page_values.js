@@ -196,10 +196,11 @@ export function takeAddress(state, hash) {
 }
 
 // addressOf is the address, without its '#', that names what the page shows, in lang (null: the
-// language the browser asks for).
-export function addressOf(state, lang = null) {
+// language the browser asks for) and in the colours of scheme (null: the system's).
+export function addressOf(state, lang = null, scheme = null) {
   return formatAddress({
     lang,
+    scheme,
     predict: state.predicting,
     compare: state.comparing,
     values: state.typed ? state.record.input : null,
