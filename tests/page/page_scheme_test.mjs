@@ -172,7 +172,7 @@ test("in the dark the marks hold 3:1 on the paper, the lanes' too, and forced co
     };
     return {
       canvasText: system('CanvasText'),
-      highlight: system('Highlight'),
+      canvas: system('Canvas'),
       fill: getComputedStyle(document.querySelector('.bar:not(.compared) .fill')).backgroundColor,
       compared: getComputedStyle(document.querySelector('.bar.compared .fill')).backgroundColor,
       scheme: document.documentElement.style.colorScheme,
@@ -180,7 +180,8 @@ test("in the dark the marks hold 3:1 on the paper, the lanes' too, and forced co
   });
   assert.deepEqual(
     [forced.scheme, forced.fill, forced.compared],
-    ['dark', forced.canvasText, forced.highlight],
+    // The pair compared hollow: the paper's colour inside the ink's outline.
+    ['dark', forced.canvasText, forced.canvas],
   );
   assert.deepEqual(await violations(page), [], 'forced colours over the dark');
   await page.close();
