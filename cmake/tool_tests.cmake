@@ -123,6 +123,9 @@ set_tests_properties(Page.WorksInWebKit Page.SortsItYourselfInWebKit PROPERTIES 
 tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
   NEEDS "libncurses-dev and python3-pyte"
   COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
+tool_test(Player.SortsItYourselfInATerminal FOUND have_pyte
+  NEEDS "libncurses-dev and python3-pyte"
+  COMMAND ${DEBIAN_PYTHON} ${here}/player/player_yourself_test.py ${trace})
 
 # The languages: each catalog held to its table of sentences, and the program's report,
 # errors and help in each language, as the environment chooses it.

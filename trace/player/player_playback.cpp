@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/replay_command.h"
-
 namespace {
 
 std::chrono::milliseconds period(const Playback& playback)
@@ -83,13 +81,12 @@ void changePlay(Playback& playback, const Replay& replay, Key key, PlayClock::ti
     playback.next = now + period(playback);
 }
 
-// leaveYourself goes back to the replay, keeping the teacher's line of a sort ended.
+// leaveYourself goes back to the replay, keeping the teacher's line of a sort with moves
+// and the choice.
 void leaveYourself(Playback& playback)
 {
-    const Yourself& yourself = *playback.yourself;
-    if (judged(yourself).over) {
-        playback.replayLine = replayCommand(yourself.form, yourself.moves, yourself.values, true);
-    }
+    playback.replayLine = keptLine(playback);
+    playback.choice = playback.yourself->choice;
     playback.yourself.reset();
 }
 
@@ -140,7 +137,7 @@ bool press(Playback& playback, const Replay& replay, const KeyPress& key, PlayCl
         break;
     case Key::yourself:
         playback.playing = false;
-        playback.yourself = startYourself(replay.record->input, SortForm::both);
+        playback.yourself = startYourself(replay.record->input, SortForm::both, playback.choice);
         break;
     case Key::play:
     case Key::faster:
@@ -179,6 +176,12 @@ std::chrono::milliseconds untilNextStep(const Playback& playback, PlayClock::tim
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(playback.next - now);
     return std::clamp(left, std::chrono::milliseconds(0), most);
+}
+
+std::string keptLine(const Playback& playback)
+{
+    const std::string line = playback.yourself ? yourselfLine(*playback.yourself) : "";
+    return line.empty() ? playback.replayLine : line;
 }
 
 PlayerState shownState(const Playback& playback)

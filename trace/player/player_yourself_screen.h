@@ -8,14 +8,17 @@
 #include "player/player_yourself.h"
 
 // What the player draws while the learner sorts it themselves, worked out apart from the
-// terminal: the form and the pass, the answer to the last move, the count of right moves,
-// the values as the moves left them with the cursor under its pair, at the end the
-// diagnosis and the teacher's line, and the mode's keys.
+// terminal: the form, the choice and the pass, the answer to the last move, the count of
+// right moves, the values as the moves left them with the cursor under its pair, at the end
+// (in a test, the moves with each wrong one marked) the diagnosis and the teacher's line,
+// and the mode's keys.
 
 // YourselfWords is what the mode says of the moves so far, each a sentence of the core's
 // report of judged moves (movesReport): the answer to the last move, "pass 1: x0 — right"
-// or what the form does there and why ("" before any move); "right R of M"; the
-// diagnosis; and the command that replays the moves.
+// or what the form does there and why ("" before any move), at a test's end that of its
+// first wrong move, and while a test goes on the move alone, "pass 1: x0"; "right R of M",
+// and while a test goes on the count of its moves alone; the diagnosis; and the command that
+// replays the moves ("" before any).
 struct YourselfWords {
     std::string answer;
     std::string count;
