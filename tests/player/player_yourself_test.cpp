@@ -689,9 +689,26 @@ TEST(PlayerYourself, ATestSaysAMoveTakenBackAndNoVerdict)
     EXPECT_EQ(yourself.cursor, 0);
     ASSERT_TRUE(pressYourself(yourself, YourselfKey::giveUp));
     const YourselfWords end = yourselfWords(yourself, judged(yourself));
+    std::vector<std::int32_t> values = workedValues;
+    const TraceRecord record = traceSort(values, true);
+    const std::string text = screenText(drawYourself(record, yourself, 80, 24, true));
+    EXPECT_NE(text.find("Your moves, each wrong one marked ✗: x0 ✗k1 u u ✗e\n"), std::string::npos)
+        << text;
     // Every move judged, those taken back too: the first wrong one is answered.
     EXPECT_EQ(end.count, "right 1 of 3, 2 taken back");
     EXPECT_EQ(end.answer.rfind("pass 1: k1 — the form exchanges [1] and [2]", 0), 0U) << end.answer;
+
+    // A test of right moves alone ends on the last one's answer; with the fix, a sort given
+    // up after a u ends on the answer of the move taken back.
+    Yourself right = after({exchangeAt(0)}, workedValues, YourselfChoice::test);
+    ASSERT_TRUE(pressYourself(right, YourselfKey::giveUp));
+    ASSERT_TRUE(pressYourself(right, YourselfKey::giveUp));
+    EXPECT_TRUE(right.gaveUp);
+    EXPECT_EQ(yourselfWords(right, judged(right)).answer, "pass 1: x0 — right");
+    Yourself fixed = after({keepAt(0), takeBack()});
+    ASSERT_TRUE(pressYourself(fixed, YourselfKey::giveUp));
+    EXPECT_EQ(
+        yourselfWords(fixed, judged(fixed)).answer.rfind("pass 1: k0 — the form exchanges", 0), 0U);
 }
 
 }  // namespace

@@ -180,8 +180,10 @@ std::chrono::milliseconds untilNextStep(const Playback& playback, PlayClock::tim
 
 std::string keptLine(const Playback& playback)
 {
-    const std::string line = playback.yourself ? yourselfLine(*playback.yourself) : "";
-    return line.empty() ? playback.replayLine : line;
+    if (playback.yourself && !playback.yourself->moves.empty()) {
+        return yourselfLine(*playback.yourself);
+    }
+    return playback.replayLine;
 }
 
 PlayerState shownState(const Playback& playback)

@@ -186,15 +186,19 @@ bool pressYourself(Yourself& yourself, YourselfKey key)
         return true;
     }
     case YourselfKey::choose:
-        if (yourself.moves.empty() && !yourself.gaveUp) {
+        if (yourself.moves.empty()) {  // nor after giving up, which needs a move
             yourself.choice = yourself.choice == YourselfChoice::fix    ? YourselfChoice::undo
                               : yourself.choice == YourselfChoice::undo ? YourselfChoice::test
                                                                         : YourselfChoice::fix;
         }
         return true;
-    case YourselfKey::giveUp:
-        yourself.gaveUp = yourself.gaveUp || (!yourself.moves.empty() && !judged(yourself).over);
+    case YourselfKey::giveUp: {
+        const JudgedMoves sofar = judged(yourself);
+        if (!yourselfOver(yourself, sofar) && !sofar.moves.empty()) {
+            yourself.gaveUp = true;
+        }
         return true;
+    }
     case YourselfKey::undo: {
         const JudgedMoves sofar = judged(yourself);
         if (!yourself.gaveUp && takesBack(yourself, sofar)) {

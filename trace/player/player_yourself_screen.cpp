@@ -123,7 +123,13 @@ std::string markedMoves(const JudgedMoves& judgedMoves, bool unicode)
     std::size_t next = 0;  // the judged move of the next move given that is not a u
     for (const Move& given : judgedMoves.given) {
         const bool wrong = given.kind != MoveKind::takeBack && !judgedMoves.moves[next++].right;
-        moves += (moves.empty() ? "" : " ") + (wrong ? wrongMark(unicode) : "") + formatMove(given);
+        if (!moves.empty()) {
+            moves += ' ';
+        }
+        if (wrong) {
+            moves += wrongMark(unicode);
+        }
+        moves += formatMove(given);
     }
     return say("Your moves, each wrong one marked %1$s: %2$s", {wrongMark(unicode), moves});
 }
@@ -248,11 +254,11 @@ YourselfWords yourselfWords(const Yourself& yourself, const JudgedMoves& judgedM
     } else if (!answers.empty()) {
         words.answer = answers.back();
         // At a test's end, the first wrong move, where there is one, is the one to look at.
-        for (std::size_t i = 0; test && i < answers.size(); ++i) {
-            if (!judgedMoves.moves[i].right) {
-                words.answer = answers[i];
-                break;
-            }
+        const auto wrong = std::find_if(judgedMoves.moves.begin(),
+                                        judgedMoves.moves.end(),
+                                        [](const JudgedMove& move) { return !move.right; });
+        if (test && wrong != judgedMoves.moves.end()) {
+            words.answer = answers[toSize(wrong - judgedMoves.moves.begin())];
         }
     }
     words.count = rightOfMadeWords(judgedMoves);
