@@ -123,9 +123,6 @@ set_tests_properties(Page.WorksInWebKit Page.SortsItYourselfInWebKit PROPERTIES 
 tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
   NEEDS "libncurses-dev and python3-pyte"
   COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
-tool_test(Player.SortsItYourselfInATerminal FOUND have_pyte
-  NEEDS "libncurses-dev and python3-pyte"
-  COMMAND ${DEBIAN_PYTHON} ${here}/player/player_yourself_test.py ${trace})
 
 # The languages: each catalog held to its table of sentences, and the program's report,
 # errors and help in each language, as the environment chooses it.
@@ -171,3 +168,8 @@ add_test(NAME Project.ManualSaysHowEachWayOfEndingExits
 # Every link of the docs resolves, and the manual pages in the tree name the version.
 add_test(NAME Project.DocsLinksResolveAndTheManualsNameTheVersion
   COMMAND bash ${here}/project/docs_check ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+
+# Sorting it yourself in the terminal player, each way a sort ends, under a pseudo-terminal.
+tool_test(Player.SortsItYourselfInATerminal FOUND have_pyte
+  NEEDS "libncurses-dev and python3-pyte"
+  COMMAND ${DEBIAN_PYTHON} ${here}/player/player_yourself_test.py ${trace})

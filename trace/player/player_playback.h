@@ -43,8 +43,7 @@ struct Playback {
 // digits and Backspace edit it, Enter goes to it, and any other key (Esc among them) gives
 // it up; pasted text is passed over. A key that moves stops play; c and the speed keys
 // leave it playing. y stops play and starts a sort of the input by the learner, in the
-// form both and the choice of the last one, which takes every key but q, ? and F1
-// (pressYourself) until y or Esc leaves it.
+// form both, which takes every key but q, ? and F1 (pressYourself) until y or Esc leaves it.
 bool press(Playback& playback, const Replay& replay, const KeyPress& key,
            PlayClock::time_point now);
 
