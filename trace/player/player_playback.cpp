@@ -81,8 +81,8 @@ void changePlay(Playback& playback, const Replay& replay, Key key, PlayClock::ti
     playback.next = now + period(playback);
 }
 
-// leaveYourself goes back to the replay, keeping the teacher's line of a sort with moves
-// and the choice.
+// leaveYourself goes back to the replay, keeping the teacher's line of a sort ended.
+// A sort left amid its moves keeps its line too, and the choice is kept for the next.
 void leaveYourself(Playback& playback)
 {
     playback.replayLine = keptLine(playback);
