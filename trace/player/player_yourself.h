@@ -43,7 +43,7 @@ struct Yourself {
     SortForm form = SortForm::both;
     YourselfChoice choice = YourselfChoice::fix;
     std::vector<std::int32_t> values;  // the input, before any move
-    std::vector<Move> moves;           // the learner's moves, in order, wrong ones included
+    std::vector<Move> moves;           // the learner's moves, in order, wrong ones and u included
     std::int32_t cursor = 0;           // the left of the pair under the cursor
     bool gaveUp = false;               // g ended the sort before an s did
 };
@@ -76,8 +76,8 @@ YourselfKey yourselfKey(const KeyPress& key);
 // moves made leave it, the fixes among them), the first at a pass's start. u takes the
 // last move back: with fix or undo only where it was wrong, in a test whatever it was. g
 // gives up, where a move was made. m changes the choice before the first move, and does
-// nothing after it. Once the sort is over no move is made, but with fix u may take back a
-// wrong move that ended it.
+// nothing after it. A move that the core's rules let follow none of the moves before it
+// (any after an s that ended the sort, a u among them) is not made; nor is any after g.
 bool pressYourself(Yourself& yourself, YourselfKey key);
 
 #endif
