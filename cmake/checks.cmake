@@ -41,6 +41,7 @@ file(GLOB_RECURSE checked_scripts CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/bench/*.mjs ${CMAKE_SOURCE_DIR}/tools/*.mjs)
 list(APPEND checked_scripts ${CMAKE_SOURCE_DIR}/eslint.config.mjs)
 set(checked_python ${CMAKE_SOURCE_DIR}/tests/player/player_test.py
+  ${CMAKE_SOURCE_DIR}/tests/player/player_yourself_test.py
   ${CMAKE_SOURCE_DIR}/tools/player_picture.py)
 
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14)

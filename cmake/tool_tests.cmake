@@ -180,3 +180,8 @@ add_test(NAME Project.ManualSaysHowEachWayOfEndingExits
 # Every link of the docs resolves, and the manual pages in the tree name the version.
 add_test(NAME Project.DocsLinksResolveAndTheManualsNameTheVersion
   COMMAND bash ${here}/project/docs_check ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+
+# Sorting it yourself in the terminal player, each way a sort ends, under a pseudo-terminal.
+tool_test(Player.SortsItYourselfInATerminal FOUND have_pyte
+  NEEDS "libncurses-dev and python3-pyte"
+  COMMAND ${DEBIAN_PYTHON} ${here}/player/player_yourself_test.py ${trace})

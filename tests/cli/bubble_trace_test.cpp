@@ -414,7 +414,8 @@ TEST(BubbleTrace, JudgesALearnersMovesFromTheCommandLine)
 
     const Outcome many = trace({"--json", "--moves", "k0 k1"}, valuesFrom(1, 300));
     EXPECT_TRUE(many.exitedWith(0)) << many.errors;
-    EXPECT_NE(many.output().find("\"right\": 2, \"made\": 2, \"sorted\": true"), std::string::npos);
+    EXPECT_NE(many.output().find("\"right\": 2, \"made\": 2, \"takenBack\": 0, \"sorted\": true"),
+              std::string::npos);
 
     const Outcome refused = trace({"--moves", "x0 x9", "1", "2"});
     EXPECT_TRUE(refused.exitedWith(2));

@@ -336,14 +336,15 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
              "right 4 of 6\n" + onePassDiagnosis},
         {{"--json", "--moves", "x0 k0 x1 k2 k3 x4 s", "7", "2", "3", "8", "9", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
-         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
-         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\"},\n"
-         "  {\"move\": \"x1\", \"right\": true, \"expected\": \"x1\"},\n"
-         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
-         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
-         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
-         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
-         " \"right\": 5, \"made\": 7, \"sorted\": false, \"diagnosis\": \"onePass\",\n"
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\", \"takenBack\": false},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\", \"takenBack\": false},\n"
+         "  {\"move\": \"x1\", \"right\": true, \"expected\": \"x1\", \"takenBack\": false},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\", \"takenBack\": false},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\", \"takenBack\": false},\n"
+         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\", \"takenBack\": false},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\", \"takenBack\": false}\n ],\n"
+         " \"right\": 5, \"made\": 7, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": "
+         "\"onePass\",\n"
          " \"telling\": {\"index\": 6, \"pass\": 1, \"move\": \"s\", \"rule\": \"s\", \"form\": "
          "\"e\",\n"
          "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
@@ -352,13 +353,14 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          " \"parting\": [1, 1, 1, 1, 2, 1]}\n"},
         {{"--fix", "--json", "--moves", "x0,k0,k2,k3,x4,s", "7", "2", "3", "8", "9", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
-         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
-         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\"},\n"
-         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
-         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
-         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
-         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
-         " \"right\": 4, \"made\": 6, \"sorted\": false, \"diagnosis\": \"onePass\",\n"
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\", \"takenBack\": false},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\", \"takenBack\": false},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\", \"takenBack\": false},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\", \"takenBack\": false},\n"
+         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\", \"takenBack\": false},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\", \"takenBack\": false}\n ],\n"
+         " \"right\": 4, \"made\": 6, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": "
+         "\"onePass\",\n"
          " \"telling\": {\"index\": 5, \"pass\": 1, \"move\": \"s\", \"rule\": \"s\", \"form\": "
          "\"e\",\n"
          "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
@@ -369,13 +371,13 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
         // judged where the k0 left the sort.
         {{"--moves", "x0,k0,k2,k3,x4,s", "--json", "7", "2", "3", "8", "9", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
-         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\"},\n"
-         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\"},\n"
-         "  {\"move\": \"k2\", \"right\": false, \"expected\": \"x1\"},\n"
-         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
-         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\"},\n"
-         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\"}\n ],\n"
-         " \"right\": 3, \"made\": 6, \"sorted\": false, \"diagnosis\": "
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\", \"takenBack\": false},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x1\", \"takenBack\": false},\n"
+         "  {\"move\": \"k2\", \"right\": false, \"expected\": \"x1\", \"takenBack\": false},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\", \"takenBack\": false},\n"
+         "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\", \"takenBack\": false},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\", \"takenBack\": false}\n ],\n"
+         " \"right\": 3, \"made\": 6, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": "
          "\"restartsAfterExchange\",\n"
          " \"telling\": {\"index\": 1, \"pass\": 1, \"move\": \"k0\", \"rule\": \"k0\", \"form\": "
          "\"x1\",\n"
@@ -394,34 +396,38 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
           "9",
           "7"},
          "{\"format\": 2, \"form\": \"textbook\",\n \"moves\": [\n"
-         "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\"},\n"
-         "  {\"move\": \"k1\", \"right\": true, \"expected\": \"k1\"},\n"
-         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
-         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\"},\n"
-         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x4\"},\n"
-         "  {\"move\": \"x1\", \"right\": false, \"expected\": \"k1\"},\n"
-         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\"},\n"
-         "  {\"move\": \"e\", \"right\": false, \"expected\": \"k3\"},\n"
-         "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\"},\n"
-         "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\"},\n"
-         "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\"}\n ],\n"
-         " \"right\": 6, \"made\": 11, \"sorted\": false, \"diagnosis\": null,\n"
+         "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\", \"takenBack\": false},\n"
+         "  {\"move\": \"k1\", \"right\": true, \"expected\": \"k1\", \"takenBack\": false},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\", \"takenBack\": false},\n"
+         "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\", \"takenBack\": false},\n"
+         "  {\"move\": \"k0\", \"right\": false, \"expected\": \"x4\", \"takenBack\": false},\n"
+         "  {\"move\": \"x1\", \"right\": false, \"expected\": \"k1\", \"takenBack\": false},\n"
+         "  {\"move\": \"k2\", \"right\": true, \"expected\": \"k2\", \"takenBack\": false},\n"
+         "  {\"move\": \"e\", \"right\": false, \"expected\": \"k3\", \"takenBack\": false},\n"
+         "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\", \"takenBack\": false},\n"
+         "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\", \"takenBack\": false},\n"
+         "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\", \"takenBack\": false}\n ],\n"
+         " \"right\": 6, \"made\": 11, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": null,\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
         {{"--moves", "s", "--json"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
-         "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\"}\n ],\n"
-         " \"right\": 1, \"made\": 1, \"sorted\": true, \"diagnosis\": null,\n"
+         "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\", \"takenBack\": false}\n ],\n"
+         " \"right\": 1, \"made\": 1, \"takenBack\": 0, \"sorted\": true, \"diagnosis\": null,\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
         {{"--moves", ",", "--json", "2", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [],\n"
-         " \"right\": 0, \"made\": 0, \"sorted\": false, \"diagnosis\": null,\n"
+         " \"right\": 0, \"made\": 0, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": null,\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
         {{"--moves", "x0,e,s", "2", "1"},
          "pass 1: x0 — right\npass 1: e — right\npass 2: s — right\nright 3 of 3\n"
          "your moves match the form both\n"},
+        // u takes back the e: it stays judged and counted, and the next e is made in pass 1.
+        {{"--moves", "x0 e u e s", "2", "1"},
+         "pass 1: x0 — right\npass 1: e — right\npass 1: e — right\npass 2: s — right\n"
+         "right 4 of 4, 1 taken back\nyour moves match the form both\n"},
         {{"--moves", "x0,e,k0", "2", "1"},
          "pass 1: x0 — right\npass 1: e — right\npass 2: k0 — the form ends the sort here: "
          "pass 2 exchanged nothing, so the values are in order\nright 2 of 3\n"
@@ -437,6 +443,14 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
         EXPECT_EQ(result.output, c.output) << c.arguments[1];
         EXPECT_EQ(result.errors, "") << c.arguments[1];
     }
+    // Under fix a wrong s ends nothing: the form's e is made in its place, and the sort goes
+    // on to the learner's next s, in pass 2.
+    const Ran fixed = ran({"--fix", "--moves", "x0 s s", "2", "1"}, "");
+    EXPECT_EQ(fixed.status, 0) << fixed.errors;
+    EXPECT_EQ(fixed.output.rfind(
+                  "pass 1: x0 — right\n" + wrongEnd + "pass 2: s — right\nright 2 of 3\n", 0),
+              0U)
+        << fixed.output;
 }
 
 // A bad move is refused before anything is written: one line that names it and where it
@@ -451,10 +465,10 @@ TEST(Run, RefusesABadMoveWithOneLineAndStatusTwo)
     const std::vector<Case> cases = {
         {{"--moves", "x0 k0 q", "1", "2"},
          "",
-         "--moves, move 3, column 7: 'q' is not a move: a move is xI, kI, e or s"},
+         "--moves, move 3, column 7: 'q' is not a move: a move is xI, kI, e, s or u"},
         {{"--moves", "x0\n  X1", "1", "2"},
          "",
-         "--moves, move 2, line 2, column 3: 'X1' is not a move: a move is xI, kI, e or s"},
+         "--moves, move 2, line 2, column 3: 'X1' is not a move: a move is xI, kI, e, s or u"},
         {{"--moves", "k0,x1", "1", "2"},
          "",
          "--moves, move 2, column 4: 'x1' names a pair outside the 2 values"},
@@ -470,6 +484,15 @@ TEST(Run, RefusesABadMoveWithOneLineAndStatusTwo)
         {{"--fix", "--moves", "k0 e x0", "1", "2"},
          "",
          "--moves, move 3, column 6: 'x0' comes after the sort is over"},
+        {{"--moves", "x0 u u", "2", "1"},
+         "",
+         "--moves, move 3, column 6: 'u' has no move to take back"},
+        {{"--fix", "--moves", "u", "2", "1"},
+         "",
+         "--moves, move 1, column 1: 'u' has no move to take back"},
+        {{"--moves", "x0 s u", "2", "1"},
+         "",
+         "--moves, move 3, column 6: 'u' comes after the sort is over"},
     };
     for (const Case& c : cases) {
         const Ran result = ran(c.arguments, c.input);

@@ -283,7 +283,7 @@ TEST(MoveDiagnosis, EachMoveJudgedWithAndWithoutTheFix)
         }
         EXPECT_EQ(judged.right, 5);
         EXPECT_TRUE(judged.over);
-        EXPECT_FALSE(judged.afterSort);
+        EXPECT_FALSE(judged.refused);
         EXPECT_EQ(judged.sorted, fix);
         const std::vector<std::int32_t> end =
             fix ? std::vector<std::int32_t>{1, 2, 3} : std::vector<std::int32_t>{1, 3, 2};
@@ -305,16 +305,99 @@ TEST(MoveDiagnosis, TheSortEndsAtTheFirstSMade)
     EXPECT_EQ(fixed.right, 1);
     EXPECT_EQ(formatMove(fixed.moves[1].expected), "s");
     EXPECT_TRUE(fixed.over && fixed.sorted);
-    EXPECT_EQ(fixed.afterSort, 2U);
+    ASSERT_TRUE(fixed.refused);
+    EXPECT_EQ(fixed.refused->index, 2U);
+    EXPECT_EQ(fixed.refused->problem, MoveProblem::moveAfterSort);
     const JudgedMoves asMade = judgeMoves(values, SortForm::both, moves, false);
     EXPECT_EQ(asMade.moves.size(), 3U);
-    EXPECT_FALSE(asMade.over || asMade.afterSort);
+    EXPECT_FALSE(asMade.over || asMade.refused);
     EXPECT_EQ(asMade.counts.passes, 2);
     const JudgedMoves past =
         judgeMoves(values, SortForm::both, {keepAt(0), endSort(), endPass()}, false);
     EXPECT_EQ(past.moves.size(), 2U);
     EXPECT_EQ(past.right, 2);
-    EXPECT_EQ(past.afterSort, 2U);
+    ASSERT_TRUE(past.refused);
+    EXPECT_EQ(past.refused->index, 2U);
+    EXPECT_EQ(past.refused->problem, MoveProblem::moveAfterSort);
+}
+
+// Under fix a wrong s ends nothing: the form's move is made in its place and the sort goes
+// on; the first s made ends it, a right one or any without fix, and a move after it is
+// refused there.
+TEST(MoveDiagnosis, AWrongSUnderFixEndsNothing)
+{
+    const std::vector<std::int32_t> values = {2, 1};
+    const std::vector<Move> moves = movesOf("x0 s s", values);
+    const JudgedMoves fixed = judgeMoves(values, SortForm::both, moves, true);
+    ASSERT_EQ(fixed.moves.size(), 3U);
+    EXPECT_FALSE(fixed.moves[1].right);
+    EXPECT_EQ(formatMove(fixed.moves[1].expected), "e");
+    EXPECT_TRUE(fixed.moves[2].right);
+    EXPECT_TRUE(fixed.over && fixed.sorted && !fixed.refused);
+    EXPECT_EQ(fixed.counts.passes, 2);
+    const JudgedMoves asMade = judgeMoves(values, SortForm::both, moves, false);
+    EXPECT_EQ(asMade.moves.size(), 2U);
+    ASSERT_TRUE(asMade.refused);
+    EXPECT_EQ(asMade.refused->index, 2U);
+    EXPECT_EQ(asMade.refused->problem, MoveProblem::moveAfterSort);
+}
+
+// u takes back the last move that stands, as made (the form's under fix, in place of a wrong
+// one): the sort stands as before it, the move stays judged and counted, and is marked taken
+// back; u itself is not judged. A u with no move standing is refused where it is.
+TEST(MoveDiagnosis, UTakesBackTheLastMoveThatStands)
+{
+    const std::vector<std::int32_t> values = {3, 1, 2};
+    struct Case {
+        std::string moves;
+        bool fix;
+        std::vector<bool> takenBack;  // of each judged move
+        std::int64_t right;
+        std::vector<std::int32_t> end;
+        std::int64_t pass;
+        std::int64_t comparisons;
+        std::int64_t exchanges;
+    };
+    const std::vector<Case> cases = {
+        {"x0 u", false, {true}, 1, {3, 1, 2}, 1, 0, 0},
+        {"x0 x1 u u x0", false, {true, true, false}, 3, {1, 3, 2}, 1, 1, 1},
+        {"x0 x1 e u", false, {false, false, true}, 3, {1, 2, 3}, 1, 2, 2},
+        // Under fix the form's x0 stands in place of k0, and u takes that back.
+        {"k0 u k0", true, {true, false}, 0, {1, 3, 2}, 1, 1, 1},
+        {"k0 u k0", false, {true, false}, 0, {3, 1, 2}, 1, 1, 0},
+        // A wrong e taken back leaves the pass as it was: its last pair and exchange.
+        {"x0 e u x1", false, {false, true, false}, 2, {1, 2, 3}, 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        const JudgedMoves judged =
+            judgeMoves(values, SortForm::both, movesOf(c.moves, values), c.fix);
+        ASSERT_EQ(judged.moves.size(), c.takenBack.size()) << c.moves;
+        std::int64_t takenBack = 0;
+        for (std::size_t i = 0; i < c.takenBack.size(); ++i) {
+            EXPECT_EQ(judged.moves[i].takenBack, c.takenBack[i]) << c.moves << " " << i;
+            takenBack += c.takenBack[i] ? 1 : 0;
+        }
+        EXPECT_EQ(judged.takenBack, takenBack) << c.moves;
+        EXPECT_EQ(judged.right, c.right) << c.moves;
+        EXPECT_EQ(judged.end.values, c.end) << c.moves;
+        EXPECT_EQ(judged.end.pass, c.pass) << c.moves;
+        EXPECT_EQ(judged.counts.comparisons, c.comparisons) << c.moves;
+        EXPECT_EQ(judged.counts.exchanges, c.exchanges) << c.moves;
+        EXPECT_EQ(judged.given, movesOf(c.moves, values)) << c.moves;
+        EXPECT_FALSE(judged.refused) << c.moves;
+    }
+    // Taken back, an e leaves the pass whole again: its last pair and what it exchanged.
+    const JudgedMoves again = judgeMoves(values, SortForm::both, movesOf("x0 e u", values), false);
+    EXPECT_EQ(again.end.lastPair, 0);
+    EXPECT_TRUE(again.end.passExchanged && again.end.lastExchanged);
+    for (const char* const text : {"u", "x0 u u", "x0 u x0 u u k1"}) {
+        const std::vector<Move> moves = movesOf(text, values);
+        const JudgedMoves judged = judgeMoves(values, SortForm::both, moves, false);
+        ASSERT_TRUE(judged.refused) << text;
+        EXPECT_EQ(judged.refused->problem, MoveProblem::nothingToTakeBack) << text;
+        EXPECT_EQ(moves[judged.refused->index], takeBack()) << text;
+        EXPECT_EQ(judged.given.size(), judged.refused->index) << text;
+    }
 }
 
 }  // namespace

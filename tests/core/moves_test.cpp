@@ -63,7 +63,6 @@ TEST(Moves, TheFirstBadTokenIsNamedWithWhereItIs)
     };
     const MoveProblem unknown = MoveProblem::unknownMove;
     const MoveProblem outside = MoveProblem::pairOutsideValues;
-    const MoveProblem after = MoveProblem::moveAfterSort;
     const std::vector<Case> cases = {
         {"y", 3, "y", unknown, {1, 1, 1}, 0},
         {"x0 X1", 3, "X1", unknown, {2, 1, 4}, 1},
@@ -80,8 +79,8 @@ TEST(Moves, TheFirstBadTokenIsNamedWithWhereItIs)
         {"k0", 0, "k0", outside, {1, 1, 1}, 0},
         {"x2147483647", 2147483647, "x2147483647", outside, {1, 1, 1}, 0},
         {"k99999999999999999999", 3, "k99999999999999999999", outside, {1, 1, 1}, 0},
-        {"s e", 3, "e", after, {2, 1, 3}, 1},
-        {"k0 s\n\n  s", 3, "s", after, {3, 3, 3}, 2},
+        {"s u1", 3, "u1", unknown, {2, 1, 3}, 1},
+        {"k0 s\n\n  x2", 3, "x2", outside, {3, 3, 3}, 2},
     };
     for (const Case& c : cases) {
         const ReadMoves read = readMoves(c.text, c.count);
@@ -107,16 +106,43 @@ TEST(Moves, EachMoveReadKeepsWhereItStarts)
     }
 }
 
-// A replay that ends the sort itself leaves a later move to be named as readMoves would.
-TEST(Moves, AMoveAfterTheSortIsNamedWhereItStands)
+// A move that making the moves refuses is named where it stands, as readMoves names a bad one.
+TEST(Moves, ARefusedMoveIsNamedWhereItStands)
 {
-    const ReadMoves read = readMoves("k0\n  x1", 3);
-    const BadMove bad = moveAfterSortAt(read, 1);
-    EXPECT_EQ(bad.token, "x1");
-    EXPECT_EQ(bad.problem, MoveProblem::moveAfterSort);
-    EXPECT_EQ(bad.place.number, 2);
-    EXPECT_EQ(bad.place.line, 2);
-    EXPECT_EQ(bad.place.column, 3);
+    const ReadMoves read = readMoves("k0\n  x1 u", 3);
+    for (const MoveProblem problem : {MoveProblem::moveAfterSort, MoveProblem::nothingToTakeBack}) {
+        const BadMove bad = refusedMoveAt(read, 1, problem);
+        EXPECT_EQ(bad.token, "x1");
+        EXPECT_EQ(bad.problem, problem);
+        EXPECT_EQ(bad.place.number, 2);
+        EXPECT_EQ(bad.place.line, 2);
+        EXPECT_EQ(bad.place.column, 3);
+    }
+    EXPECT_EQ(refusedMoveAt(read, 2, MoveProblem::nothingToTakeBack).token, "u");
+}
+
+// u takes a move back; whether one stands, and whether any move may follow an s, only making
+// the moves tells (a wrong s under fix ends nothing), so the reader reads them all.
+TEST(Moves, UAndAnyMoveAfterSAreRead)
+{
+    const ReadMoves read = readMoves("u s u x0 s e k1 u", 3);
+    EXPECT_FALSE(read.bad);
+    const std::vector<Move> expected = {takeBack(),
+                                        endSort(),
+                                        takeBack(),
+                                        exchangeAt(0),
+                                        endSort(),
+                                        endPass(),
+                                        keepAt(1),
+                                        takeBack()};
+    EXPECT_EQ(read.moves, expected);
+    EXPECT_EQ(formatMove(takeBack()), "u");
+    EXPECT_FALSE(compares(takeBack()));
+    for (const char* const bad : {"u0", "uu", "U", "u-"}) {
+        const ReadMoves refused = readMoves(bad, 3);
+        ASSERT_TRUE(refused.bad) << bad;
+        EXPECT_EQ(refused.bad->problem, MoveProblem::unknownMove) << bad;
+    }
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
     EXPECT_EQ(pageMovesJson({7, 2, 3, 8, 9, 1}, SortForm::both, moves, true),
               R"({"format": 2, "form": "both",
  "moves": [
-  {"move": "x0", "right": true, "expected": "x0"},
-  {"move": "k1", "right": false, "expected": "x1"},
-  {"move": "k2", "right": true, "expected": "k2"},
-  {"move": "x3", "right": false, "expected": "k3"},
-  {"move": "x4", "right": true, "expected": "x4"},
-  {"move": "e", "right": true, "expected": "e"}
+  {"move": "x0", "right": true, "expected": "x0", "takenBack": false},
+  {"move": "k1", "right": false, "expected": "x1", "takenBack": false},
+  {"move": "k2", "right": true, "expected": "k2", "takenBack": false},
+  {"move": "x3", "right": false, "expected": "k3", "takenBack": false},
+  {"move": "x4", "right": true, "expected": "x4", "takenBack": false},
+  {"move": "e", "right": true, "expected": "e", "takenBack": false}
  ],
- "right": 4, "made": 6, "sorted": false, "diagnosis": null,
+ "right": 4, "made": 6, "takenBack": 0, "sorted": false, "diagnosis": null,
  "telling": null,
  "parting": null,
  "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",
@@ -73,6 +73,29 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("endsEarly": false)",
           R"("replay": "bubble_trace --fix --form shorterPasses --moves 'k0 x1 e k0 s' 1 3 2")"}},
         {"earlyEnd made\ns\n5", {R"("over": true)", R"("right": 1, "made": 1)", R"("next": null)"}},
+        // A u takes back x1: the sort stands as before it, x1 stays judged, marked taken back,
+        // and the teacher's line keeps the u.
+        {"both made\nx0 x1 u\n3 1 2",
+         {R"({"move": "x1", "right": true, "expected": "x1", "takenBack": true})",
+          R"("right": 2, "made": 2, "takenBack": 1,)",
+          std::string(R"("state": {"values": [1, 3, 2], "pass": 1, "lastPair": 0, )") +
+              R"("passExchanged": true, "lastExchanged": true}, "next": "x1")",
+          R"("replay": "bubble_trace --form both --moves 'x0 x1 u' 3 1 2")",
+          R"("before": [{"pass": 1, "pair": [3, 1]}, {"pass": 1, "pair": [3, 2]}])"}},
+        // Under fix, u takes back the form's x0 made in place of k0.
+        {"both fix\nk0 u x0 k1\n3 1 2",
+         {R"({"move": "k0", "right": false, "expected": "x0", "takenBack": true})",
+          R"("right": 1, "made": 3, "takenBack": 1,)",
+          R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1,)",
+          R"("replay": "bubble_trace --fix --form both --moves 'k0 u x0 k1' 3 1 2")",
+          std::string(R"("before": [{"pass": 1, "pair": [3, 1]}, {"pass": 1, "pair": [3, 1]}, )") +
+              R"({"pass": 1, "pair": [3, 2]}])"}},
+        // Under fix a wrong s ends nothing: the form's e is made, and the next s ends it.
+        {"both fix\nx0 s s\n2 1",
+         {R"({"move": "s", "right": false, "expected": "e", "takenBack": false})",
+          R"("right": 2, "made": 3, "takenBack": 0,)",
+          R"("over": true)",
+          R"("replay": "bubble_trace --fix --form both --moves 'x0 s s' 2 1")"}},
     };
     for (const Case& c : cases) {
         const PageMovesAnswer answer = answerMovesRequest(c.request);
@@ -100,8 +123,9 @@ TEST(PageMovesJson, RefusesABadRequestNamingWhatIsWrong)
         {"both fix extra\n\n1 2", "'fix extra' is neither fix nor made"},
         {"both fix\nx5\n1 2", "--moves, move 1, column 1: 'x5' names a pair outside the 2 values"},
         {"both fix\nq\n1 2",
-         "--moves, move 1, column 1: 'q' is not a move: a move is xI, kI, e or s"},
+         "--moves, move 1, column 1: 'q' is not a move: a move is xI, kI, e, s or u"},
         {"both made\ns x0\n1 2", "--moves, move 2, column 3: 'x0' comes after the sort is over"},
+        {"both made\nx0 u u\n2 1", "--moves, move 3, column 6: 'u' has no move to take back"},
         // The fix's s ends the sort at the sixth move; the moves after it are not made.
         {"both fix\nx0 k1 e x0 k1 e x0 e s\n3 2 1",
          "--moves, move 7, column 17: 'x0' comes after the sort is over"},

@@ -185,7 +185,8 @@ void checkTrace(std::vector<std::int32_t> values, Detail detail, bool colour)
 
 // checkMoves reads text as a learner's moves over values and judges them against form, as
 // given and fixed: a bad move is described in one short line; the moves read are each
-// judged once, with the fix up to the first s made, and the report and the JSON are whole.
+// judged once, or taken back, up to the first s made or the first u with no move standing,
+// and the report and the JSON are whole.
 void checkMoves(std::string_view text, const std::vector<std::int32_t>& values, SortForm form)
 {
     const auto count = static_cast<std::int32_t>(values.size());
@@ -197,9 +198,13 @@ void checkMoves(std::string_view text, const std::vector<std::int32_t>& values, 
         const JudgedMoves judged = judgeMoves(values, form, read.moves, fix);
         require(judged.right >= 0 &&
                 judged.right <= static_cast<std::int64_t>(judged.moves.size()));
-        require(judged.moves.size() == read.moves.size() || (fix && judged.afterSort));
-        if (judged.afterSort) {
-            checkRefusal(badMoveWords(moveAfterSortAt(read, *judged.afterSort), count));
+        require(judged.given.size() == read.moves.size() ||
+                (judged.refused && judged.refused->index == judged.given.size()));
+        require(judged.takenBack >= 0 &&
+                judged.takenBack <= static_cast<std::int64_t>(judged.moves.size()));
+        if (judged.refused) {
+            checkRefusal(badMoveWords(
+                refusedMoveAt(read, judged.refused->index, judged.refused->problem), count));
         }
         checkJson(movesJson(judged));
         const std::string report = movesReport(values, judged, fix);

@@ -250,7 +250,9 @@ test('the address keeps the mode and its moves, and a hostile one cannot break i
   const hostile = [
     ['#yourself=both&moves=q', 'both', '', true],
     ['#yourself=both&moves=x9', 'both', '', true],
-    ['#yourself=both&moves=s,x0', 'both', '', true],
+    // Under fix a wrong s ends nothing: the form's x0 is made and the learner's x0 follows.
+    ['#yourself=both&moves=s,x0', 'both', 's x0', false],
+    ['#yourself=both&undo&moves=s,x0', 'both', '', true],
     [`#yourself=both&moves=${'k0,'.repeat(3000)}`, 'both', '', true],
     ['#yourself=both&moves=%78%30', 'both', '', true],
     [`#yourself=both&moves=${'x0,'.repeat(30000)}`, 'both', '', true],

@@ -373,7 +373,9 @@ TEST(PlayerKeys, MeanInTheYourselfModeWhatTheTableSays)
         {YourselfKey::keep, "keep"},
         {YourselfKey::endPass, "end-pass"},
         {YourselfKey::endSort, "end-sort"},
-        {YourselfKey::undo, "undo"},
+        {YourselfKey::undo, "take-back"},
+        {YourselfKey::giveUp, "give-up"},
+        {YourselfKey::choose, "choose"},
     };
     // The action of the key, sent as press, in the mode: the mode's own, or the playback's.
     const auto actionOf = [&](const KeyPress& press) -> std::string {

@@ -496,7 +496,7 @@ class PlayerTest(unittest.TestCase):
         C++ (player_yourself_test.cpp); here, the keys through a terminal."""
         terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
         terminal.press("y")
-        terminal.wait_for(say("yourself.title", "both", "1"))
+        terminal.wait_for(say("yourself.title", "both", say("yourself.choice.fix"), "1"))
         terminal.press("k")
         wrong = ENGLISH.parts("moves.wrong")
         terminal.wait_for(f"{wrong[0]}1{wrong[1]}k0{wrong[2]}")

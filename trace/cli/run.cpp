@@ -160,8 +160,9 @@ std::optional<Failure> writeReport(const Options& options, const Console& consol
 }
 
 // judgeAndWrite judges the moves of options on values, and writes to the console's output
-// the report of them, or their JSON; a bad move, or a move that a fix's s left after the
-// sort was over, is refused before anything is written.
+// the report of them, or their JSON; a bad move, or one that making the moves refuses (a
+// move after the sort was over, a u with no move standing), is refused before anything is
+// written.
 std::optional<Failure> judgeAndWrite(const Options& options, const Console& console,
                                      const std::vector<std::int32_t>& values)
 {
@@ -173,8 +174,11 @@ std::optional<Failure> judgeAndWrite(const Options& options, const Console& cons
         return Failure{exitBadUsage, badMoveWords(*read.bad, count)};
     }
     const JudgedMoves judged = judgeMoves(values, options.form, read.moves, options.fix);
-    if (judged.afterSort) {
-        return Failure{exitBadUsage, badMoveWords(moveAfterSortAt(read, *judged.afterSort), count)};
+    if (judged.refused) {
+        return Failure{
+            exitBadUsage,
+            badMoveWords(refusedMoveAt(read, judged.refused->index, judged.refused->problem),
+                         count)};
     }
     std::ostream& out = *console.output;
     out << (options.json ? movesJson(judged) : movesReport(values, judged, options.fix))

@@ -19,7 +19,8 @@ std::string judgedJson(const JudgedMove& judged)
 {
     return R"(  {"move": )" + quoted(formatMove(judged.move)) + R"(, "right": )" +
            (judged.right ? "true" : "false") + R"(, "expected": )" +
-           quoted(formatMove(judged.expected)) + "}";
+           quoted(formatMove(judged.expected)) + R"(, "takenBack": )" +
+           (judged.takenBack ? "true" : "false") + "}";
 }
 
 // numberOrNull is number in JSON, or null where there is none.
@@ -88,7 +89,8 @@ std::string movesJson(const JudgedMoves& judged)
     }
     return json + (judged.moves.empty() ? "" : "\n ") + "],\n" + R"( "right": )" +
            std::to_string(judged.right) + R"(, "made": )" +
-           std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "sorted": )" +
+           std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "takenBack": )" +
+           std::to_string(judged.takenBack) + R"(, "sorted": )" +
            (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + ",\n" +
            R"( "telling": )" + tellingJson(judged.diagnosis.telling) + ",\n" + R"( "parting": )" +
            partingJson(judged) + "}\n";

@@ -43,6 +43,24 @@ Diagnosis diagnose(const Tally& tally, SortForm form)
     return diagnosis;
 }
 
+// A move that stands: as made, and its index among the judged moves.
+struct StandingMove {
+    MadeMove made;
+    std::size_t judged = 0;
+};
+
+// takeBackLast takes back the last of standing, a move judged and made, and its counts.
+void takeBackLast(JudgedMoves& judged, std::vector<StandingMove>& standing)
+{
+    const StandingMove& last = standing.back();
+    takeBackMove(judged.end, last.made);
+    judged.counts.comparisons -= compares(last.made.move) ? 1 : 0;
+    judged.counts.exchanges -= last.made.move.kind == MoveKind::exchange ? 1 : 0;
+    judged.moves[last.judged].takenBack = true;
+    ++judged.takenBack;
+    standing.pop_back();
+}
+
 }  // namespace
 
 JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
@@ -52,22 +70,33 @@ JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
     judged.form = form;
     judged.end = startState(values);
     Tally tally;
-    // judged holds moves[0, i) judged and made (or fixed), and tally what they show; the
-    // sort is not over before moves[i].
+    std::vector<StandingMove> standing;
+    // judged holds moves[0, i) judged and made (or fixed, or taken back), and tally what they
+    // show; the sort is not over before moves[i].
     for (std::size_t i = 0; i < moves.size() && !judged.over; ++i) {
+        if (moves[i].kind == MoveKind::takeBack) {
+            if (standing.empty()) {
+                judged.refused = RefusedMove{i, MoveProblem::nothingToTakeBack};
+                break;
+            }
+            takeBackLast(judged, standing);
+            judged.given.push_back(moves[i]);
+            continue;
+        }
         const Move expected = nextMove(ruleOf(form), judged.end);
         const bool right = moves[i] == expected;
         judged.moves.push_back({moves[i], right, expected});
+        judged.given.push_back(moves[i]);
         judged.right += right ? 1 : 0;
-        tallyMove(tally, judged.end, moves[i], expected, i);
+        tallyMove(tally, judged.end, moves[i], expected, judged.moves.size() - 1);
         const Move made = fix ? expected : moves[i];
-        applyMove(judged.end, made);
+        standing.push_back({makeMove(judged.end, made), judged.moves.size() - 1});
         judged.counts.comparisons += compares(made) ? 1 : 0;
         judged.counts.exchanges += made.kind == MoveKind::exchange ? 1 : 0;
         judged.over = made.kind == MoveKind::endSort;
     }
-    if (judged.moves.size() < moves.size()) {
-        judged.afterSort = judged.moves.size();
+    if (!judged.refused && judged.given.size() < moves.size()) {
+        judged.refused = RefusedMove{judged.given.size(), MoveProblem::moveAfterSort};
     }
     // More passes than the type holds need more than 2 GiB of moves.
     judged.counts.passes = static_cast<std::int32_t>(

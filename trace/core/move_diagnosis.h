@@ -16,11 +16,13 @@
 // A learner's moves judged against a form of the sort, each at the state the moves before
 // it made, and the wrong idea they show, if any.
 
-// One move of the learner's: whether it is the form's, and what the form gives there.
+// One move of the learner's: whether it is the form's, what the form gives there, and
+// whether a later u took it back.
 struct JudgedMove {
     Move move;
     bool right = false;
     Move expected;
+    bool takenBack = false;
 };
 
 // What the moves show: the rule named, if any, and how many moves each rule gives.
@@ -30,27 +32,38 @@ struct Diagnosis {
     std::array<std::int64_t, rules.size()> given{};  // of the learner's moves, by rule
 };
 
+// A move of the learner's that could not be made: its index among the moves given, and why
+// (moveAfterSort or nothingToTakeBack).
+struct RefusedMove {
+    std::size_t index = 0;
+    MoveProblem problem = MoveProblem::moveAfterSort;
+};
+
 struct JudgedMoves {
     SortForm form = SortForm::both;
-    std::vector<JudgedMove> moves;  // each of the learner's moves made, in order
-    std::int64_t right = 0;         // of them, the form's
+    std::vector<JudgedMove> moves;  // each of the learner's moves made, in order, but no u
+    std::vector<Move> given;        // the moves judged as given, each u among them
+    std::int64_t right = 0;         // of moves, the form's
+    std::int64_t takenBack = 0;     // of moves, those taken back: the u among given
     SortState end;                  // where the sort stands after the last move made
     bool over = false;              // an s has been made
     bool sorted = false;            // end.values is in ascending order
-    // The moves made, fixes included: comparisons (x and k), exchanges (x) and the pass
-    // the sort stands in at the end.
+    // The moves that stand, fixes included: comparisons (x and k), exchanges (x) and the
+    // pass the sort stands in at the end.
     SortCounts counts;
-    // The first of the learner's moves that came after the sort was over, which no move
-    // made; only a fix's s can leave one, since readMoves refuses a move after s.
-    std::optional<std::size_t> afterSort;
+    // The first of the learner's moves that could not be made: a move after the sort was
+    // over (after a right s, or any s without fix), or a u where no move stood.
+    std::optional<RefusedMove> refused;
     Diagnosis diagnosis;
 };
 
 // judgeMoves makes moves on values, judging each against form's rule at the state the
 // moves before it made, and diagnoses them. Each compared pair must lie within the values
 // (readMoves refuses any other). With fix, each wrong move is not made: the form's move is
-// made in its place, as the page does by default, so that the sort goes on as the form's.
-// Without it each move is made as given. It stops at the first s made.
+// made in its place, as the page does by default, so that the sort goes on as the form's
+// (a wrong s too). Without it each move is made as given. A u is not judged: it takes back
+// the last move made that still stands, which stays judged and counted. It stops at the
+// first s made, and at a u where no move stands (refused).
 //
 // The diagnosis counts, for every rule, the learner's moves that it gives at the state
 // where each was made, and names the rule that gives the most where that is more than
@@ -59,5 +72,29 @@ struct JudgedMoves {
 // rule gives as many as any, it names nothing. Cost: every rule at each move.
 JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
                        const std::vector<Move>& moves, bool fix);
+
+// replayJudged calls visit(i, state) for each judged.moves[i], in order, with state where the
+// sort stood when it was made: judged.given made again on values as judgeMoves made them
+// (with fix as it was given), each u taking its move back.
+template <typename Visit>
+void replayJudged(const std::vector<std::int32_t>& values, const JudgedMoves& judged, bool fix,
+                  Visit visit)
+{
+    SortState state = startState(values);
+    std::vector<MadeMove> standing;
+    std::size_t next = 0;
+    // state is where the moves of given before this one left the sort; next counts them, u aside.
+    for (const Move& move : judged.given) {
+        if (move.kind == MoveKind::takeBack) {
+            takeBackMove(state, standing.back());
+            standing.pop_back();
+            continue;
+        }
+        const JudgedMove& made = judged.moves[next];
+        visit(next, state);
+        standing.push_back(makeMove(state, fix ? made.expected : made.move));
+        ++next;
+    }
+}
 
 #endif

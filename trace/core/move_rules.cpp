@@ -116,6 +116,27 @@ void applyMove(SortState& state, const Move& move)
     }
 }
 
+MadeMove makeMove(SortState& state, const Move& move)
+{
+    const MadeMove made{move, state.lastPair, state.passExchanged, state.lastExchanged};
+    applyMove(state, move);
+    return made;
+}
+
+void takeBackMove(SortState& state, const MadeMove& made)
+{
+    if (made.move.kind == MoveKind::exchange) {
+        const auto left = static_cast<std::size_t>(made.move.pair);
+        std::swap(state.values.at(left), state.values.at(left + 1));
+    }
+    if (made.move.kind == MoveKind::endPass) {
+        --state.pass;
+    }
+    state.lastPair = made.lastPair;
+    state.passExchanged = made.passExchanged;
+    state.lastExchanged = made.lastExchanged;
+}
+
 const char* ruleName(Rule rule)
 {
     return ruleNames.at(static_cast<std::size_t>(rule));

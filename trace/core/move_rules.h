@@ -27,6 +27,22 @@ SortState startState(const std::vector<std::int32_t>& values);
 // pair must lie within the values (readMoves refuses any other).
 void applyMove(SortState& state, const Move& move);
 
+// A move made on a sort, with what it changed of the state that the move itself does not
+// tell, so that it can be taken back.
+struct MadeMove {
+    Move move;
+    std::optional<std::int32_t> lastPair;
+    bool passExchanged = false;
+    bool lastExchanged = false;
+};
+
+// makeMove makes move on state as applyMove does, and returns what takeBackMove needs.
+MadeMove makeMove(SortState& state, const Move& move);
+
+// takeBackMove takes back made, the last move made on state that still stands: state stands
+// again exactly as before it (the values, the pass, the last pair, what the pass exchanged).
+void takeBackMove(SortState& state, const MadeMove& made);
+
 // A rule gives the next move from where a sort stands. The four forms of the sort come
 // first, in sortForms' order; then the wrong ideas of it, each the form `both` with one
 // thing changed:

@@ -206,12 +206,14 @@ std::string badMoveWords(const BadMove& bad, std::int64_t count)
     const std::string token = quotedToken(bad.token);
     switch (bad.problem) {
     case MoveProblem::unknownMove:
-        return say("%1$s: %2$s is not a move: a move is xI, kI, e or s", {place, token});
+        return say("%1$s: %2$s is not a move: a move is xI, kI, e, s or u", {place, token});
     case MoveProblem::pairOutsideValues:
         return sayCount("%2$s: %3$s names a pair outside the %1$s value",
                         "%2$s: %3$s names a pair outside the %1$s values",
                         count,
                         {place, token});
+    case MoveProblem::nothingToTakeBack:
+        return say("%1$s: %2$s has no move to take back", {place, token});
     default:
         return say("%1$s: %2$s comes after the sort is over", {place, token});
     }
@@ -221,9 +223,8 @@ std::vector<std::string> moveAnswers(const std::vector<std::int32_t>& values,
                                      const JudgedMoves& judged, bool fix)
 {
     std::vector<std::string> answers;
-    SortState state = startState(values);
-    // state is where the sort stood before judged.moves[i], the moves before it made.
-    for (const JudgedMove& judgedMove : judged.moves) {
+    replayJudged(values, judged, fix, [&](std::size_t i, const SortState& state) {
+        const JudgedMove& judgedMove = judged.moves[i];
         const std::string move = formatMove(judgedMove.move);
         const std::string pass = digits(state.pass);
         if (judgedMove.right) {
@@ -233,15 +234,21 @@ std::vector<std::string> moveAnswers(const std::vector<std::int32_t>& values,
                 say("pass %1$s: %2$s — %3$s",
                     {pass, move, formDoesWords(judged.form, state, judgedMove.expected)}));
         }
-        applyMove(state, fix ? judgedMove.expected : judgedMove.move);
-    }
+    });
     return answers;
 }
 
 std::string rightOfMadeWords(const JudgedMoves& judged)
 {
-    return say("right %1$s of %2$s",
-               {digits(judged.right), digits(static_cast<std::int64_t>(judged.moves.size()))});
+    const std::string right = digits(judged.right);
+    const std::string made = digits(static_cast<std::int64_t>(judged.moves.size()));
+    if (judged.takenBack > 0) {
+        return sayCount("right %2$s of %3$s, %1$s taken back",
+                        "right %2$s of %3$s, %1$s taken back",
+                        judged.takenBack,
+                        {right, made});
+    }
+    return say("right %1$s of %2$s", {right, made});
 }
 
 std::string diagnosisWords(const JudgedMoves& judged)

@@ -13,7 +13,7 @@
 
 // badMoveWords says in one line what is wrong with bad, a token of --moves over count
 // values, and where it is: "--moves, move 3, column 7: 'q' is not a move: a move is xI,
-// kI, e or s".
+// kI, e, s or u".
 std::string badMoveWords(const BadMove& bad, std::int64_t count);
 
 // moveAnswers is a line for each move of judged, the moves of a sort of values as
@@ -22,7 +22,8 @@ std::string badMoveWords(const BadMove& bad, std::int64_t count);
 std::vector<std::string> moveAnswers(const std::vector<std::int32_t>& values,
                                      const JudgedMoves& judged, bool fix);
 
-// rightOfMadeWords is the count of judged's right moves of the moves made: "right 4 of 6".
+// rightOfMadeWords is the count of judged's right moves of the moves made, and of those
+// taken back where there are any: "right 4 of 6", "right 4 of 6, 2 taken back".
 std::string rightOfMadeWords(const JudgedMoves& judged);
 
 // diagnosisWords is the diagnosis of judged in a sentence: the wrong idea named and what the
@@ -32,8 +33,9 @@ std::string diagnosisWords(const JudgedMoves& judged);
 
 // movesReport is the report of judged, the moves of a sort of values as judgeMoves made
 // them (with fix as it was given): a line for each move, "pass 1: x2 — right" or what the
-// form does there and why; "right R of M"; and the diagnosis, a sentence that names the
-// wrong idea and the move that tells it from the form, or says the moves match the form.
+// form does there and why; "right R of M" (", N taken back" where any was); and the
+// diagnosis, a sentence that names the wrong idea and the move that tells it from the form,
+// or says the moves match the form.
 std::string movesReport(const std::vector<std::int32_t>& values, const JudgedMoves& judged,
                         bool fix);
 

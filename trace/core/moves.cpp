@@ -16,7 +16,7 @@ bool isDigit(char c)
 }
 
 // moveLetters is the letter of each kind of move, in MoveKind's order.
-constexpr std::array<char, 4> moveLetters = {'x', 'k', 'e', 's'};
+constexpr std::array<char, 5> moveLetters = {'x', 'k', 'e', 's', 'u'};
 
 // ParsedMove is a token read as a move over count values: the move, or what is wrong with it.
 struct ParsedMove {
@@ -80,6 +80,11 @@ Move endSort()
     return {MoveKind::endSort, 0};
 }
 
+Move takeBack()
+{
+    return {MoveKind::takeBack, 0};
+}
+
 bool compares(const Move& move)
 {
     return move.kind == MoveKind::exchange || move.kind == MoveKind::keep;
@@ -103,11 +108,8 @@ ReadMoves readMoves(std::string_view text, std::int32_t count)
         const MovePlace place{
             static_cast<std::int64_t>(read.moves.size()) + 1, token->line, token->column};
         const ParsedMove parsed = parseMove(token->text, count);
-        const bool afterSort = !read.moves.empty() && read.moves.back().kind == MoveKind::endSort;
-        if (parsed.problem || afterSort) {
-            read.bad = BadMove{std::string(token->text),
-                               parsed.problem.value_or(MoveProblem::moveAfterSort),
-                               place};
+        if (parsed.problem) {
+            read.bad = BadMove{std::string(token->text), *parsed.problem, place};
             return read;
         }
         read.moves.push_back(parsed.move);
@@ -116,7 +118,7 @@ ReadMoves readMoves(std::string_view text, std::int32_t count)
     return read;
 }
 
-BadMove moveAfterSortAt(const ReadMoves& read, std::size_t index)
+BadMove refusedMoveAt(const ReadMoves& read, std::size_t index, MoveProblem problem)
 {
-    return {formatMove(read.moves.at(index)), MoveProblem::moveAfterSort, read.places.at(index)};
+    return {formatMove(read.moves.at(index)), problem, read.places.at(index)};
 }

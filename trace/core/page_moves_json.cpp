@@ -62,9 +62,7 @@ void addBefore(std::string& json, const std::vector<std::int32_t>& values,
                const JudgedMoves& judged, bool fix)
 {
     json += '[';
-    SortState state = startState(values);
-    // state is where the sort stood before judged.moves[i], the moves before it made.
-    for (std::size_t i = 0; i < judged.moves.size(); ++i) {
+    replayJudged(values, judged, fix, [&](std::size_t i, const SortState& state) {
         const JudgedMove& move = judged.moves[i];
         json += i == 0 ? R"({"pass": )" : R"(, {"pass": )";
         addNumber(json, state.pass);
@@ -79,8 +77,7 @@ void addBefore(std::string& json, const std::vector<std::int32_t>& values,
         } else {
             json += "null}";
         }
-        applyMove(state, fix ? move.expected : move.move);
-    }
+    });
     json += ']';
 }
 
@@ -101,15 +98,11 @@ std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
         addMove(json, nextMove(ruleOf(form), judged.end));
     }
     json += ",\n \"replay\": ";
-    std::vector<Move> made;  // the learner's moves, as given
-    for (const JudgedMove& move : judged.moves) {
-        made.push_back(move.move);
-    }
-    if (made.empty()) {
+    if (judged.given.empty()) {
         json += "null";
     } else {
         json += '"';
-        json += replayCommand(form, made, values, fix);
+        json += replayCommand(form, judged.given, values, fix);
         json += '"';
     }
     json += R"(, "endsEarly": )";
@@ -176,10 +169,11 @@ PageMovesAnswer answerMovesRequest(std::string_view request)
     }
     const bool fix = fixWord == "fix";
     const JudgedMoves judged = judgeMoves(values, *form, read.moves, fix);
-    if (judged.afterSort) {
-        // A fix ended the sort before the moves did: as bubble_trace --fix refuses them.
+    if (judged.refused) {
+        // A move after the sort was over, or a u with no move standing: as bubble_trace
+        // refuses them.
         return {2,
-                badMoveWords(moveAfterSortAt(read, *judged.afterSort),
+                badMoveWords(refusedMoveAt(read, judged.refused->index, judged.refused->problem),
                              static_cast<std::int64_t>(values.size()))};
     }
     return {0, documentOf(values, *form, judged, fix)};

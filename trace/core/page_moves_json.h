@@ -22,8 +22,10 @@
 // "k0"}, or null; "endsEarly", whether the form ends after a pass without an exchange; and
 // "before", for each move made, the pass it was made in and the values of the pair the
 // form compares there ([a, b]), or null where the form compares none, which the page's
-// sentences of what the form does take as parameters. Each compared pair must lie within
-// the values (readMoves refuses any other). The document ends with a newline.
+// sentences of what the form does take as parameters. A u among moves takes back the move
+// before it that still stands (judgeMoves): "moves" and "before" hold each move made, those
+// taken back too, and "replay" keeps each u where it was given. Each compared pair must lie
+// within the values (readMoves refuses any other). The document ends with a newline.
 std::string pageMovesJson(const std::vector<std::int32_t>& values, SortForm form,
                           const std::vector<Move>& moves, bool fix);
 
@@ -38,7 +40,8 @@ struct PageMovesAnswer {
 // is the form's name and "fix" or "made" (one blank between), its second the moves, and
 // the rest the values, at most recordLimit of them, as bubble_trace reads them. Whatever the
 // request holds, the answer is one of the two: a bad form, a bad word for the fix, a bad
-// move or a bad value is status 2, with a message that names it.
+// move (a move after the sort is over, a u with no move standing among them) or a bad value
+// is status 2, with a message that names it.
 PageMovesAnswer answerMovesRequest(std::string_view request);
 
 #endif

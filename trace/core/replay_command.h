@@ -13,11 +13,11 @@
 // replayCommand is the bubble_trace command that judges moves on values against form as
 // the page and the player made them: with --fix where each wrong move was followed by the
 // form's (fix), "bubble_trace --fix --form both --moves 'x0 x1 k2 e s' 7 2 3 8 9 1", and
-// without it where a wrong move stood as made. The moves, as formatMove writes them one blank
-// apart, hold only x, k, e, s, digits and blanks, so single quotes keep them one argument in any
-// POSIX shell; a negative value such as -3 reads as a value on bubble_trace's command line, so the
-// values follow as they are. moves should hold at least one move: the command line refuses
-// an empty --moves.
+// without it where a wrong move stood as made. The moves, each u where it was given, as
+// formatMove writes them one blank apart, hold only x, k, e, s, u, digits and blanks, so single
+// quotes keep them one argument in any POSIX shell; a negative value such as -3 reads as a value on
+// bubble_trace's command line, so the values follow as they are. moves should hold at least one
+// move: the command line refuses an empty --moves.
 std::string replayCommand(SortForm form, const std::vector<Move>& moves,
                           const std::vector<std::int32_t>& values, bool fix);
 

@@ -128,23 +128,30 @@ int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::strin
     Playback playback;
     const bool left = !playUntilLeft(replay, keys, unicode, colour, playback);
     stopTerminal();
+    // The teacher's line of a sort made by hand is kept whichever way the player ends, on
+    // one line, whole, where it can be copied.
+    const std::string line = keptLine(playback);
     if (endingSignal() != 0) {
+        if (!line.empty() && isatty(STDOUT_FILENO) == 1) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        }
         endBySignal();
     }
     // What the user keeps of it, left by a key on a terminal still there.
     if (left && isatty(STDOUT_FILENO) == 1) {
         const SortCounts& totals = record.totals;
-        const std::string line =
+        const std::string totalsLine =
             sayCount("sorted %1$s value: %2$s, %3$s, %4$s",
                      "sorted %1$s values: %2$s, %3$s, %4$s",
                      static_cast<std::int64_t>(record.input.size()),
                      {sayCount("%1$s pass", "%1$s passes", totals.passes),
                       sayCount("%1$s comparison", "%1$s comparisons", totals.comparisons),
                       sayCount("%1$s exchange", "%1$s exchanges", totals.exchanges)});
+        std::printf("%s\n", totalsLine.c_str());
+    }
+    if (!line.empty() && isatty(STDOUT_FILENO) == 1) {
         std::printf("%s\n", line.c_str());
-        if (!playback.replayLine.empty()) {
-            std::printf("%s\n", playback.replayLine.c_str());
-        }
     }
     return 0;
 }

@@ -19,8 +19,10 @@ std::FILE* openPlayerKeys(std::string& message);
 // 0), the end of the keys' input (0), SIGINT, SIGTERM, SIGHUP or SIGQUIT (the process then
 // ends by that signal, as if it had not been caught), or a terminal it cannot use (status
 // 2, as of bad usage, with message set). Esc leaves only the help or a step being typed.
-// Ctrl-Z suspends it with the terminal restored, and fg brings it back redrawn. colour is
-// false for NO_COLOR.
+// Ctrl-Z suspends it with the terminal restored, and fg brings it back redrawn. Left by a
+// key it writes a line of the sort's totals on standard output; and where the learner made
+// moves of their own (y), it writes the teacher's line of the last such sort there, on one
+// line, whichever way it ends, a signal among them. colour is false for NO_COLOR.
 int playSort(const TraceRecord& record, std::FILE* keys, bool colour, std::string& message);
 
 #endif

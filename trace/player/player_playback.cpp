@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/replay_command.h"
-
 namespace {
 
 std::chrono::milliseconds period(const Playback& playback)
@@ -84,12 +82,11 @@ void changePlay(Playback& playback, const Replay& replay, Key key, PlayClock::ti
 }
 
 // leaveYourself goes back to the replay, keeping the teacher's line of a sort ended.
+// A sort left amid its moves keeps its line too, and the choice is kept for the next.
 void leaveYourself(Playback& playback)
 {
-    const Yourself& yourself = *playback.yourself;
-    if (judged(yourself).over) {
-        playback.replayLine = replayCommand(yourself.form, yourself.moves, yourself.values, true);
-    }
+    playback.replayLine = keptLine(playback);
+    playback.choice = playback.yourself->choice;
     playback.yourself.reset();
 }
 
@@ -140,7 +137,7 @@ bool press(Playback& playback, const Replay& replay, const KeyPress& key, PlayCl
         break;
     case Key::yourself:
         playback.playing = false;
-        playback.yourself = startYourself(replay.record->input, SortForm::both);
+        playback.yourself = startYourself(replay.record->input, SortForm::both, playback.choice);
         break;
     case Key::play:
     case Key::faster:
@@ -179,6 +176,14 @@ std::chrono::milliseconds untilNextStep(const Playback& playback, PlayClock::tim
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(playback.next - now);
     return std::clamp(left, std::chrono::milliseconds(0), most);
+}
+
+std::string keptLine(const Playback& playback)
+{
+    if (playback.yourself && !playback.yourself->moves.empty()) {
+        return yourselfLine(*playback.yourself);
+    }
+    return playback.replayLine;
 }
 
 PlayerState shownState(const Playback& playback)

@@ -31,8 +31,10 @@ struct Playback {
     PlayClock::time_point next{};  // while playing, when the next step is due
     // While the learner sorts the values themselves (y), their sort; the replay waits.
     std::optional<Yourself> yourself;
-    // The teacher's line of the last sort the learner ended, for the terminal once the
-    // player is left, where it can be copied whole.
+    // How the learner chose to have the moves judged, kept for the next sort of their own.
+    YourselfChoice choice = YourselfChoice::fix;
+    // The teacher's line of the last sort the learner made moves in, for the terminal once
+    // the player is left, where it can be copied whole.
     std::string replayLine;
 };
 
@@ -53,6 +55,11 @@ bool playOn(Playback& playback, const Replay& replay, bool fits, PlayClock::time
 // untilNextStep is how long to wait at now for the next step of play, at most most.
 std::chrono::milliseconds untilNextStep(const Playback& playback, PlayClock::time_point now,
                                         std::chrono::milliseconds most);
+
+// keptLine is the teacher's line that the player writes out when it is left, however it is
+// left: that of the sort being made, where it has moves, else that of the last one left
+// with moves; "" where none was.
+std::string keptLine(const Playback& playback);
 
 // shownState is what of playback the screen shows beside the step.
 PlayerState shownState(const Playback& playback);

@@ -8,6 +8,7 @@
 #include "core/keys.h"
 
 #include "core/move_rules.h"
+#include "core/replay_command.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ constexpr Meaning meanings[] = {
     {"keep", YourselfKey::keep},
     {"end-pass", YourselfKey::endPass},
     {"end-sort", YourselfKey::endSort},
-    {"undo", YourselfKey::undo},
+    {"take-back", YourselfKey::undo},
+    {"give-up", YourselfKey::giveUp},
+    {"choose", YourselfKey::choose},
     {"yourself", YourselfKey::leave},
     {"escape", YourselfKey::leave},
 };
@@ -91,19 +94,67 @@ bool hasKey(std::string_view keys, std::string_view name)
     return false;
 }
 
+// The learner's move that u would take back: the last one made and not yet taken back;
+// nullptr where none stands.
+const JudgedMove* lastStanding(const JudgedMoves& judgedMoves)
+{
+    const auto last = std::find_if(judgedMoves.moves.rbegin(),
+                                   judgedMoves.moves.rend(),
+                                   [](const JudgedMove& move) { return !move.takenBack; });
+    return last == judgedMoves.moves.rend() ? nullptr : &*last;
+}
+
+// Whether u takes a move back where the sort stands: a move stands, and with fix or undo it
+// was wrong (a right one is kept, as it should be); in a test any, which says nothing of it.
+bool takesBack(const Yourself& yourself, const JudgedMoves& judgedMoves)
+{
+    const JudgedMove* const last = lastStanding(judgedMoves);
+    return last != nullptr && (yourself.choice == YourselfChoice::test || !last->right);
+}
+
+// Makes move, where the core's rules let it follow the moves before it (not after the sort
+// is over), and puts the cursor where the moves then leave it.
+void make(Yourself& yourself, const Move& move)
+{
+    yourself.moves.push_back(move);
+    const JudgedMoves after = judged(yourself);
+    if (after.refused) {
+        yourself.moves.pop_back();
+        return;
+    }
+    followMoves(yourself, after.end);
+}
+
 }  // namespace
 
-Yourself startYourself(const std::vector<std::int32_t>& values, SortForm form)
+Yourself startYourself(const std::vector<std::int32_t>& values, SortForm form,
+                       YourselfChoice choice)
 {
     Yourself yourself;
     yourself.form = form;
+    yourself.choice = choice;
     yourself.values = values;
     return yourself;
 }
 
 JudgedMoves judged(const Yourself& yourself)
 {
-    return judgeMoves(yourself.values, yourself.form, yourself.moves, true);
+    return judgeMoves(
+        yourself.values, yourself.form, yourself.moves, yourself.choice == YourselfChoice::fix);
+}
+
+bool yourselfOver(const Yourself& yourself, const JudgedMoves& judgedMoves)
+{
+    return judgedMoves.over || yourself.gaveUp;
+}
+
+std::string yourselfLine(const Yourself& yourself)
+{
+    if (yourself.moves.empty()) {
+        return "";  // the command line refuses an empty --moves
+    }
+    return replayCommand(
+        yourself.form, yourself.moves, yourself.values, yourself.choice == YourselfChoice::fix);
 }
 
 YourselfKey yourselfKey(const KeyPress& key)
@@ -134,24 +185,33 @@ bool pressYourself(Yourself& yourself, YourselfKey key)
         yourself.cursor = std::clamp(yourself.cursor + step, 0, std::max(pairsOf(yourself) - 1, 0));
         return true;
     }
+    case YourselfKey::choose:
+        if (yourself.moves.empty()) {  // nor after giving up, which needs a move
+            yourself.choice = yourself.choice == YourselfChoice::fix    ? YourselfChoice::undo
+                              : yourself.choice == YourselfChoice::undo ? YourselfChoice::test
+                                                                        : YourselfChoice::fix;
+        }
+        return true;
+    case YourselfKey::giveUp: {
+        const JudgedMoves sofar = judged(yourself);
+        if (!yourselfOver(yourself, sofar) && !sofar.moves.empty()) {
+            yourself.gaveUp = true;
+        }
+        return true;
+    }
     case YourselfKey::undo: {
         const JudgedMoves sofar = judged(yourself);
-        if (sofar.moves.empty() || sofar.moves.back().right) {
-            return true;  // only a wrong move is taken back
+        if (!yourself.gaveUp && takesBack(yourself, sofar)) {
+            make(yourself, takeBack());  // a right move is kept, but in a test
         }
-        yourself.moves.pop_back();
-        break;
+        return true;
     }
     default: {
         const bool comparing = key == YourselfKey::exchange || key == YourselfKey::keep;
-        const bool over = judged(yourself).over;
-        if (over || (comparing && pairsOf(yourself) == 0)) {
-            return true;  // no move after the end, and no pair to compare among fewer than two
+        if (!yourself.gaveUp && !(comparing && pairsOf(yourself) == 0)) {
+            make(yourself, moveOf(yourself, key));  // no pair to compare among fewer than two
         }
-        yourself.moves.push_back(moveOf(yourself, key));
-        break;
+        return true;
     }
     }
-    followMoves(yourself, judged(yourself).end);
-    return true;
 }
