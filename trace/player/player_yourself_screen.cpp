@@ -39,7 +39,7 @@ std::string keysLine(bool unicode)
     std::string help;
     for (const KeyRow& row : keyRows) {
         const std::string keys = shownKeys(row.playerKeys, names);
-        if (row.mode == KeyMode::yourself) {
+        if (row.mode == KeyMode::yourself && !keys.empty()) {
             moves += (moves.empty() ? "" : " ") + keys;
         } else if (row.action == "yourself") {
             back = keys;
