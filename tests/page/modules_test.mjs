@@ -568,6 +568,14 @@ test('the address is read back as the page writes it, and a broken one for what 
   // The languages as a page that carries Spanish and Polish knows them.
   const none = { plural: () => 0, says: [] };
   carryLanguages({ keys: [], es: none, pl: none });
+  // choices is sorting it yourself against form, checked by check ('', 'undo' or 'test').
+  const choices = (form, check, moves, gaveUp = false) => ({
+    form,
+    undo: check === 'undo',
+    test: check === 'test',
+    gaveUp,
+    moves,
+  });
   const cases = [
     [{ predict: false, values: null, step: 0 }, 'step=0'],
     [{ predict: true, values: null, step: 12 }, 'predict&step=12'],
@@ -586,7 +594,7 @@ test('the address is read back as the page writes it, and a broken one for what 
     ],
     [{ predict: false, values: null, step: 0, scheme: 'light' }, 'scheme=light&step=0'],
     [
-      { predict: false, values: null, step: 0, yourself: { form: 'both', undo: false, moves: [] } },
+      { predict: false, values: null, step: 0, yourself: choices('both', '', []) },
       'yourself=both&step=0',
     ],
     [
@@ -594,9 +602,25 @@ test('the address is read back as the page writes it, and a broken one for what 
         predict: false,
         values: [3, 1],
         step: 2,
-        yourself: { form: 'textbook', undo: true, moves: ['x0', 'e', 's'] },
+        yourself: choices('textbook', 'undo', ['x0', 'e', 's']),
       },
-      'values=3,1&yourself=textbook&undo&moves=x0,e,s&step=2',
+      'values=3,1&yourself=textbook&undo&moves=xes&step=2',
+    ],
+    // The moves packed: a pair that is not the one after the last compared is named, a run
+    // of three or more is counted, U takes none of the pairs' place.
+    [
+      {
+        predict: false,
+        values: null,
+        step: 0,
+        yourself: choices(
+          'earlyEnd',
+          'test',
+          ['k0', 'k1', 'u', 'x1', 'k2', 'k3', 'k4', 'e', 'k1', 'k1'],
+          true,
+        ),
+      },
+      'yourself=earlyEnd&test&gaveup&moves=kku1X3ke1K1K&step=0',
     ],
   ];
   for (const [address, fragment] of cases) {

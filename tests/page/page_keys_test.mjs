@@ -114,6 +114,7 @@ test("where the focus is decides which keys are the page's", () => {
   const slider = { tagName: 'INPUT', type: 'range', id: 'step' };
   const values = { tagName: 'INPUT', type: 'text', id: 'values' };
   const button = { tagName: 'BUTTON', id: 'next' };
+  const list = { tagName: 'SELECT', id: 'language' };
   const cases = [
     // The answer's number field: the keys that step and P still do, the arrows up and down
     // count in it, and the rest are typed.
@@ -139,6 +140,11 @@ test("where the focus is decides which keys are the page's", () => {
     [button, 'Enter', null],
     [button, 'ArrowRight', 'next'],
     [button, 'c', 'compare'],
+    // A list keeps every key: its arrows and letters choose in it.
+    [list, 'ArrowRight', null],
+    [list, 'ArrowDown', null],
+    [list, 'p', null],
+    [list, 'End', null],
   ];
   for (const [target, key, action] of cases) {
     assert.deepEqual(
@@ -157,7 +163,7 @@ test("where the focus is decides which keys are the page's", () => {
 
 test('each button names as its shortcuts the keys that the table gives to what it does', () => {
   const buttons = [...html.matchAll(/<button [^>]*id="([^"]*)" aria-keyshortcuts="([^"]*)"/g)];
-  assert.equal(buttons.length, 21);
+  assert.equal(buttons.length, 22);
   // The moves of sorting it yourself are that mode's keys; its pair before and after, the
   // cursor's.
   const moving = (id) => id.startsWith('yourself-') && id !== 'yourself-mode';

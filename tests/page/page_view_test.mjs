@@ -410,16 +410,18 @@ test("sorting it yourself: axe-core finds no violation at a phone's and a projec
     [360, 740],
     [1920, 1080],
   ]) {
-    // Under way with a wrong move answered, and at its end with the diagnosis and the line.
-    for (const moves of ['x0,x1,k3', 'x0,x1,k2,k3,x4,e,k0,k1,k2,x3,e,k0,k1,x2,e,k0,x1,e,x0,e,s']) {
-      const { page } = await open(
-        inputs['the worked example'],
-        `#yourself=both&moves=${moves}`,
-        size,
-      );
+    // Under way with a wrong move answered, at its end with the diagnosis and the line, and
+    // a test's end with every move listed, the wrong ones marked.
+    for (const choices of [
+      'moves=x0,x1,k3',
+      'moves=x0,x1,k2,k3,x4,e,k0,k1,k2,x3,e,k0,k1,x2,e,k0,x1,e,x0,e,s',
+      'test&moves=3xu2Kkxs',
+    ]) {
+      const { page } = await open(inputs['the worked example'], `#yourself=both&${choices}`, size);
       await page.waitForSelector('body[data-ready]', { state: 'attached' });
       assert.equal(await page.isVisible('#yourself'), true);
-      assert.deepEqual(await violations(page), [], `${size.join('x')}, ${moves}`);
+      assert.equal(await page.isVisible('#yourself-end'), choices.endsWith('s'));
+      assert.deepEqual(await violations(page), [], `${size.join('x')}, ${choices}`);
       await page.close();
     }
   }
@@ -587,6 +589,13 @@ const visits = [
     false,
   ],
   ['a link it cannot read whole', 'values=&step=99&step=2&qq=1&', async () => {}, true],
+  ["a test's end, every move listed", 'yourself=both&test&moves=3xu2Kkxs&', async () => {}, true],
+  [
+    'sorting it yourself, given up',
+    'yourself=both&undo&moves=kx&',
+    (page) => page.keyboard.press('g'),
+    false,
+  ],
 ];
 
 test('in Spanish and Polish nothing the page shows or names is English, in any mode', async () => {

@@ -79,6 +79,13 @@ const shown = (tab) =>
         return told.top >= 0 && line.bottom <= Math.min(controls.top, innerHeight) + 1;
       })(),
       address: location.hash,
+      // The moves judged at the sort's end, each as the list says it, the wrong ones marked.
+      marks: shows(document.getElementById('yourself-end'))
+        ? [...document.querySelectorAll('#yourself-marks li')].map(
+            (li) => `${li.className} ${li.textContent}`,
+          )
+        : null,
+      focused: document.activeElement.id,
     };
   });
 
@@ -149,7 +156,7 @@ test(
       now.replay,
       "bubble_trace --fix --form both --moves 'k0 x1 e k3 x4 e k0 k1 k2 x3 e k0 k1 x2 e k0 x1 e x0 e s' 7 2 3 8 9 1",
     );
-    assert.match(now.address, /yourself=both&moves=k0,x1,e,k3,/);
+    assert.match(now.address, /yourself=both&moves=kxe3Kxe3kxekkxekxexes&/);
     await tab.press('x');
     assert.equal((await shown(tab)).announced, said('page.yourself.over'));
     await tab.press('y');
@@ -176,19 +183,83 @@ test(`${name}: with undo chosen a wrong move stands until U takes it back`, limi
     `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
   );
   assert.deepEqual(now.values, [2, 3, 7, 8, 9, 1]);
-  assert.equal(now.score, 'right 2 of 2');
+  assert.equal(now.score, 'right 2 of 3, 1 taken back');
   await tab.close();
 });
 
 test(`${name}: the diagnosis names the wrong idea and lights its telling pair`, limit, async () => {
   const tab = await open('#yourself=both&undo&moves=k0,x1,x2');
+  // Another input on which the idea and the form part is offered with the diagnosis, not before.
+  const parting = () => tab.run(() => !document.getElementById('yourself-parting').hidden);
+  assert.equal(await parting(), false);
   await tab.run(() => document.getElementById('yourself-diagnose').click());
+  assert.equal(await parting(), true);
   const now = await shown(tab);
   // The program's own sentence for these moves, the last line of its --moves report.
   const report = runTrace(program, ['--moves', 'k0 x1 x2', '--', '7', '2', '3', '8', '9', '1']);
   assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
   assert.match(now.diagnosis, /you kept \[0\] and \[1\], though they were out of order/);
   assert.deepEqual(now.lit, [0, 1]);
+  // The chart as it stood at the telling move, whose values the sentence names.
+  assert.deepEqual(now.values, [7, 2, 3, 8, 9, 1]);
   assert.ok(now.toldInView, 'the diagnosis and the line that replays it are in view');
   await tab.close();
 });
+
+test(
+  `${name}: keys in the Form list are the list's, and the sort keeps its moves`,
+  limit,
+  async () => {
+    const tab = await open('#yourself=both&moves=x0,x1');
+    await tab.run(() => document.getElementById('yourself-form').focus());
+    for (const key of ['x', 'ArrowRight', 'k', 's']) {
+      await tab.press(key);
+    }
+    let now = await shown(tab);
+    assert.equal(now.focused, 'yourself-form');
+    // The list may have moved to another form by its own keys; the moves made stand.
+    assert.match(now.address, /&moves=xx&/);
+    assert.deepEqual(now.cursor, [2, 3], 'no key moved the cursor');
+    // From a button the page's keys act again.
+    await tab.run(() => document.getElementById('yourself-keep').focus());
+    await tab.press('ArrowRight');
+    now = await shown(tab);
+    assert.deepEqual(now.cursor, [3, 4]);
+    await tab.close();
+  },
+);
+
+test(
+  `${name}: a test answers nothing until S, then lists every move, the wrong ones marked`,
+  limit,
+  async () => {
+    const tab = await open('#yourself=both&test');
+    await pressAll(tab, ['x', 'x', 'x']);
+    let now = await shown(tab);
+    assert.deepEqual(
+      [now.answer, now.score, now.diagnosis, now.marks],
+      ['', '', '', null],
+      'nothing is judged before the end',
+    );
+    assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'each move stands as made');
+    await tab.press('s');
+    now = await shown(tab);
+    assert.equal(now.score, 'right 2 of 4');
+    assert.deepEqual(now.marks, [
+      'right pass 1: x0 — right',
+      'right pass 1: x1 — right',
+      'wrong pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+      'wrong pass 1: s — the form keeps [3] and [4] here: 7 < 9, a pair already in order is kept',
+    ]);
+    const report = runTrace(program, ['--moves', 'x0 x1 x2 s', '--', '7', '2', '3', '8', '9', '1']);
+    assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
+    assert.equal(now.replay, "bubble_trace --form both --moves 'x0 x1 x2 s' 7 2 3 8 9 1");
+    // The list is reached by the keyboard, a region named as its heading.
+    for (let i = 0; i < 30 && now.focused !== 'yourself-end'; ++i) {
+      await tab.press('Tab');
+      now = await shown(tab);
+    }
+    assert.equal(now.focused, 'yourself-end');
+    await tab.close();
+  },
+);

@@ -4,9 +4,10 @@
 // and hostile, with no document.
 // Usage: node tests/page/yourself_state_test.mjs path/to/bubble_trace path/to/trace_module.wasm
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { after, test } from 'node:test';
 
 import { sortedBy, startModule } from '../../trace/page/script/loader.js';
@@ -18,9 +19,13 @@ import {
   sortValuesTyped,
   takeAddress,
 } from '../../trace/page/script/page_values.js';
-import { parseAddress } from '../../trace/page/script/address.js';
-import { moveCursor, takeYourselfAddress } from '../../trace/page/script/yourself_state.js';
-import { diagnosisWords } from '../../trace/page/script/yourself_words.js';
+import { packMoves, parseAddress } from '../../trace/page/script/address.js';
+import {
+  moveCursor,
+  setYourselfChoice,
+  takeYourselfAddress,
+} from '../../trace/page/script/yourself_state.js';
+import { diagnosisWords, scoreOfMoves } from '../../trace/page/script/yourself_words.js';
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
 import { said, saidCount } from '../support/page_sentences.mjs';
 
@@ -57,7 +62,14 @@ function made(state, moves) {
     if (/^[xk]/.test(move)) {
       moveCursor(state, newOutcome(), Number(move.slice(1)));
     }
-    const action = { x: 'exchange', k: 'keep', e: 'end-pass', s: 'end-sort', u: 'undo' }[move[0]];
+    const action = {
+      x: 'exchange',
+      k: 'keep',
+      e: 'end-pass',
+      s: 'end-sort',
+      u: 'undo',
+      g: 'give-up',
+    }[move[0]];
     said = press(state, action).said;
   }
   return said;
@@ -169,17 +181,23 @@ test("fix makes the form's move for a wrong one; undo lets it stand until U take
   assert.equal(fixed.yourself.moves.length, 2);
 
   const undone = opened([7, 2, 3, 8, 9, 1], '#yourself=both&undo');
-  made(undone, ['x0', 'k1']);
+  // The wrong keep is answered, and stands: nothing says the form's move was made.
+  assert.equal(
+    made(undone, ['x0', 'k1']),
+    `${wrong(1, 'k1', said('moves.form.exchanges', 1, 2, 7, 3))} ${said('page.yourself.cursor', 2, 3, 3, 8)}`,
+  );
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 2, moves: 'x0 k1' });
-  assert.ok(!(made(undone, []) ?? '').includes(said('page.yourself.fixed')), 'nothing fixed');
   assert.equal(
     press(undone, 'undo').said,
     `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 1, 7, 2, 3)}`,
   );
-  assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 1, moves: 'x0' });
+  // The move taken back is the core's u: still one of the learner's moves, counted as taken back.
+  assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 1, moves: 'x0 k1 u' });
   assert.equal(press(undone, 'undo').said, null, 'a right move is not taken back');
   made(undone, ['x1']);
-  assert.equal(undone.yourself.judged.right, 2);
+  const { right, made: count, takenBack } = undone.yourself.judged;
+  assert.deepEqual({ right, count, takenBack }, { right: 2, count: 3, takenBack: 1 });
+  assert.equal(scoreOfMoves(undone.yourself.judged), 'right 2 of 3, 1 taken back');
 });
 
 test('the diagnosis names the wrong idea and the move that tells it, on request or at the end', () => {
@@ -231,16 +249,20 @@ test('the address keeps the mode and its moves, and a hostile one cannot break i
   const state = opened([7, 2, 3, 8, 9, 1], '#yourself=textbook&undo');
   made(state, ['x0', 'k1', 'k2']);
   const address = addressOf(state);
-  assert.equal(address, 'yourself=textbook&undo&moves=x0,k1,k2&step=0');
+  assert.equal(address, 'yourself=textbook&undo&moves=xkk&step=0');
   const again = opened([7, 2, 3, 8, 9, 1], `#${address}`);
   assert.deepEqual(seen(again), seen(state));
   assert.equal(again.yourself.undo, true);
   assert.equal(again.yourself.form, 'textbook');
-  // Typed values: the mode starts afresh on them, and their address keeps both.
-  sortValuesTyped(again, '5 1 4');
+  // Typed values: the mode starts afresh on them, says nothing of their sort's run (its
+  // passes, its steps), and their address keeps both.
+  assert.equal(
+    sortValuesTyped(again, '5 1 4').said,
+    `${said('page.yourself.on')} ${said('page.yourself.cursor', 0, 5, 1, 1)}`,
+  );
   assert.deepEqual(seen(again), { values: [5, 1, 4], cursor: 0, moves: '' });
   made(again, ['x0']);
-  assert.equal(addressOf(again), 'values=5,1,4&yourself=textbook&undo&moves=x0&step=0');
+  assert.equal(addressOf(again), 'values=5,1,4&yourself=textbook&undo&moves=x&step=0');
   // An address that leaves the mode ends it.
   takeAddress(again, '#step=0');
   assert.equal(again.yourself, null);
@@ -256,6 +278,14 @@ test('the address keeps the mode and its moves, and a hostile one cannot break i
     [`#yourself=both&moves=${'k0,'.repeat(3000)}`, 'both', '', true],
     ['#yourself=both&moves=%78%30', 'both', '', true],
     [`#yourself=both&moves=${'x0,'.repeat(30000)}`, 'both', '', true],
+    // Packed moves that unpack to more than any sort needs, or to none: read as nothing.
+    ['#yourself=both&moves=99999999999999999999k', 'both', '', true],
+    [`#yourself=both&moves=${'50000k'.repeat(3)}`, 'both', '', true],
+    ['#yourself=both&moves=0k', 'both', '', true],
+    ['#yourself=both&moves=3', 'both', '', true],
+    ['#yourself=both&moves=x-1K', 'both', '', true],
+    ['#yourself=both&moves=k9K', 'both', '', true],
+    ['#yourself=both&moves=u', 'both', '', true],
     ['#yourself=&moves=', 'both', '', true],
     ['#yourself=both&yourself=textbook', 'textbook', '', true],
     ['#yourself=Bogus&moves=x0', 'both', 'x0', false],
@@ -272,4 +302,180 @@ test('the address keeps the mode and its moves, and a hostile one cannot break i
     assert.equal(page.linkProblem !== '', problem, `${where}: ${page.linkProblem}`);
     assert.equal(parseAddress(`#${addressOf(page)}`).problem, null, where);
   }
+});
+
+// inShell is what the teacher's line says when pasted into a shell that finds bubble_trace
+// by its name, in English.
+const inShell = (line) =>
+  execFileSync('sh', ['-c', line], {
+    encoding: 'utf8',
+    env: { PATH: `${dirname(resolve(program))}:/usr/bin:/bin`, LANG: 'C' },
+  });
+
+// finish makes the form's own moves until the sort of state is over.
+function finish(state) {
+  for (let guard = 0; !state.yourself.judged.over && guard < 100; ++guard) {
+    made(state, [state.yourself.judged.next]);
+  }
+}
+
+test('each way a sort ends: judged, the diagnosis shown, and its line replays the count told', () => {
+  // name, values, hash, the keys pressed ("g" gives up; "!" makes the form's moves to the
+  // end), what the last key says (null: the end's words, the score and the diagnosis), the
+  // score told, whether --fix replays it
+  const rows = [
+    ['a right S', [7, 2, 3, 8, 9, 1], '#yourself=both', ['!'], null, 'right 21 of 21', true],
+    // A wrong S under fix ends nothing: the form's exchange is made, and every key still acts.
+    [
+      'a wrong S under fix',
+      [9, 4, 7, 1, 6],
+      '#yourself=both',
+      ['x0', 'x1', 's'],
+      `${wrong(1, 's', said('moves.form.exchanges', 2, 3, 9, 1))} ${said('page.yourself.fixed')} ${said('page.yourself.cursor', 3, 9, 4, 6)}`,
+      null,
+      true,
+    ],
+    [
+      'a wrong S under fix, then on to the end',
+      [9, 4, 7, 1, 6],
+      '#yourself=both',
+      ['x0', 'x1', 's', '!'],
+      null,
+      'right 13 of 14',
+      true,
+    ],
+    [
+      'giving up',
+      [7, 2, 3, 8, 9, 1],
+      '#yourself=both&undo',
+      ['x0', 'x1', 'x2', 'g'],
+      null,
+      'right 2 of 3',
+      false,
+    ],
+    [
+      'giving up in a test',
+      [7, 2, 3, 8, 9, 1],
+      '#yourself=both&test',
+      ['x0', 'x1', 'u', 'k1', 'g'],
+      null,
+      'right 2 of 3, 1 taken back',
+      false,
+    ],
+    // In a test no move is answered; S ends the sort, right or wrong, and every move is judged.
+    [
+      'a test',
+      [3, 1, 2],
+      '#yourself=both&test',
+      ['x0', 'x1', 'e', 'x0'],
+      said('page.yourself.cursor', 1, 1, 2, 3),
+      null,
+      false,
+    ],
+    [
+      'a test, ended',
+      [3, 1, 2],
+      '#yourself=both&test',
+      ['x0', 'x1', 'e', 'x0', 's'],
+      null,
+      'right 3 of 5',
+      false,
+    ],
+  ];
+  for (const [name, values, hash, keys, last, score, fix] of rows) {
+    const state = opened(values, hash);
+    let out = null;
+    for (const key of keys) {
+      out = key === '!' ? (finish(state), null) : made(state, [key]);
+    }
+    const y = state.yourself;
+    if (score === null) {
+      assert.equal(out, last, name);
+      assert.equal(y.told, false, `${name}: nothing judged yet`);
+      continue;
+    }
+    assert.equal(scoreOfMoves(y.judged), score, name);
+    assert.equal(y.told, true, `${name}: the diagnosis shown`);
+    if (out !== null) {
+      assert.equal(out, `${score}. ${diagnosisWords(y.judged)}.`, name);
+    }
+    // The teacher's line replays the moves made, U too, to the count told, and to the same
+    // diagnosis; with --fix only where the page fixed them.
+    const report = inShell(y.judged.replay);
+    assert.equal(y.judged.replay.includes(' --fix '), fix, y.judged.replay);
+    assert.ok(report.includes(`\n${score}\n`), `${name}: ${y.judged.replay}\n${report}`);
+    assert.equal(lastLine(report), diagnosisWords(y.judged), name);
+    // Read back from its address, the sort is as it ended.
+    const again = opened(values, `#${addressOf(state)}`);
+    assert.deepEqual(seen(again), seen(state), name);
+    assert.equal(again.yourself.told, true, name);
+    assert.equal(made(state, ['x0']), said('page.yourself.over'), `${name}: over`);
+  }
+});
+
+test('in a test no move is answered, and the diagnosis is that of the moves as made', () => {
+  const state = opened([2, 2, 1], '#yourself=both&test');
+  for (const move of ['x0', 'x1', 'e', 'x0', 'e']) {
+    const out = made(state, [move]);
+    assert.ok(!out.includes('pass'), `${move}: ${out}`);
+    assert.equal(state.yourself.answered, null);
+  }
+  press(state, 'diagnose');
+  assert.equal(state.yourself.told, false, 'nothing is judged before the end');
+  made(state, ['s']);
+  const { judged, atTelling } = state.yourself;
+  const args = ['--moves', 'x0 x1 e x0 e s', '--', '2', '2', '1'];
+  assert.equal(diagnosisWords(judged), lastLine(runTrace(program, args)));
+  // The chart lit for the diagnosis is as it stood at the telling move: the values its
+  // sentence names, not those at the end.
+  const { pair, values } = judged.telling;
+  assert.deepEqual(judged.state.values, [1, 2, 2]);
+  assert.deepEqual(atTelling.slice(pair, pair + 2), values);
+  assert.deepEqual(atTelling, [2, 2, 1]);
+});
+
+test('a choice changed keeps the moves where they can be judged so, else starts afresh', () => {
+  const state = opened([7, 2, 3, 8, 9, 1], '#yourself=both');
+  made(state, ['k0', 'x1']);
+  setYourselfChoice(state, newOutcome(), 'textbook', 'test');
+  assert.deepEqual(seen(state), { values: [7, 3, 2, 8, 9, 1], cursor: 2, moves: 'k0 x1' });
+  assert.equal(state.yourself.test, true);
+  setYourselfChoice(state, newOutcome(), 'both', 'fix');
+  assert.deepEqual(seen(state), { values: [2, 3, 7, 8, 9, 1], cursor: 2, moves: 'k0 x1' });
+  const over = opened([2, 1], '#yourself=both');
+  made(over, ['x0', 'e', 'k0', 'e', 's']);
+  setYourselfChoice(over, newOutcome(), 'shorterPasses', 'fix'); // which ends after pass 1
+  assert.deepEqual(seen(over), { values: [2, 1], cursor: 0, moves: '' });
+});
+
+test('the address holds the whole work of a sort of 200 values, moves taken back too', () => {
+  const values = Array.from({ length: 200 }, (_, i) => (i * 7919) % 200);
+  // The form's own moves, as --steps shows the program make them: a move taken back in every
+  // tenth pass.
+  const moves = [];
+  let pass = 0;
+  for (const line of runTrace(program, ['--steps', '--', ...values.map(String)]).split('\n')) {
+    const compared = /^ +compares \[(\d+)\].*: (exchanged|kept)$/.exec(line);
+    if (compared !== null) {
+      moves.push(`${compared[2][0] === 'e' ? 'x' : 'k'}${compared[1]}`);
+    } else if (/^ +\d+ +\d+ +\d+/.test(line)) {
+      pass += 1;
+      moves.push(...(pass % 10 === 0 ? ['k0', 'u', 'e'] : ['e']));
+    }
+  }
+  const state = opened(values, `#yourself=both&undo&moves=${packMoves(moves.slice(0, -1))}`);
+  assert.equal(state.linkProblem, '');
+  finish(state);
+  const y = state.yourself;
+  // Every wrong move was taken back.
+  assert.equal(y.judged.takenBack, Math.floor(pass / 10));
+  assert.ok(y.judged.made - y.judged.right <= y.judged.takenBack);
+  assert.ok(y.judged.made > 15000, `${y.judged.made} moves`);
+  const address = addressOf(state);
+  assert.ok(address.length < y.judged.made + 100, `${address.length} characters`);
+  const again = opened(values, `#${address}`);
+  assert.equal(again.linkProblem, '');
+  assert.deepEqual(again.yourself.moves, y.moves);
+  assert.equal(scoreOfMoves(again.yourself.judged), scoreOfMoves(y.judged));
+  assert.equal(again.yourself.told, true);
 });

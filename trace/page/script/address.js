@@ -4,9 +4,9 @@ import { linkProblemWords } from './words.js';
 // The page's address: #step=N, or #values=5,1,4,2,8&step=N for values sorted on the page,
 // either with predict& first when Predict is on, or compare& when the four forms are, and
 // lang=LL& first where a language was chosen, then scheme=light or scheme=dark where the
-// colours were; sorting it yourself, yourself=FORM&, undo&
-// where a wrong move waits to be taken back, and moves=x0,k1&, the moves so far, before
-// the step. Links are cut short, mangled and typed by
+// colours were; sorting it yourself, yourself=FORM&, undo& where a wrong move waits to be
+// taken back or test& for a test, gaveup& once the learner has given up, and moves=xk3Ke&,
+// the moves so far (packMoves), before the step. Links are cut short, mangled and typed by
 // hand, so any address is read for what can be read of it.
 
 // decoded is text with its %XX escapes decoded, or null where they are not whole UTF-8.
@@ -80,22 +80,76 @@ export function parseAddress(hash) {
 }
 
 // readYourself reads a part of the address that sorting it yourself writes into address:
-// yourself=FORM (a name: the module knows the forms), undo, and moves=x0,k1,e (moves as the
-// module writes them; which are moves there is the module's to say). It returns false for
-// any other part, or one it cannot read.
+// yourself=FORM (a name: the module knows the forms), undo, test, gaveup, and moves (packed,
+// or as the module writes them, x0,k1,e; which are moves there is the module's to say). It
+// returns false for any other part, or one it cannot read.
 function readYourself(address, key, value, part) {
-  const yourself = address.yourself ?? { form: 'both', undo: false, moves: [] };
+  const yourself = address.yourself ?? {
+    form: 'both',
+    undo: false,
+    test: false,
+    gaveUp: false,
+    moves: [],
+  };
+  const moves = key === 'moves' ? unpackMoves(value) : null;
   if (key === 'yourself' && /^[A-Za-z]{1,20}$/.test(value)) {
     yourself.form = value;
-  } else if (part === 'undo') {
-    yourself.undo = true;
-  } else if (key === 'moves' && /^[a-z0-9,]{0,20000}$/.test(value)) {
-    yourself.moves = value.split(',').filter((move) => move !== '');
+  } else if (['undo', 'test'].includes(part)) {
+    yourself[part] = true;
+    yourself[part === 'undo' ? 'test' : 'undo'] = false;
+  } else if (part === 'gaveup') {
+    yourself.gaveUp = true;
+  } else if (moves !== null) {
+    yourself.moves = moves;
   } else {
     return false;
   }
   address.yourself = yourself;
   return true;
+}
+
+// packMoves writes moves ("x0", "k1", "e", "s", "u") short enough for the whole work of a
+// sort of 200 values: a comparison of the pair after the last one compared (the first
+// after an end, or at the start) is its letter alone, any other its pair and the letter in
+// capitals ("3K"), and a run of three or more of the same letter its count and the letter
+// ("12k").
+export function packMoves(moves) {
+  let next = 0;
+  const letters = moves.map((move) => {
+    const pair = Number(move.slice(1));
+    const letter = move.length === 1 || pair === next ? move[0] : `${pair}${move[0].toUpperCase()}`;
+    next = move.length > 1 ? pair + 1 : move === 'u' ? next : 0;
+    return letter;
+  });
+  return letters.join('').replace(/([a-z])\1\1+/g, (run, letter) => `${run.length}${letter}`);
+}
+
+// unpackMoves reads moves packed (packMoves), or as the module writes them with commas
+// between (the links of earlier pages), into the module's moves: null where the text is
+// neither, or holds more than 100,000 moves (a textbook sort of 200 values makes 39,801).
+export function unpackMoves(text) {
+  const packed = /^([0-9]*[xkesu]|[0-9]+[XK])*$/.test(text);
+  if (!packed && /^[a-z0-9,]{0,20000}$/.test(text)) {
+    return text.split(',').filter((move) => move !== '');
+  }
+  if (!packed || text.length > 200000) {
+    return null;
+  }
+  const moves = [];
+  let next = 0;
+  for (const [, digits, letter] of text.matchAll(/([0-9]*)([a-zA-Z])/g)) {
+    const low = letter.toLowerCase();
+    const count = letter === low && digits !== '' ? Number(digits) : 1;
+    if (count < 1 || moves.length + count > 100000) {
+      return null;
+    }
+    for (let i = 0; i < count; ++i) {
+      const pair = letter === low ? next : Number(digits);
+      moves.push('xk'.includes(low) ? `${low}${pair}` : low);
+      next = 'xk'.includes(low) ? pair + 1 : low === 'u' ? next : 0;
+    }
+  }
+  return moves;
 }
 
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
@@ -120,6 +174,7 @@ function yourselfAddress(yourself) {
   if (yourself === null) {
     return '';
   }
-  const { form, undo, moves } = yourself;
-  return `yourself=${form}&${undo ? 'undo&' : ''}${moves.length > 0 ? `moves=${moves.join(',')}&` : ''}`;
+  const { form, undo, test, gaveUp, moves } = yourself;
+  const choices = `${undo ? 'undo&' : ''}${test ? 'test&' : ''}${gaveUp ? 'gaveup&' : ''}`;
+  return `yourself=${form}&${choices}${moves.length > 0 ? `moves=${packMoves(moves)}&` : ''}`;
 }

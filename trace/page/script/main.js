@@ -158,6 +158,7 @@ const yourselfButtons = {
   'yourself-end-pass': 'end-pass',
   'yourself-end-sort': 'end-sort',
   'yourself-undo': 'undo',
+  'yourself-give-up': 'give-up',
   'yourself-diagnose': 'diagnose',
 };
 for (const [id, action] of Object.entries(yourselfButtons)) {
@@ -167,7 +168,7 @@ for (const [id, action] of Object.entries(yourselfButtons)) {
 const choose = () =>
   apply(
     outcomeOf((out) =>
-      setYourselfChoice(state, out, $('yourself-form').value, $('yourself-undo-choice').checked),
+      setYourselfChoice(state, out, $('yourself-form').value, $('yourself-check').value),
     ),
   );
 $('yourself-form').addEventListener('change', choose);
@@ -179,7 +180,7 @@ $('yourself-parting').addEventListener('click', () => {
     apply(sortValuesTyped(state, parting.join(' ')));
   }
 });
-$('yourself-undo-choice').addEventListener('change', choose);
+$('yourself-check').addEventListener('change', choose);
 const pageKeys = readKeys($('key-actions').textContent);
 const yourselfKeys = readKeys($('yourself-key-actions').textContent);
 document.addEventListener('keydown', (event) => {

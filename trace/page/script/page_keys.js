@@ -27,8 +27,8 @@ const countingKeys = ['ArrowUp', 'ArrowDown'];
 
 // keyAction is the action that keys, the page's table, gives key pressed on target ({ tag,
 // type, id } of the element with the focus), or null where the key is not the page's:
-// with a modifier (the browser's), typed into a field, or Space on a button (which presses
-// that button, as everywhere). The keys work wherever else the focus is, the slider too
+// with a modifier (the browser's), typed into a field, chosen in a list, or Space on a
+// button (which presses that button, as everywhere). The keys work wherever else the focus is, the slider too
 // (they move it as its own keys would).
 export function keyAction(key, target, modified, keys) {
   const name = keyName(key);
@@ -41,8 +41,8 @@ export function keyAction(key, target, modified, keys) {
   const typing =
     target.tag === 'INPUT' && !['range', 'checkbox'].includes(target.type) && !stepsFromAnswer;
   const pressing = target.tag === 'BUTTON' || target.type === 'checkbox';
-  // A menu's arrows choose in it.
-  const choosing = target.tag === 'SELECT' && name.startsWith('Arrow');
+  // A list's keys choose in it (its arrows, and its letters, which find an option).
+  const choosing = target.tag === 'SELECT';
   if (modified || typing || choosing || (name === 'Space' && pressing)) {
     return null;
   }

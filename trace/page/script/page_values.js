@@ -43,7 +43,7 @@ function load(state, out, record, typed, k) {
   arrive(state, out, Math.max(0, Math.min(k, stepsEnd(state))));
   out.field = record.input.join(' ');
   if (state.yourself !== null) {
-    startYourself(state, out, state.yourself.form, state.yourself.undo); // afresh on them
+    startYourself(state, out, state.yourself, []); // afresh on them
   }
   // New values in Predict begin with their first question.
   if (state.predicting && state.step === 0) {

@@ -1,9 +1,11 @@
 import {
   answerWords,
   cursorWords,
+  diagnosisWords,
   fixedWords,
   movesRefusedWords,
   overWords,
+  scoreOfMoves,
   takenBackWords,
   yourselfOffWords,
   yourselfOnWords,
@@ -18,15 +20,22 @@ import {
 // state.yourself is null while watching, else:
 //   form     the form the moves are judged against, by its name ("both")
 //   undo     whether a wrong move stands, for U to take back (else the form's is made)
-//   moves    the learner's moves, as the module writes them ("x0")
+//   test     whether every move stands as made, unanswered until the sort ends (a test)
+//   gaveUp   whether the learner has given up: the sort ends where it stands
+//   moves    the learner's moves, as the module writes them ("x0"; "u" takes one back)
 //   judged   the module's judgement of them (pageMovesJson)
 //   cursor   the left position of the pair under the cursor
 //   answered the index of the move last answered, or null
 //   told     whether the diagnosis is shown
+//   atTelling the values as they stood before the diagnosis's telling move, or null
 
-// yourselfRequest is the module's request for moves on values against form.
-export const yourselfRequest = (form, undo, moves, values) =>
-  `${form} ${undo ? 'made' : 'fix'}\n${moves.join(' ')}\n${values.join(' ')}`;
+// yourselfRequest is the module's request for moves on values against form, made as they
+// are (undo, a test) or fixed.
+export const yourselfRequest = (form, made, moves, values) =>
+  `${form} ${made ? 'made' : 'fix'}\n${moves.join(' ')}\n${values.join(' ')}`;
+
+// ended is whether the sort of y is over: ended by S, or given up.
+export const ended = (y) => y.judged.over || y.gaveUp;
 
 // lastPair is the rightmost pair's left position: 0 where there is none.
 const lastPair = (values) => Math.max(0, values.length - 2);
@@ -39,40 +48,71 @@ function cursorAfter(judged) {
 }
 
 // judgedBy is the module's judgement of moves, or null where it refuses them.
-function judgedBy(state, form, undo, moves) {
-  const { status, output } = state.judge(yourselfRequest(form, undo, moves, state.record.input));
+function judgedBy(state, form, made, moves) {
+  const { status, output } = state.judge(yourselfRequest(form, made, moves, state.record.input));
   return status === 0 ? JSON.parse(output) : null;
 }
 
-// startYourself starts the mode on the values shown, with form, undo and the moves given
-// (from an address: any the module refuses are dropped, and problem says why). It does
-// nothing where the module has not started.
-export function startYourself(state, out, form = 'both', undo = false, moves = []) {
+// judgedNow is the module's judgement of the first count moves of y.
+const judgedNow = (state, y, count = y.moves.length) =>
+  judgedBy(state, y.form, y.undo || y.test, y.moves.slice(0, count));
+
+// tell shows the diagnosis of y, with the values as they stood before its telling move,
+// which its sentence speaks of.
+function tell(state, y) {
+  y.told = true;
+  const { telling } = y.judged;
+  y.atTelling = null;
+  if (telling !== null) {
+    // The telling move is the learner's index-th, not counting the U that took moves back.
+    let count = 0;
+    for (let seen = 0; seen < telling.index || y.moves[count] === 'u'; ++count) {
+      seen += y.moves[count] === 'u' ? 0 : 1;
+    }
+    y.atTelling = judgedNow(state, y, count).state.values;
+  }
+}
+
+// startYourself starts the mode on the values shown, with the choices given ({ form, undo,
+// test, gaveUp }) and the moves (from an address or a choice changed: any the module
+// refuses are dropped; from an address, problem says why). It does nothing where the module
+// has not started.
+export function startYourself(state, out, choices = {}, moves = [], fromAddress = true) {
   if (state.judge === null) {
     return;
   }
+  const { form = 'both', undo = false, test = false, gaveUp = false } = choices;
   const forms = state.record.forms.map((f) => f.form);
-  const known = forms.includes(form) ? form : 'both';
-  let given = moves;
-  let judged = judgedBy(state, known, undo, given);
-  if (judged === null) {
-    given = [];
-    judged = judgedBy(state, known, undo, given);
-    state.linkProblem = [state.linkProblem, movesRefusedWords()].filter((w) => w !== '').join(' ');
-    out.lead = true;
-  }
-  state.yourself = {
-    form: known,
+  const y = {
+    form: forms.includes(form) ? form : 'both',
     undo,
-    moves: [...given],
-    judged,
-    cursor: cursorAfter(judged),
+    test,
+    gaveUp: gaveUp && moves.length > 0,
+    moves: [...moves],
+    judged: null,
     answered: null,
-    told: judged.over,
+    told: false,
   };
+  y.judged = judgedNow(state, y);
+  if (y.judged === null) {
+    y.moves = [];
+    y.gaveUp = false;
+    y.judged = judgedNow(state, y);
+    if (fromAddress) {
+      state.linkProblem = [state.linkProblem, movesRefusedWords()]
+        .filter((w) => w !== '')
+        .join(' ');
+      out.lead = true;
+    }
+  }
+  y.cursor = cursorAfter(y.judged);
+  state.yourself = y;
+  if (ended(y)) {
+    tell(state, y);
+  }
   out.draw = true;
   out.address = true;
-  out.said = [state.linkProblem, yourselfOnWords(judged.state.values, state.yourself.cursor)]
+  out.said = [state.linkProblem, yourselfOnWords(y.judged.state.values, y.cursor)]
     .filter((words) => words !== '')
     .join(' ');
 }
@@ -85,35 +125,58 @@ export function stopYourself(state, out) {
   out.said = yourselfOffWords();
 }
 
-// makeMove makes the learner's move and answers it: right, or what the form does there
-// and why, and, where the page made the form's move, that it did.
+// endWords is what is said as the sort of y ends: the count of right moves and the
+// diagnosis.
+const endWords = (y) => `${scoreOfMoves(y.judged)}. ${diagnosisWords(y.judged)}.`;
+
+// makeMove makes the learner's move ("u" takes one back) and answers it: right, or what the
+// form does there and why, and, where the page made the form's move, that it did; in a
+// test, nothing until the sort is over.
 function makeMove(state, out, move) {
   const y = state.yourself;
   out.draw = true;
-  if (y.judged.over) {
+  if (ended(y)) {
     out.said = overWords();
     return;
   }
-  const judged = judgedBy(state, y.form, y.undo, [...y.moves, move]);
+  y.moves.push(move);
+  const judged = judgedNow(state, y);
   if (judged === null) {
+    y.moves.pop();
     out.said = cursorWords(y.judged.state.values, y.cursor); // no pair: nothing is made
     return;
   }
-  y.moves.push(move);
   y.judged = judged;
   y.cursor = cursorAfter(judged);
-  y.answered = y.moves.length - 1;
-  y.told = judged.over;
+  y.answered = move === 'u' || y.test ? null : judged.moves.length - 1;
+  y.told = false;
   out.address = true;
-  const { right } = judged.moves[y.answered];
   const values = judged.state.values;
+  const answer = y.answered === null ? null : judged.moves[y.answered];
+  if (judged.over) {
+    tell(state, y);
+  }
   out.said = [
-    answerWords(judged, y.answered, values.length),
-    right || y.undo ? '' : fixedWords(),
-    judged.over ? '' : cursorWords(values, y.cursor),
+    move === 'u' ? takenBackWords(y.test) : '',
+    answer === null ? '' : answerWords(judged, y.answered, values.length),
+    answer === null || answer.right || y.undo ? '' : fixedWords(),
+    judged.over ? endWords(y) : cursorWords(values, y.cursor),
   ]
     .filter((part) => part !== '')
     .join(' ');
+}
+
+// giveUp ends the sort where it stands, once a move has been made: every move is judged.
+function giveUp(state, out) {
+  const y = state.yourself;
+  if (!ended(y) && y.judged.moves.length > 0) {
+    y.gaveUp = true;
+    y.answered = null;
+    tell(state, y);
+    out.draw = true;
+    out.address = true;
+    out.said = endWords(y);
+  }
 }
 
 // moveCursor puts the cursor on the pair at position left, within the values.
@@ -125,21 +188,14 @@ export function moveCursor(state, out, left) {
   out.said = cursorWords(values, y.cursor);
 }
 
-// undoMove takes the last move back where undo is chosen and it was wrong; else nothing.
+// undoMove takes the last move standing back: in a test any, with undo a wrong one; else
+// nothing.
 function undoMove(state, out) {
   const y = state.yourself;
-  const last = y.judged.moves[y.moves.length - 1];
-  if (!y.undo || last === undefined || last.right) {
-    return;
+  const last = y.judged.moves.filter((move) => !move.takenBack).at(-1);
+  if ((y.test || y.undo) && last !== undefined && (y.test || !last.right)) {
+    makeMove(state, out, 'u');
   }
-  y.moves.pop();
-  y.judged = judgedBy(state, y.form, y.undo, y.moves);
-  y.cursor = cursorAfter(y.judged);
-  y.answered = null;
-  y.told = false;
-  out.draw = true;
-  out.address = true;
-  out.said = `${takenBackWords()} ${cursorWords(y.judged.state.values, y.cursor)}`;
 }
 
 // The actions of the mode's keys and buttons, by the table of keys' names; each does
@@ -152,19 +208,26 @@ export const yourselfActions = {
   'end-pass': (state, out) => makeMove(state, out, 'e'),
   'end-sort': (state, out) => makeMove(state, out, 's'),
   undo: undoMove,
+  'give-up': giveUp,
   diagnose: (state, out) => {
-    state.yourself.told = true;
-    out.draw = true;
+    // In a test, nothing is judged before the sort ends.
+    if (!state.yourself.test) {
+      tell(state, state.yourself);
+      out.draw = true;
+    }
   },
 };
 
-// setYourselfChoice starts the sort afresh against form, with undo or not.
-export function setYourselfChoice(state, out, form, undo) {
-  startYourself(state, out, form, undo, []);
+// setYourselfChoice judges the moves made so far against form, fixed (check "fix"), with
+// undo or as a test; afresh where the module refuses them so.
+export function setYourselfChoice(state, out, form, check) {
+  const y = state.yourself;
+  const choices = { form, undo: check === 'undo', test: check === 'test', gaveUp: y.gaveUp };
+  startYourself(state, out, choices, y.moves, false);
 }
 
 // takeYourselfAddress starts, changes or ends the mode as address (parseAddress) asks: its
-// form, undo and moves, where they are not what the mode already holds.
+// choices and moves, where they are not what the mode already holds.
 export function takeYourselfAddress(state, out, address) {
   const asked = address.yourself;
   const y = state.yourself;
@@ -176,10 +239,9 @@ export function takeYourselfAddress(state, out, address) {
   }
   const same =
     y !== null &&
-    y.form === asked.form &&
-    y.undo === asked.undo &&
+    ['form', 'undo', 'test', 'gaveUp'].every((choice) => y[choice] === asked[choice]) &&
     y.moves.join(',') === asked.moves.join(',');
   if (!same) {
-    startYourself(state, out, asked.form, asked.undo, asked.moves);
+    startYourself(state, out, asked, asked.moves);
   }
 }

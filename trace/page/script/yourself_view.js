@@ -1,6 +1,7 @@
 import { sayIn } from './catalog.js';
 import { barExtent, formLabel } from './forms.js';
 import { cursorWords, diagnosisWords, scoreOfMoves, answerWords } from './yourself_words.js';
+import { ended } from './yourself_state.js';
 
 // The view of sorting it yourself: it draws the state it is given (yourself_state.js) and
 // keeps none of its own. While the mode is on (the body's class yourself-on), the style
@@ -15,7 +16,9 @@ function yourselfMarkupWords() {
     ['yourself-mode', 'title', sayIn('page', 'Sort it yourself: make every move (Y)')],
     ['yourself-title', null, sayIn('page', 'Sort it yourself')],
     ['yourself-form-label', null, sayIn('page', 'Form')],
-    ['yourself-undo-label', null, sayIn('page', 'Let a wrong move stand, for U to take back')],
+    ['yourself-check-label', null, sayIn('page', 'Moves')],
+    ['yourself-give-up', null, sayIn('page', 'Give up (G)')],
+    ['yourself-end-title', null, sayIn('page', 'Your moves')],
     ['yourself-before', null, sayIn('page', '← Pair before')],
     ['yourself-after', null, sayIn('page', 'Pair after →')],
     ['yourself-exchange', null, sayIn('page', 'Exchange (X)')],
@@ -96,6 +99,28 @@ export function makeYourselfView($, pick) {
     return compared === undefined ? null : Number(compared.slice(1));
   }
 
+  // drawMarks lists every move judged once the sort has ended, each answered, the wrong
+  // ones marked.
+  let marked = null; // what the list was last drawn for, so that a long one is drawn once
+  function drawMarks(judged, over) {
+    const list = $('yourself-marks');
+    $('yourself-end').hidden = !over;
+    const drawing = [judged, over, sayIn('page', 'Your moves')];
+    if (marked !== null && drawing.every((part, i) => part === marked[i])) {
+      return;
+    }
+    marked = drawing;
+    list.replaceChildren(
+      ...(over ? judged.moves : []).map((move, i) => {
+        const item = document.createElement('li');
+        const words = answerWords(judged, i, judged.state.values.length);
+        item.textContent = move.takenBack ? sayIn('page', '%1$s (taken back)', words) : words;
+        item.className = move.right ? 'right' : 'wrong';
+        return item;
+      }),
+    );
+  }
+
   // draw draws state: the mode where it is on, and the page's other parts as it asks.
   function draw(state) {
     for (const [id, attribute, words] of yourselfMarkupWords()) {
@@ -120,26 +145,37 @@ export function makeYourselfView($, pick) {
       setTextOf(option, formLabel(option.value));
     }
     $('yourself-form').value = y.form;
-    $('yourself-undo-choice').checked = y.undo;
-    drawBars(values, judged.over ? null : y.cursor, litPair(y));
-    setText('yourself-cursor', judged.over ? '' : cursorWords(values, y.cursor));
+    const checks = $('yourself-check').options;
+    setTextOf(checks[0], sayIn('page', 'Answer each, and fix a wrong one'));
+    setTextOf(checks[1], sayIn('page', 'Let a wrong move stand, for U to take back'));
+    setTextOf(checks[2], sayIn('page', 'A test: judge every move at the end'));
+    $('yourself-check').value = y.test ? 'test' : y.undo ? 'undo' : 'fix';
+    const over = ended(y);
+    // Told, the chart as it stood at the telling move, of whose values the sentence speaks.
+    drawBars(y.told ? (y.atTelling ?? values) : values, over ? null : y.cursor, litPair(y));
+    setText('yourself-cursor', over ? '' : cursorWords(values, y.cursor));
     setText(
       'yourself-answer',
       y.answered === null ? '' : answerWords(judged, y.answered, values.length),
     );
-    setText('yourself-score', scoreOfMoves(judged));
+    // A test says nothing of the moves until the sort ends.
+    setText('yourself-score', y.test && !over ? '' : scoreOfMoves(judged));
+    $('yourself-diagnose').hidden = y.test && !over;
+    $('yourself-give-up').disabled = over || judged.moves.length === 0;
+    drawMarks(judged, over);
     if (y.answered !== null) {
       $('yourself-score').scrollIntoView({ block: 'nearest' }); // above the sticky controls
     }
     setText('yourself-diagnosis', y.told ? diagnosisWords(judged) : '');
-    $('yourself-undo').hidden = !y.undo;
+    $('yourself-undo').hidden = !(y.undo || y.test);
     for (const id of [
       'yourself-exchange',
       'yourself-keep',
       'yourself-end-pass',
       'yourself-end-sort',
+      'yourself-undo',
     ]) {
-      $(id).disabled = judged.over;
+      $(id).disabled = over;
     }
     // The diagnosis and the teacher's line, as they first appear, are brought into view
     // above the controls that stick to the window's foot (the page's scroll padding).

@@ -81,8 +81,17 @@ export function answerWords(judged, index, count) {
       );
 }
 
-// scoreOfMoves is "right R of M".
-export const scoreOfMoves = (judged) => say('right %1$s of %2$s', judged.right, judged.made);
+// scoreOfMoves is "right R of M", and how many were taken back where any were.
+export const scoreOfMoves = ({ right, made, takenBack }) =>
+  takenBack > 0
+    ? sayCount(
+        'right %2$s of %3$s, %1$s taken back',
+        'right %2$s of %3$s, %1$s taken back',
+        takenBack,
+        right,
+        made,
+      )
+    : say('right %1$s of %2$s', right, made);
 
 // tellingPairWords is the clause of a telling move that speaks of a pair
 // (core/move_words.cpp): what the learner did to it, and why the form would not.
@@ -263,8 +272,9 @@ export const yourselfOffWords = () => sayIn('page', 'Back to watching the sort.'
 // overWords is said of a move asked for once the sort is over.
 export const overWords = () => sayIn('page', 'The sort is over: no move is left to make.');
 
-// takenBackWords is said as U takes a wrong move back.
-export const takenBackWords = () => sayIn('page', 'The wrong move is taken back.');
+// takenBackWords is said as U takes a wrong move back, or in a test any move.
+export const takenBackWords = (test) =>
+  test ? sayIn('page', 'The move is taken back.') : sayIn('page', 'The wrong move is taken back.');
 
 // movesRefusedWords is said where the moves of a link cannot all be made on its values.
 export const movesRefusedWords = () =>
