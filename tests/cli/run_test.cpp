@@ -452,6 +452,12 @@ TEST(Run, ReadsTheMovesOfAFile)
     const Ran fromInput = ran({"--moves-file=-", "2", "1"}, "x0 e u e s");
     EXPECT_EQ(fromInput.status, 0) << fromInput.errors;
     EXPECT_EQ(fromInput.output, report);
+    EXPECT_EQ(fromInput.errors, "");
+    // From a terminal, the run says how to end them, as it does for the values.
+    const Ran typed = ran({"--moves-file", "-", "2", "1"}, "x0 e u e s\n", Streams::inputTerminal);
+    EXPECT_EQ(typed.output, report);
+    EXPECT_EQ(typed.errors,
+              "bubble_trace: type the moves, then Ctrl-D on a line of its own to judge them\n");
     // Its moves are named where they stand in it, as those of --moves are.
     const Ran bad = ran({"--moves-file", "-", "2", "1"}, "x0\n  e q");
     EXPECT_EQ(bad.status, 2);

@@ -67,6 +67,11 @@ std::optional<Failure> readMovesFile(Options& options, const Console& console)
     const std::string& path = *options.movesFile;
     std::string text;
     if (path == "-") {
+        if (console.inputIsTerminal) {
+            *console.errors << "bubble_trace: "
+                            << say("type the moves, then Ctrl-D on a line of its own to judge them")
+                            << '\n';
+        }
         if (console.input == nullptr || !readAll(console.input, text)) {
             return Failure{exitInputOutputFailed,
                            say("cannot read standard input: %1$s",

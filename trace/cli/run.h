@@ -40,7 +40,7 @@ struct Console {
 // for "-"), read the values (from console.input when options hold none), refuse what is
 // over the limit, open the files, write the report or the JSON to console.output, write the
 // files, and play. It returns why it ended early, if it did;
-// nothing but the prompt for the values goes to console.errors.
+// nothing but the prompt for the values, or for the moves, goes to console.errors.
 std::optional<Failure> run(Options& options, const Console& console);
 
 // runCommandLine reads arguments, the program's name not among them, runs them, and
