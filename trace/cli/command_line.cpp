@@ -176,7 +176,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             return result;
         } else if (argument == "--steps" || argument == "--summary") {
             const Detail detail = argument == "--steps" ? Detail::steps : Detail::summary;
-            if (options.detail != Detail::passes && options.detail != detail) {
+            if (options.detail != Detail::passes) {  // the other one: each is given once
                 result.error =
                     say("argument %1$s: --steps and --summary cannot be used together", {where});
                 return result;

@@ -14,10 +14,21 @@ std::string replayCommand(SortForm form, const std::vector<Move>& moves,
     // The moves in an argument of their own, its terminating byte included, where that fits;
     // else printed by the shell's builtin printf, which execs nothing, into standard input.
     const bool inArgument = text.size() < longestArgument || values.empty();
-    std::string command = inArgument ? "" : "printf %s '" + text + "' | ";
+    std::string command;
+    if (!inArgument) {
+        command += "printf %s '";
+        command += text;
+        command += "' | ";
+    }
     command += fix ? "bubble_trace --fix --form " : "bubble_trace --form ";
     command += ruleName(ruleOf(form));
-    command += inArgument ? " --moves '" + text + "'" : " --moves-file -";
+    if (inArgument) {
+        command += " --moves '";
+        command += text;
+        command += "'";
+    } else {
+        command += " --moves-file -";
+    }
     for (const std::int32_t value : values) {
         command += " " + std::to_string(value);
     }
