@@ -319,7 +319,8 @@ TEST(BubbleTrace, AClosedStandardOutputNeverLandsInThePicture)
     }
 }
 
-// Input that cannot be read is never taken for the values read so far.
+// Input that cannot be read is never taken for the values read so far, nor for the moves
+// of --moves-file -.
 TEST(BubbleTrace, StandardInputThatCannotBeReadGivesStatusOne)
 {
     struct Case {
@@ -328,14 +329,19 @@ TEST(BubbleTrace, StandardInputThatCannotBeReadGivesStatusOne)
     };
     for (const Case& c :
          {Case{Stdin::closed, "Bad file descriptor"}, Case{Stdin::directory, "Is a directory"}}) {
-        Launch launch{"unreadable", {}};
-        launch.input = c.input;
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{},
+              std::vector<std::string>{"--moves-file", "-", "1", "2"}}) {
+            Launch launch{"unreadable", arguments};
+            launch.input = c.input;
 
-        const Outcome outcome = run(TRACE_PATH, launch);
+            const Outcome outcome = run(TRACE_PATH, launch);
 
-        EXPECT_TRUE(outcome.exitedWith(1)) << c.reason;
-        EXPECT_EQ(outcome.output(), "");
-        EXPECT_EQ(outcome.errors, "bubble_trace: cannot read standard input: " + c.reason + "\n");
+            EXPECT_TRUE(outcome.exitedWith(1)) << c.reason;
+            EXPECT_EQ(outcome.output(), "");
+            EXPECT_EQ(outcome.errors,
+                      "bubble_trace: cannot read standard input: " + c.reason + "\n");
+        }
     }
 }
 

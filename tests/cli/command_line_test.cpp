@@ -22,8 +22,8 @@ TEST(CommandLine, ReadsOptionsAndValuesInAnyOrder)
     const std::vector<Case> cases = {
         {{}, Detail::passes, "", {}},
         {{"3", "-1", "2"}, Detail::passes, "", {3, -1, 2}},
-        {{"--steps", "1,2", "--steps", "3"}, Detail::steps, "", {1, 2, 3}},
-        {{"4", "--summary", "--summary"}, Detail::summary, "", {4}},
+        {{"--steps", "1,2", "3"}, Detail::steps, "", {1, 2, 3}},
+        {{"4", "--summary"}, Detail::summary, "", {4}},
         {{"--svg", "a.svg", "1"}, Detail::passes, "a.svg", {1}},
         {{"--svg=b.svg", "1"}, Detail::passes, "b.svg", {1}},
         {{"--svg", "--steps", "1"}, Detail::passes, "--steps", {1}},
@@ -104,7 +104,7 @@ TEST(CommandLine, TheManualListsThePlayersKeysAsTheTableHasThem)
 
 // --moves takes its moves as one argument, after a blank or "=", and goes with --json,
 // --form and --fix in any order; the moves themselves are read by the run, which knows
-// how many values there are.
+// how many values there are. --moves-file names a file of them, which the run reads.
 TEST(CommandLine, MovesGoWithAFormAFixAndJson)
 {
     struct Case {
@@ -130,6 +130,14 @@ TEST(CommandLine, MovesGoWithAFormAFixAndJson)
          false},
         {{"--moves", "--steps"}, "--steps", SortForm::both, false, false},
     };
+    const CommandLine fromFile =
+        parseCommandLine({"--fix", "--moves-file", "-", "--json", "2", "1"});
+    EXPECT_EQ(fromFile.error, "");
+    EXPECT_EQ(fromFile.options.movesFile.value_or("none"), "-");
+    EXPECT_FALSE(fromFile.options.moves);
+    EXPECT_TRUE(fromFile.options.fix && fromFile.options.json);
+    EXPECT_EQ(parseCommandLine({"--moves-file=m.txt", "--form", "textbook"}).options.movesFile,
+              "m.txt");
     for (const Case& c : cases) {
         const CommandLine commandLine = parseCommandLine(c.arguments);
         EXPECT_EQ(commandLine.error, "") << c.moves;
@@ -164,6 +172,20 @@ TEST(CommandLine, RefusesMovesWithWhatShowsTheSortAndAFormWithoutMoves)
         {{"--form", "both", "1"}, "argument 1: --form is used only with --moves"},
         {{"--form", "both", "--fix", "1"}, "argument 3: --fix is used only with --moves"},
         {{"--fix", "--json"}, "argument 1: --fix is used only with --moves"},
+        {{"--moves", " "}, "argument 1: --moves holds no move"},
+        {{"--moves=,\n\t", "1"}, "argument 1: --moves holds no move"},
+        {{"--moves", "s", "--moves-file", "m"},
+         "argument 3: --moves and --moves-file cannot be used together"},
+        {{"--moves-file=m", "--moves", "s"},
+         "argument 2: --moves and --moves-file cannot be used together"},
+        {{"--moves-file", "m", "--play"},
+         "argument 3: --moves-file and --play cannot be used together"},
+        {{"--svg=a.svg", "--moves-file", "m"},
+         "argument 2: --moves-file and --svg cannot be used together"},
+        {{"--moves-file"}, "argument 1: --moves-file needs a value"},
+        {{"--fix", "--moves-file", "-"},
+         "argument 2: --moves-file - reads the moves from standard input, so the values must "
+         "be arguments"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
@@ -221,6 +243,36 @@ TEST(CommandLine, RefusesAColorWhenOfNoneOfItsChoices)
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
     }
+}
+
+// Any option given again is a slip: a bad usage that names it where it comes again, before
+// what a second one would mean is looked at.
+TEST(CommandLine, RefusesAnOptionGivenTwice)
+{
+    const std::vector<std::vector<std::string_view>> twice = {
+        {"--fix", "--moves", "s", "--fix"},
+        {"--moves", "s", "--json", "--json"},
+        {"--steps", "1", "--steps"},
+        {"--summary", "--summary"},
+        {"--play", "--play"},
+        {"--moves", "s", "--form", "both", "--form=textbook"},
+        {"--moves-file", "m", "--moves-file=n", "1"},
+        {"--svg=a.svg", "--svg", "b.svg"},
+        {"--html", "a.html", "--html", "a.html"},
+    };
+    for (const std::vector<std::string_view>& arguments : twice) {
+        std::size_t last = arguments.size();
+        while (arguments[last - 1].rfind("--", 0) != 0) {
+            --last;  // the second is the last option, before any value it takes
+        }
+        const std::string name(arguments[last - 1].substr(0, arguments[last - 1].find('=')));
+        EXPECT_EQ(parseCommandLine(arguments).error,
+                  "argument " + std::to_string(last) + ": " + name + " is given twice")
+            << name;
+    }
+    // A value that looks like an option is no option given.
+    EXPECT_EQ(parseCommandLine({"--svg", "--steps", "--steps", "1"}).error, "");
+    EXPECT_EQ(parseCommandLine({"--moves", "--fix", "--fix", "1"}).error, "");
 }
 
 }  // namespace

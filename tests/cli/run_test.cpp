@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -416,9 +417,11 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          " \"right\": 1, \"made\": 1, \"takenBack\": 0, \"sorted\": true, \"diagnosis\": null,\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
-        {{"--moves", ",", "--json", "2", "1"},
-         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [],\n"
-         " \"right\": 0, \"made\": 0, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": null,\n"
+        // The move taken back stays judged and counted; the values stand as before it.
+        {{"--moves", "x0 u", "--json", "2", "1"},
+         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
+         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\", \"takenBack\": true}\n ],\n"
+         " \"right\": 1, \"made\": 1, \"takenBack\": 1, \"sorted\": false, \"diagnosis\": null,\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
         {{"--moves", "x0,e,s", "2", "1"},
@@ -451,6 +454,71 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
                   "pass 1: x0 — right\n" + wrongEnd + "pass 2: s — right\nright 2 of 3\n", 0),
               0U)
         << fixed.output;
+}
+
+// --moves-file reads the moves from a file, or from standard input for "-", as --moves
+// takes them; a file that cannot be read is status 1, one that holds no move status 2.
+TEST(Run, ReadsTheMovesOfAFile)
+{
+    const std::string folder = testing::TempDir();
+    const std::string path = folder + "/moves_of_a_file.txt";
+    std::ofstream(path) << "x0\ne u\n e, s\n";
+    const std::string report = "pass 1: x0 — right\npass 1: e — right\npass 1: e — right\n"
+                               "pass 2: s — right\nright 4 of 4, 1 taken back\n"
+                               "your moves match the form both\n";
+    const Ran fromFile = ran({"--moves-file", path, "2", "1"});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.errors;
+    EXPECT_EQ(fromFile.output, report);
+    const Ran fromInput = ran({"--moves-file=-", "2", "1"}, "x0 e u e s");
+    EXPECT_EQ(fromInput.status, 0) << fromInput.errors;
+    EXPECT_EQ(fromInput.output, report);
+    EXPECT_EQ(fromInput.errors, "");
+    // From a terminal, the run says how to end them, as it does for the values.
+    const Ran typed = ran({"--moves-file", "-", "2", "1"}, "x0 e u e s\n", Streams::inputTerminal);
+    EXPECT_EQ(typed.output, report);
+    EXPECT_EQ(typed.errors,
+              "bubble_trace: type the moves, then Ctrl-D on a line of its own to judge them\n");
+    // Its moves are named where they stand in it, as those of --moves are.
+    const Ran bad = ran({"--moves-file", "-", "2", "1"}, "x0\n  e q");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.errors,
+              "bubble_trace: --moves, move 3, line 2, column 5: 'q' is not a move: a move is xI, "
+              "kI, e, s or u\n");
+
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Streams streams;
+        int status;
+        std::string error;
+    };
+    const std::string missing = folder + "/no_such_folder/moves.txt";
+    const std::string empty = folder + "/moves_of_none.txt";
+    std::ofstream(empty) << " ,\n";
+    const std::vector<Case> cases = {
+        {{"--moves-file", missing, "1"},
+         Streams::files,
+         1,
+         "cannot read '" + missing + "': " + std::strerror(ENOENT)},
+        {{"--moves-file", folder, "1"},
+         Streams::files,
+         1,
+         "cannot read '" + folder + "': " + std::strerror(EISDIR)},
+        {{"--moves-file", "-", "1"},
+         Streams::inputClosed,
+         1,
+         "cannot read standard input: " + std::string(std::strerror(EBADF))},
+        {{"--moves-file", empty, "1"},
+         Streams::files,
+         2,
+         "--moves-file '" + empty + "' holds no move"},
+        {{"--moves-file", "-", "1"}, Streams::files, 2, "--moves-file '-' holds no move"},
+    };
+    for (const Case& c : cases) {
+        const Ran result = ran(c.arguments, "", c.streams);
+        EXPECT_EQ(result.status, c.status) << c.error;
+        EXPECT_EQ(result.output, "") << c.error;
+        EXPECT_EQ(result.errors, "bubble_trace: " + c.error + "\n");
+    }
 }
 
 // A bad move is refused before anything is written: one line that names it and where it

@@ -43,10 +43,39 @@ TEST(ReplayCommand, NamesTheFormTheMovesAndTheValues)
          {},
          true,
          "bubble_trace --fix --form shorterPasses --moves 's'"},
+        {SortForm::both,
+         {exchangeAt(0), takeBack(), keepAt(0), takeBack(), exchangeAt(0)},
+         {2, 1},
+         false,
+         "bubble_trace --form both --moves 'x0 u k0 u x0' 2 1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(replayCommand(c.form, c.moves, c.values, c.fix), c.line);
     }
+}
+
+// Moves that an argument cannot hold go to standard input by the shell's printf, in the same
+// one line; a sort of no values reads its values there, so its moves stay an argument.
+TEST(ReplayCommand, GivesMovesPastAnArgumentToStandardInput)
+{
+    // "k0 e e ... e": 2 + 2 x 65535 bytes, one more than an argument holds with its zero.
+    std::vector<Move> moves = {keepAt(0)};
+    std::string text = "k0";
+    while (text.size() < longestArgument) {
+        moves.push_back(endPass());
+        text += " e";
+    }
+    ASSERT_EQ(text.size(), longestArgument);
+    EXPECT_EQ(replayCommand(SortForm::textbook, moves, {3, -1}, true),
+              "printf %s '" + text + "' | bubble_trace --fix --form textbook --moves-file - 3 -1");
+    EXPECT_EQ(replayCommand(SortForm::both, moves, {}, false),
+              "bubble_trace --form both --moves '" + text + "'");
+    // One byte fewer fits: "e e ... e", 1 + 2 x 65535 bytes.
+    moves.front() = endPass();
+    text.replace(0, 2, "e");
+    ASSERT_EQ(text.size(), longestArgument - 1);
+    EXPECT_EQ(replayCommand(SortForm::both, moves, {1, 2}, false),
+              "bubble_trace --form both --moves '" + text + "' 1 2");
 }
 
 }  // namespace

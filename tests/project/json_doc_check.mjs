@@ -127,7 +127,7 @@ test('the table of the moves names every key that --moves --json writes, and no 
   const runs = [
     ['s'],
     ['x0,k0,x1,k2,k3,x4,s', '7', '2', '3', '8', '9', '1'],
-    [',', '2', '1'],
+    ['x0 u', '2', '1'],
     ['--form', 'textbook', '--fix', 'k0 e', '3', '1'],
   ];
   for (const run of runs) {

@@ -131,6 +131,10 @@ test('it judges moves as bubble_trace --moves --json does, and says where the so
     ['earlyEnd', false, 'x0,x0 x0', worked],
     ['shorterPasses', true, 'x0 k1', [3, -2147483648, 2147483647]],
     ['both', true, 'k0 s', [1, 2]],
+    // Moves taken back with u, and a wrong s under fix that ends nothing.
+    ['both', true, 'k0 u x0 x1 u x1 e u e k0 s', [3, 1, 2]],
+    ['earlyEnd', false, 'x0 e u e u e x0 e s', [2, 1]],
+    ['both', true, 'x0 s s', [2, 1]],
   ];
   for (const [form, fix, moves, values] of cases) {
     const { status, output } = judged(form, fix, moves, values);
@@ -166,6 +170,15 @@ test('it judges moves as bubble_trace --moves --json does, and says where the so
     [0, 'x0', 'k0', 'exchangedInOrder'],
   );
   assert.deepEqual(made.state.values, [2, 3, 1]);
+  // A u takes its move back: judged still, marked, counted, and kept in the teacher's line.
+  const undone = JSON.parse(judged('both', false, 'x0 x1 u', [3, 1, 2]).output);
+  assert.deepEqual(
+    undone.moves.map((move) => move.takenBack),
+    [false, true],
+  );
+  assert.equal(undone.takenBack, 1);
+  assert.deepEqual(undone.state.values, [1, 3, 2]);
+  assert.equal(undone.replay, "bubble_trace --form both --moves 'x0 x1 u' 3 1 2");
   // Before any move, and on no values at all.
   for (const request of ['textbook made\n\n4 3', 'both fix', 'both fix\n']) {
     const start = JSON.parse(sort.judge(request).output);
@@ -181,6 +194,8 @@ test("it refuses a bad request with the program's message, whatever the request 
     ['both', false, 's x0', [1, 2]],
     ['both', true, 'x0 k1 e x0 k1 e x0 e s', [3, 2, 1]],
     ['both', true, `x0 ${'9'.repeat(30)}`, [1, 2]],
+    ['both', false, 'x0 u u', [2, 1]],
+    ['both', true, 'x0 e s u', [2, 1]],
   ];
   for (const [form, fix, moves, values] of refused) {
     const options = ['--moves', moves, '--form', form, ...(fix ? ['--fix'] : [])];

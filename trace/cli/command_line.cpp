@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
+
 #include "core/catalog.h"
 #include "core/keys.h"
 #include "core/move_rules.h"
@@ -12,7 +14,8 @@ std::string usageText()
         say("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
             "                    [VALUE...]\n"
             "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n"
-            "       bubble_trace --moves MOVES [--form NAME] [--fix] [--json] [--] [VALUE...]\n");
+            "       bubble_trace (--moves MOVES | --moves-file FILE) [--form NAME] [--fix]\n"
+            "                    [--json] [--] [VALUE...]\n");
     const std::string purpose = say(
         "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
         "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
@@ -35,9 +38,13 @@ std::string usageText()
             "  --play      step through the sort in the terminal, in place of the report (at\n"
             "              most 200 values), with the keys listed at the end\n"
             "  --moves MOVES judge a sort made of MOVES, in place of the report: xI exchanges\n"
-            "              [I] and [I + 1], kI keeps them, e ends the pass, s the sort; each\n"
-            "              move is said right or what the form does there, then the wrong\n"
-            "              idea the moves show (with --json, as one JSON document)\n"
+            "              [I] and [I + 1], kI keeps them, e ends the pass, s the sort, u takes\n"
+            "              back the last move that stands; each move is said right or what\n"
+            "              the form does there, then the count of the right ones and of those\n"
+            "              taken back, and the wrong idea the moves show (with --json, as one\n"
+            "              JSON document)\n"
+            "  --moves-file FILE the same, the moves read from FILE (- for standard input,\n"
+            "              the values then in the arguments)\n"
             "  --form NAME the form the moves are judged against: textbook, earlyEnd,\n"
             "              shorterPasses or both (the default)\n"
             "  --fix       make the form's move in place of each wrong one, as the page does\n"
@@ -78,16 +85,17 @@ bool holdsValues(std::string_view argument)
     return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
 }
 
-// The value of the option of this name, "--svg", "--html", "--moves" or "--form" (whose
-// value is kept in form); nullptr for any other.
+// The value of the option of this name, "--svg", "--html", "--moves", "--moves-file" or
+// "--form" (whose value is kept in form); nullptr for any other.
 std::optional<std::string>* valueOption(std::string_view name, Options& options,
                                         std::optional<std::string>& form)
 {
-    return name == "--svg"     ? &options.svgFile
-           : name == "--html"  ? &options.htmlFile
-           : name == "--moves" ? &options.moves
-           : name == "--form"  ? &form
-                               : nullptr;
+    return name == "--svg"          ? &options.svgFile
+           : name == "--html"       ? &options.htmlFile
+           : name == "--moves"      ? &options.moves
+           : name == "--moves-file" ? &options.movesFile
+           : name == "--form"       ? &form
+                                    : nullptr;
 }
 
 // formNamed is the form of this name, if any.
@@ -126,13 +134,27 @@ std::optional<ColourWhen> colourNamed(std::string_view name)
 }
 
 // checkMoves holds --form and --fix (the last given of them, mixed, at argument mixedAt)
-// to --moves, which they need, once all the arguments are read.
-std::string checkMoves(const Options& options, const std::string& mixed, const std::string& mixedAt)
+// to --moves or --moves-file, which they need, once all the arguments are read; and
+// --moves-file -, at argument fileAt, to values in the arguments, since it reads standard input.
+std::string checkMoves(const Options& options, const std::string& mixed, const std::string& mixedAt,
+                       const std::string& fileAt)
 {
-    if (!options.moves && !mixed.empty()) {
+    if (!options.moves && !options.movesFile && !mixed.empty()) {
         return say("argument %1$s: %2$s is used only with --moves", {mixedAt, mixed});
     }
+    if (options.movesFile == "-" && options.values.empty()) {
+        return say("argument %1$s: --moves-file - reads the moves from standard input, so the "
+                   "values must be arguments",
+                   {fileAt});
+    }
     return "";
+}
+
+// holdsAMove is whether text, the value of --moves, holds a token, which may be a move.
+bool holdsAMove(std::string_view text)
+{
+    TokenReader reader{text};
+    return nextToken(reader).has_value();
 }
 
 }  // namespace
@@ -146,11 +168,22 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     std::string apart;    // the last option that shows the sort, which --moves does not mix with
     std::string mixed;    // the last of --form and --fix, which need --moves
     std::string mixedAt;  // its argument's number
-    std::optional<std::string> form;  // the name --form gives
+    std::string fileAt;   // the number of the argument --moves-file
+    std::vector<std::string_view> optionsGiven;  // the options so far, each by its name
+    std::optional<std::string> form;             // the name --form gives
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::string where = std::to_string(i + 1);  // the argument's number
         const std::string_view name = argument.substr(0, argument.find('='));  // before any =FILE
+        if (!onlyValues && !holdsValues(argument) && argument != "--") {
+            // An option given again is a slip, whichever it is.
+            if (std::find(optionsGiven.begin(), optionsGiven.end(), name) != optionsGiven.end()) {
+                result.error =
+                    say("argument %1$s: %2$s is given twice", {where, std::string(name)});
+                return result;
+            }
+            optionsGiven.push_back(name);
+        }
         if (onlyValues || holdsValues(argument)) {
             if (const auto bad = readValues(argument, options.values)) {
                 const std::string problem = describe(*bad);
@@ -172,7 +205,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             return result;
         } else if (argument == "--steps" || argument == "--summary") {
             const Detail detail = argument == "--steps" ? Detail::steps : Detail::summary;
-            if (options.detail != Detail::passes && options.detail != detail) {
+            if (options.detail != Detail::passes) {  // the other one: each is given once
                 result.error =
                     say("argument %1$s: --steps and --summary cannot be used together", {where});
                 return result;
@@ -204,11 +237,6 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             }
             options.colour = *chosen;
         } else if (std::optional<std::string>* const file = valueOption(name, options, form)) {
-            if (*file) {
-                result.error =
-                    say("argument %1$s: %2$s is given twice", {where, std::string(name)});
-                return result;
-            }
             std::string_view given;  // stays empty where the file name is missing
             if (argument.size() > name.size()) {
                 given = argument.substr(name.size() + 1);
@@ -228,6 +256,13 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             *file = std::string(given);
             if (named) {
                 apart = std::string(name);
+            }
+            if (file == &options.moves && !holdsAMove(given)) {
+                result.error = say("argument %1$s: --moves holds no move", {where});
+                return result;
+            }
+            if (file == &options.movesFile) {
+                fileAt = where;
             }
             if (file == &form) {
                 const std::optional<SortForm> formGiven = formNamed(given);
@@ -252,12 +287,20 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 say("argument %1$s: --play and %2$s cannot be used together", {where, shown});
             return result;
         }
+        if (options.moves && options.movesFile) {
+            apart = "--moves-file";
+        }
         if (options.moves && !apart.empty()) {
             result.error =
                 say("argument %1$s: --moves and %2$s cannot be used together", {where, apart});
             return result;
         }
+        if (options.movesFile && !apart.empty()) {
+            result.error =
+                say("argument %1$s: --moves-file and %2$s cannot be used together", {where, apart});
+            return result;
+        }
     }
-    result.error = checkMoves(options, mixed, mixedAt);
+    result.error = checkMoves(options, mixed, mixedAt, fileAt);
     return result;
 }

@@ -24,6 +24,9 @@ struct Options {
     // The learner's moves to judge, as --moves gives them, in place of the report; the form
     // they are judged against, and whether each wrong one is replaced by the form's.
     std::optional<std::string> moves;
+    // Or the file that holds them, as --moves-file names it ("-" for standard input), which
+    // the run reads into moves.
+    std::optional<std::string> movesFile;
     SortForm form = SortForm::both;
     bool fix = false;
     bool help = false;
@@ -43,7 +46,9 @@ struct CommandLine {
 // parseCommandLine reads bubble_trace's arguments, the program's name not among them:
 // options, and values, each argument read as by readValues. An argument that starts with
 // "-" and a digit holds values; after "--" every argument does. --help and --version end
-// the reading. --moves goes with --json, --form and --fix alone, which need it. --color
+// the reading; any other option given twice is a bad usage. --moves, which must hold a
+// move, or --moves-file (not both) goes with --json, --form and --fix alone, which need
+// it; --moves-file - takes standard input, so the values must then be arguments. --color
 // takes its WHEN after "=" only, and alone means always, as GNU programs take it.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 

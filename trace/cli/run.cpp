@@ -60,6 +60,43 @@ std::optional<Failure> readStandardInput(const Console& console, std::vector<std
     return std::nullopt;
 }
 
+// readMovesFile reads the moves from the file that --moves-file names, or standard input
+// for "-", into options.moves; a file that cannot be read, or that holds no move, fails.
+std::optional<Failure> readMovesFile(Options& options, const Console& console)
+{
+    const std::string& path = *options.movesFile;
+    std::string text;
+    if (path == "-") {
+        if (console.inputIsTerminal) {
+            *console.errors << "bubble_trace: "
+                            << say("type the moves, then Ctrl-D on a line of its own to judge them")
+                            << '\n';
+        }
+        if (console.input == nullptr || !readAll(console.input, text)) {
+            return Failure{exitInputOutputFailed,
+                           say("cannot read standard input: %1$s",
+                               {reason(console.input == nullptr ? EBADF : errno)})};
+        }
+    } else {
+        std::FILE* const file = std::fopen(path.c_str(), "rb");
+        const bool read = file != nullptr && readAll(file, text);
+        const int error = errno;  // before fclose can change it
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        if (!read) {
+            return Failure{exitInputOutputFailed,
+                           say("cannot read %1$s: %2$s", {quotedToken(path), reason(error)})};
+        }
+    }
+    TokenReader reader{text};
+    if (!nextToken(reader)) {
+        return Failure{exitBadUsage, say("--moves-file %1$s holds no move", {quotedToken(path)})};
+    }
+    options.moves = std::move(text);
+    return std::nullopt;
+}
+
 // Whether the run needs every pass of the sort kept, for a view that shows them all.
 bool keepsPasses(const Options& options)
 {
@@ -254,6 +291,11 @@ std::optional<Failure> run(Options& options, const Console& console)
         std::string message;
         if ((keys = openPlayerKeys(message)) == nullptr) {
             return Failure{exitBadUsage, message};
+        }
+    }
+    if (options.movesFile) {
+        if (auto failure = readMovesFile(options, console)) {
+            return failure;
         }
     }
     std::vector<std::int32_t>& values = options.values;

@@ -36,10 +36,11 @@ struct Console {
     bool colourAllowed = true;       // false when NO_COLOR asks for none
 };
 
-// run does what options ask, in order: read the values (from console.input when options
-// hold none), refuse what is over the limit, open the files, write the report or the JSON
-// to console.output, write the files, and play. It returns why it ended early, if it did;
-// nothing but the prompt for the values goes to console.errors.
+// run does what options ask, in order: read the moves of --moves-file (from console.input
+// for "-"), read the values (from console.input when options hold none), refuse what is
+// over the limit, open the files, write the report or the JSON to console.output, write the
+// files, and play. It returns why it ended early, if it did;
+// nothing but the prompt for the values, or for the moves, goes to console.errors.
 std::optional<Failure> run(Options& options, const Console& console);
 
 // runCommandLine reads arguments, the program's name not among them, runs them, and
