@@ -66,7 +66,9 @@ TEST(MoveWords, EachWrongIdeaIsNamedInItsOwnWordsWithTheMoveThatTellsIt)
          "in pass 1 you kept [0] and [1], though they were out of order (3 > 2)"},
         {SortForm::both,
          {7, 2, 3, 8, 9, 1},
-         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4",
+         // The textbook form's passes to its last, which exchanged, to tell it from the
+         // early end alone.
+         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4 e k0 k1 x2 k3 k4 e k0 x1 k2 k3 k4 e x0 k1 k2 k3 k4 s",
          textbook + "in pass 2 you compared [4] and [5], which pass 1 had already settled"},
         {SortForm::textbook,
          {3, 2, 1},
@@ -94,9 +96,9 @@ TEST(MoveWords, EachWrongIdeaIsNamedInItsOwnWordsWithTheMoveThatTellsIt)
          "x0 x1 e x0 k1 s",
          textbook + "you ended the sort after pass 2, though it exchanged"},
         {SortForm::textbook,
-         {1, 2, 3, 4},
-         "k0 k1 k2 s",
-         earlyEnd + "you ended the sort after pass 1 because it exchanged nothing, though the "
+         {2, 1, 3, 4},
+         "x0 k1 k2 e k0 k1 k2 s",
+         earlyEnd + "you ended the sort after pass 2 because it exchanged nothing, though the "
                     "form makes 3 passes"},
     };
     for (const Case& c : cases) {
@@ -121,15 +123,17 @@ TEST(MoveWords, TheTellingMoveAsJsonHoldsWhatItsSentenceSays)
     const std::vector<Case> cases = {
         {SortForm::both,
          {7, 2, 3, 8, 9, 1},
-         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4",
+         // The textbook form's passes to its last, which exchanged, to tell it from the
+         // early end alone.
+         "x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4 e k0 k1 x2 k3 k4 e k0 x1 k2 k3 k4 e x0 k1 k2 k3 k4 s",
          R"({"index": 10, "pass": 2, "move": "k4", "rule": "k4", "form": "e",)"
          "\n"
          R"(  "clause": "comparedSettled", "pair": 4, "values": [8, 9], "exchanged": null,)"
          R"( "settledBy": 1, "formPasses": null})"},
         {SortForm::textbook,
-         {1, 2, 3, 4},
-         "k0 k1 k2 s",
-         R"({"index": 3, "pass": 1, "move": "s", "rule": "s", "form": "e",)"
+         {2, 1, 3, 4},
+         "x0 k1 k2 e k0 k1 k2 s",
+         R"({"index": 7, "pass": 2, "move": "s", "rule": "s", "form": "e",)"
          "\n"
          R"(  "clause": "endedAfterClean", "pair": null, "values": null, "exchanged": null,)"
          R"( "settledBy": null, "formPasses": 3})"},

@@ -27,7 +27,7 @@ TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
   {"move": "x4", "right": true, "expected": "x4"},
   {"move": "e", "right": true, "expected": "e"}
  ],
- "right": 4, "made": 6, "sorted": false, "diagnosis": null,
+ "right": 4, "made": 6, "sorted": false, "diagnosis": null, "tied": [],
  "telling": null,
  "parting": null,
  "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",
