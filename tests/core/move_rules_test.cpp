@@ -195,7 +195,7 @@ TEST(MoveRules, TheNextMoveFromWhereTheLearnersMovesLeftTheSort)
         {Rule::rightToLeft, {1, 2, 3}, "e", "k1"},     // pass 2 of 3: one pair
         {Rule::rightToLeft, {1, 2}, "", "k0"},
         {Rule::rightToLeft, {1}, "", "s"},
-        {Rule::onePass, {3, 2, 1}, "e", "s"},  // past its one pass
+        {Rule::onePass, {3, 2, 1}, "e", "x0"},  // on to the bound
     };
     for (const Case& c : cases) {
         SortState state = startState(c.values);

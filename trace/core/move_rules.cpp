@@ -108,14 +108,12 @@ Move atBound(const RuleTraits& traits, const SortState& state)
 }
 
 // pastLastPass is whether a rule with traits has made all its passes where state stands:
-// one with onePass, n - 1 without the early end; a rule that ends early has no last.
+// n - 1 without the early end; a rule that ends early has no last. (Stopping after one pass
+// ends at the bound of any pass moves made against it reached.)
 bool pastLastPass(const RuleTraits& traits, const SortState& state)
 {
     const auto n = static_cast<std::int64_t>(state.values.size());
-    if (traits.onePass) {
-        return state.pass > 1;
-    }
-    return !traits.endsEarly && state.pass > n - 1;
+    return !traits.endsEarly && !traits.onePass && state.pass > n - 1;
 }
 
 }  // namespace

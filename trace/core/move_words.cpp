@@ -101,14 +101,14 @@ std::string comparedWords(const TellingMove& telling)
     switch (telling.clause) {
     case TellingClause::restarted: {
         const std::string exchanged = digits(*telling.exchanged);
-        return say("in pass %1$s you compared [%2$s] and [%3$s] again after exchanging [%4$s] "
-                   "and [%5$s]",
+        return say("in pass %1$s you compared [%2$s] and [%3$s] again after the exchange of "
+                   "[%4$s] and [%5$s]",
                    {pass, pair.left, pair.right, exchanged, digits(*telling.exchanged + 1)});
     }
     case TellingClause::skipped: {
         const std::string exchanged = digits(*telling.exchanged);
-        return say("in pass %1$s you left out [%2$s] and [%3$s] after exchanging [%4$s] and "
-                   "[%5$s]",
+        return say("in pass %1$s you left out [%2$s] and [%3$s] after the exchange of [%4$s] "
+                   "and [%5$s]",
                    {pass, pair.left, pair.right, exchanged, digits(*telling.exchanged + 1)});
     }
     case TellingClause::exchangedEqual:
@@ -128,7 +128,8 @@ std::string comparedWords(const TellingMove& telling)
                    {pass, pair.left, pair.right, digits(*telling.settledBy)});
     case TellingClause::endedAtExchange: {
         const std::string exchanged = digits(*telling.exchanged);
-        return say("in pass %1$s you ended the pass right after exchanging [%2$s] and [%3$s]",
+        return say("in pass %1$s you ended the pass right after the exchange of [%2$s] and "
+                   "[%3$s]",
                    {pass, exchanged, digits(*telling.exchanged + 1)});
     }
     case TellingClause::endedBefore:

@@ -99,7 +99,7 @@ function tellingPairWords(telling) {
   const said = {
     restarted: () =>
       say(
-        'in pass %1$s you compared [%2$s] and [%3$s] again after exchanging [%4$s] and [%5$s]',
+        'in pass %1$s you compared [%2$s] and [%3$s] again after the exchange of [%4$s] and [%5$s]',
         pass,
         pair,
         pair + 1,
@@ -108,7 +108,7 @@ function tellingPairWords(telling) {
       ),
     skipped: () =>
       say(
-        'in pass %1$s you left out [%2$s] and [%3$s] after exchanging [%4$s] and [%5$s]',
+        'in pass %1$s you left out [%2$s] and [%3$s] after the exchange of [%4$s] and [%5$s]',
         pass,
         pair,
         pair + 1,
@@ -152,7 +152,7 @@ function tellingPairWords(telling) {
       ),
     endedAtExchange: () =>
       say(
-        'in pass %1$s you ended the pass right after exchanging [%2$s] and [%3$s]',
+        'in pass %1$s you ended the pass right after the exchange of [%2$s] and [%3$s]',
         pass,
         exchanged,
         exchanged + 1,
