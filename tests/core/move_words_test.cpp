@@ -357,6 +357,39 @@ TEST(MoveWords, TheFormsAnswersSpeakOfTheValuesAsTheMovesLeftThem)
         (std::vector<std::string>{"pass 1: x0 — right", "pass 1: e — right", "pass 2: s — right"}));
 }
 
+// Rules tied are named in a list, by their names' order, each in a few words; with three
+// values, no input of the size tells the first two apart.
+TEST(MoveWords, TheRulesTiedAreListedEachInItsOwnWords)
+{
+    JudgedMoves judged;
+    judged.end = startState({3, 2, 1});
+    judged.diagnosis.tied = {Rule::both,
+                             Rule::descending,
+                             Rule::earlyEnd,
+                             Rule::endsPassAtExchange,
+                             Rule::exchangesEqual,
+                             Rule::onePass,
+                             Rule::passesOnePairShort,
+                             Rule::restartsAfterExchange,
+                             Rule::rightToLeft,
+                             Rule::shorterPasses,
+                             Rule::skipsAfterExchange,
+                             Rule::stopsWhenInOrder,
+                             Rule::textbook};
+    EXPECT_EQ(diagnosisWords(judged),
+              "your moves fit the sort with both shorter passes and the early end, exchanging "
+              "the wrong way round, the form with the early end alone, ending each pass at its "
+              "first exchange, exchanging equal neighbours too, stopping after one pass, ending "
+              "each pass one pair short, starting each pass over after an exchange, passes from "
+              "right to left, the form with shorter passes alone, skipping a pair after each "
+              "exchange, stopping as soon as the values are in order and the textbook form "
+              "alike; the values 1 2 1 would tell them apart");
+    judged.diagnosis.tied = {Rule::endsPassAtExchange, Rule::skipsAfterExchange};
+    EXPECT_EQ(diagnosisWords(judged),
+              "your moves fit ending each pass at its first exchange and skipping a pair after "
+              "each exchange alike, and no input of this size tells them apart");
+}
+
 // With one value no sentence names a pair: each move's answer, the count and the
 // diagnosis, in every form and either way.
 TEST(MoveWords, WithOneValueNoSentenceNamesAPair)

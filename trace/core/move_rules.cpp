@@ -163,9 +163,9 @@ Move nextMove(Rule rule, const SortState& state, SortForm judged)
     }
     const std::int64_t pair = nextPair(traits, state);
     if (traits.rightToLeft) {
-        // From the right, the bound is the lowest pair the pass compares.
+        // From the right, the bound is the lowest pair the pass compares, 0 or more.
         const std::int64_t lowest = traits.shorterPasses ? state.pass - 1 : 0;
-        if (pair < lowest || pair < 0) {
+        if (pair < lowest) {
             return atBound(traits, state);
         }
     } else {

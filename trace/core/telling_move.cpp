@@ -57,15 +57,14 @@ bool settledFrom(const SortState& state, std::size_t position)
 
 // settledPair says of telling, whose pair is past the bound of its pass, which pass settled
 // the pair, where the values show it settled: pass p settles position n - p, so pair j
-// is settled by pass n - 1 - j, a pass before this one. Otherwise it is said with
-// unsettled, the clause that does not speak of settling.
+// is settled by pass n - 1 - j, a pass before this one (the pair is past the bound n - p
+// of pass p, or the form's passes are over). Otherwise it is said with unsettled, the
+// clause that does not speak of settling.
 void settledPair(TellingMove& telling, TellingClause unsettled)
 {
     const auto n = static_cast<std::int64_t>(telling.before.values.size());
-    const std::int64_t by = n - 1 - *telling.pair;
-    if (by < telling.before.pass &&
-        settledFrom(telling.before, static_cast<std::size_t>(*telling.pair) + 1)) {
-        telling.settledBy = by;
+    if (settledFrom(telling.before, static_cast<std::size_t>(*telling.pair) + 1)) {
+        telling.settledBy = n - 1 - *telling.pair;
     } else {
         telling.clause = unsettled;
     }
