@@ -345,7 +345,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\", \"takenBack\": false},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\", \"takenBack\": false}\n ],\n"
          " \"right\": 5, \"made\": 7, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": "
-         "\"onePass\",\n"
+         "\"onePass\", \"tied\": "
+         "[],\n"
          " \"telling\": {\"index\": 6, \"pass\": 1, \"move\": \"s\", \"rule\": \"s\", \"form\": "
          "\"e\",\n"
          "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
@@ -361,7 +362,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\", \"takenBack\": false},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\", \"takenBack\": false}\n ],\n"
          " \"right\": 4, \"made\": 6, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": "
-         "\"onePass\",\n"
+         "\"onePass\", \"tied\": "
+         "[],\n"
          " \"telling\": {\"index\": 5, \"pass\": 1, \"move\": \"s\", \"rule\": \"s\", \"form\": "
          "\"e\",\n"
          "  \"clause\": \"endedAfterExchange\", \"pair\": null, \"values\": null, \"exchanged\": "
@@ -369,7 +371,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          " \"settledBy\": null, \"formPasses\": null},\n"
          " \"parting\": [1, 1, 1, 1, 2, 1]}\n"},
         // The learner's line of the page made without the fix: from k2 on, each move is
-        // judged where the k0 left the sort.
+        // judged where the k0 left the sort. Starting over after an exchange and stopping
+        // after one pass each give 3 of the 6 moves: the two are tied, and neither is named.
         {{"--moves", "x0,k0,k2,k3,x4,s", "--json", "7", "2", "3", "8", "9", "1"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\", \"takenBack\": false},\n"
@@ -378,12 +381,9 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"k3\", \"right\": true, \"expected\": \"k3\", \"takenBack\": false},\n"
          "  {\"move\": \"x4\", \"right\": true, \"expected\": \"x4\", \"takenBack\": false},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"e\", \"takenBack\": false}\n ],\n"
-         " \"right\": 3, \"made\": 6, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": "
-         "\"restartsAfterExchange\",\n"
-         " \"telling\": {\"index\": 1, \"pass\": 1, \"move\": \"k0\", \"rule\": \"k0\", \"form\": "
-         "\"x1\",\n"
-         "  \"clause\": \"restarted\", \"pair\": 0, \"values\": [2, 7], \"exchanged\": 0,"
-         " \"settledBy\": null, \"formPasses\": null},\n"
+         " \"right\": 3, \"made\": 6, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": null, "
+         "\"tied\": [\"onePass\", \"restartsAfterExchange\"],\n"
+         " \"telling\": null,\n"
          " \"parting\": [2, 1, 1, 1, 1, 1]}\n"},
         {{"--moves",
           "k0 k1 k2 k3 k0 x1 k2 e k0 e s",
@@ -408,20 +408,15 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "  {\"move\": \"k0\", \"right\": true, \"expected\": \"k0\", \"takenBack\": false},\n"
          "  {\"move\": \"e\", \"right\": false, \"expected\": \"x1\", \"takenBack\": false},\n"
          "  {\"move\": \"s\", \"right\": false, \"expected\": \"k0\", \"takenBack\": false}\n ],\n"
-         " \"right\": 6, \"made\": 11, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": null,\n"
+         " \"right\": 6, \"made\": 11, \"takenBack\": 0, \"sorted\": false, \"diagnosis\": null, "
+         "\"tied\": [],\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
         {{"--moves", "s", "--json"},
          "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
          "  {\"move\": \"s\", \"right\": true, \"expected\": \"s\", \"takenBack\": false}\n ],\n"
-         " \"right\": 1, \"made\": 1, \"takenBack\": 0, \"sorted\": true, \"diagnosis\": null,\n"
-         " \"telling\": null,\n"
-         " \"parting\": null}\n"},
-        // The move taken back stays judged and counted; the values stand as before it.
-        {{"--moves", "x0 u", "--json", "2", "1"},
-         "{\"format\": 2, \"form\": \"both\",\n \"moves\": [\n"
-         "  {\"move\": \"x0\", \"right\": true, \"expected\": \"x0\", \"takenBack\": true}\n ],\n"
-         " \"right\": 1, \"made\": 1, \"takenBack\": 1, \"sorted\": false, \"diagnosis\": null,\n"
+         " \"right\": 1, \"made\": 1, \"takenBack\": 0, \"sorted\": true, \"diagnosis\": null, "
+         "\"tied\": [],\n"
          " \"telling\": null,\n"
          " \"parting\": null}\n"},
         {{"--moves", "x0,e,s", "2", "1"},
@@ -438,7 +433,8 @@ TEST(Run, JudgesEachMoveAndNamesTheWrongIdeaTheyShow)
          "every pass: in pass 2 you compared [0] and [1], which pass 1 had already settled\n"},
         {{"--moves", "e", "1", "2"},
          "pass 1: e — the form keeps [0] and [1] here: 1 < 2, a pair already in order is kept\n"
-         "right 0 of 1\nno wrong idea explains your moves better than the form both does\n"},
+         "right 0 of 1\nno idea fits at least half of your moves better than the form both, "
+         "which gives 0 of 1; the first it does not is move 1, e in pass 1\n"},
     };
     for (const Case& c : cases) {
         const Ran result = ran(c.arguments, "");

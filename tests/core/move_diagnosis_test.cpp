@@ -61,9 +61,9 @@ std::size_t indexOf(Rule rule)
 // another move than the rule's, drawn from every move that values allow; then the rule's
 // moves from where that left the sort, unless the slip is s.
 std::vector<Move> runWithOneSlip(Rule rule, const std::vector<std::int32_t>& values,
-                                 std::mt19937& random)
+                                 std::mt19937& random, SortForm judged)
 {
-    const std::vector<Move> run = ownMoves(rule, startState(values));
+    const std::vector<Move> run = ownMoves(rule, startState(values), judged);
     std::uniform_int_distribution<std::size_t> at(0, run.size() - 1);
     const std::size_t slipAt = at(random);
     SortState state = startState(values);
@@ -83,25 +83,26 @@ std::vector<Move> runWithOneSlip(Rule rule, const std::vector<std::int32_t>& val
     moves.push_back(others[pick(random)]);
     applyMove(state, moves.back());
     if (moves.back() != endSort()) {
-        const std::vector<Move> rest = ownMoves(rule, state);
+        const std::vector<Move> rest = ownMoves(rule, state, judged);
         moves.insert(moves.end(), rest.begin(), rest.end());
     }
     return moves;
 }
 
-// toldApart is whether rule's own moves on values are those of no other rule, so that
-// moves can show it at all.
-bool toldApart(Rule rule, const std::vector<std::int32_t>& values)
+// toldApart is whether rule's own moves on values, its ideas judged's, are those of no
+// other rule, so that moves can show it at all.
+bool toldApart(Rule rule, const std::vector<std::int32_t>& values, SortForm judged)
 {
-    const std::vector<Move> own = ownMoves(rule, startState(values));
+    const std::vector<Move> own = ownMoves(rule, startState(values), judged);
     return std::none_of(rules.begin(), rules.end(), [&](Rule other) {
-        return other != rule && ownMoves(other, startState(values)) == own;
+        return other != rule && ownMoves(other, startState(values), judged) == own;
     });
 }
 
 // On the moves of any other rule, in each form, where they differ from the form's, the
 // diagnosis names a rule that gives every one of them, with the first move at which it
-// and the form part; the moves before it are all right.
+// and the form part; the moves before it are all right. Where other rules give every one
+// too, none is named: the rules that do are tied, the rule's own among them.
 TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
 {
     std::mt19937 random(34);
@@ -110,8 +111,13 @@ TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
     for (const SortForm form : sortForms) {
         for (const Rule rule : rulesBut(form)) {
             for (const std::vector<std::int32_t>& values : inputs) {
-                const std::vector<Move> moves = ownMoves(rule, startState(values));
-                ASSERT_EQ(moves.back(), endSort()) << ruleName(rule);
+                const std::vector<Move> moves = ownMoves(rule, startState(values), form);
+                // Exchanging equal neighbours, a form that ends only after a pass without
+                // an exchange never ends on equal values.
+                if (moves.back() != endSort()) {
+                    ASSERT_EQ(rule, Rule::exchangesEqual) << ruleName(ruleOf(form));
+                    continue;
+                }
                 const JudgedMoves judged = judgeMoves(values, form, moves, false);
                 const Diagnosis& diagnosis = judged.diagnosis;
                 const auto made = static_cast<std::int64_t>(moves.size());
@@ -120,6 +126,15 @@ TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
                     continue;
                 }
                 ++differing;
+                if (!diagnosis.tied.empty()) {
+                    EXPECT_FALSE(diagnosis.rule || diagnosis.telling);
+                    EXPECT_NE(std::find(diagnosis.tied.begin(), diagnosis.tied.end(), rule),
+                              diagnosis.tied.end());
+                    for (const Rule tied : diagnosis.tied) {
+                        EXPECT_EQ(diagnosis.given[indexOf(tied)], made) << formatted(moves);
+                    }
+                    continue;
+                }
                 ASSERT_TRUE(diagnosis.rule && diagnosis.telling)
                     << ruleName(rule) << " in " << ruleName(ruleOf(form)) << ": "
                     << formatted(moves);
@@ -127,7 +142,7 @@ TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
                     << ruleName(rule) << " in " << ruleName(ruleOf(form)) << ": "
                     << formatted(moves);
                 const TellingMove& telling = *diagnosis.telling;
-                EXPECT_EQ(nextMove(*diagnosis.rule, telling.before), telling.rule);
+                EXPECT_EQ(nextMove(*diagnosis.rule, telling.before, form), telling.rule);
                 EXPECT_EQ(nextMove(ruleOf(form), telling.before), telling.form);
                 EXPECT_NE(telling.rule, telling.form);
                 EXPECT_EQ(moves[telling.index], telling.rule);
@@ -146,13 +161,13 @@ TEST(MoveDiagnosis, OnEachRulesMovesItNamesARuleThatGivesEveryOne)
 // the two gives the learner's move and the other does not. Where none does, the two give
 // the same move at every move that either gives, and no count of them can tell which.
 bool shownApart(Rule rule, Rule other, const std::vector<std::int32_t>& values,
-                const std::vector<Move>& moves)
+                const std::vector<Move>& moves, SortForm judged)
 {
     SortState state = startState(values);
     // state is where the moves before this one left the sort, and none of them told.
     for (const Move& move : moves) {
-        const Move mine = nextMove(rule, state);
-        const Move theirs = nextMove(other, state);
+        const Move mine = nextMove(rule, state, judged);
+        const Move theirs = nextMove(other, state, judged);
         if (mine != theirs && (mine == move || theirs == move)) {
             return true;
         }
@@ -177,8 +192,8 @@ TEST(MoveDiagnosis, WithOneSlipItStillNamesTheRule)
             std::int64_t runs = 0;
             std::int64_t named = 0;
             for (const std::vector<std::int32_t>& values : inputs) {
-                const std::vector<Move> moves = runWithOneSlip(rule, values, random);
-                if (!toldApart(rule, values)) {
+                const std::vector<Move> moves = runWithOneSlip(rule, values, random, form);
+                if (!toldApart(rule, values, form)) {
                     continue;
                 }
                 const Diagnosis diagnosis = judgeMoves(values, form, moves, false).diagnosis;
@@ -186,7 +201,7 @@ TEST(MoveDiagnosis, WithOneSlipItStillNamesTheRule)
                 const bool most = std::all_of(rules.begin(), rules.end(), [&](Rule other) {
                     const std::int64_t theirs = diagnosis.given[indexOf(other)];
                     return other == rule || theirs < given ||
-                           (theirs == given && shownApart(rule, other, values, moves));
+                           (theirs == given && shownApart(rule, other, values, moves, form));
                 });
                 if (most && given > diagnosis.given[indexOf(ruleOf(form))]) {
                     ++runs;
@@ -241,7 +256,21 @@ TEST(MoveDiagnosis, TheRuleNamedAndTheMoveThatTellsItFromTheForm)
          "x1"},
         {SortForm::both, {2, 2, 1}, "x0 x1 e x0 e s", Rule::exchangesEqual, 0, "x0", "k0"},
         {SortForm::both, {3, 2, 1}, "k0 k1 s", Rule::descending, 0, "k0", "x0"},
-        {SortForm::both, {3, 2, 1}, "x0 e k0 s", Rule::skipsAfterExchange, 1, "e", "x1"},
+        {SortForm::both, {2, 1, 3, 4}, "x0 k2 e k0 k1 s", Rule::skipsAfterExchange, 1, "k2", "k1"},
+        {SortForm::both, {2, 1, 3, 4}, "x0 e k0 k1 s", Rule::endsPassAtExchange, 1, "e", "k1"},
+        {SortForm::both, {3, 2, 1}, "x1 x0 e x1 e s", Rule::rightToLeft, 0, "x1", "x0"},
+        {SortForm::both, {3, 1, 2, 4}, "x0 x1 s", Rule::stopsWhenInOrder, 2, "s", "k2"},
+        {SortForm::both, {3, 1, 2, 4}, "x0 x1 e k0 s", Rule::passesOnePairShort, 2, "e", "k2"},
+        // Judged by the textbook form, the ideas are the textbook form's.
+        {SortForm::textbook,
+         {3, 2, 1, 4},
+         "x0 e k0 x1 e x0 s",
+         Rule::endsPassAtExchange,
+         1,
+         "e",
+         "x1"},
+        // Fewer than half the moves are the rule's: none is named.
+        {SortForm::both, {3, 2, 1}, "k1 k1 k1 k1 x0 x1 s", std::nullopt, 0, "", ""},
         // The first move where the rule and the form part is the form's, so the telling
         // move is the first of the learner's that the rule gives and the form does not.
         {SortForm::both, {1, 2, 3}, "k0 x1 e x0 e s", Rule::descending, 1, "x1", "k1"},
@@ -261,6 +290,33 @@ TEST(MoveDiagnosis, TheRuleNamedAndTheMoveThatTellsItFromTheForm)
             EXPECT_EQ(formatMove(diagnosis.telling->form), c.formGives) << c.moves;
         }
     }
+}
+
+// Where two rules fit alike and best, none is named: both are tied, in their names' order,
+// and the input that parts them soonest is the one to tell them apart.
+TEST(MoveDiagnosis, RulesThatFitAlikeAreTiedAndNoneIsNamed)
+{
+    const std::vector<std::int32_t> values = {1, 3, 2, 4};
+    const JudgedMoves judged =
+        judgeMoves(values, SortForm::both, movesOf("k0 x1 e k0 k1 s", values), false);
+    EXPECT_FALSE(judged.diagnosis.rule || judged.diagnosis.telling);
+    EXPECT_EQ(judged.diagnosis.tied,
+              (std::vector<Rule>{Rule::endsPassAtExchange, Rule::skipsAfterExchange}));
+    const std::optional<std::vector<std::int32_t>> parting = diagnosisParting(judged);
+    ASSERT_TRUE(parting);
+    EXPECT_NE(ownMoves(Rule::endsPassAtExchange, startState(*parting)),
+              ownMoves(Rule::skipsAfterExchange, startState(*parting)));
+    // Told apart, one alone is named.
+    const std::vector<std::int32_t> apart = {2, 1, 3, 4};
+    EXPECT_EQ(
+        judgeMoves(apart, SortForm::both, movesOf("x0 e k0 k1 s", apart), false).diagnosis.rule,
+        Rule::endsPassAtExchange);
+    // On three values the two make the same moves on every input: no input tells them
+    // apart, and none is given.
+    const std::vector<std::int32_t> three = {3, 2, 1};
+    const JudgedMoves alike = judgeMoves(three, SortForm::both, movesOf("x0 e k0 s", three), false);
+    EXPECT_EQ(alike.diagnosis.tied, judged.diagnosis.tied);
+    EXPECT_FALSE(diagnosisParting(alike));
 }
 
 // Each move judged, as `--moves --json` gives it: the move, whether it is the form's, and

@@ -97,14 +97,15 @@ TEST(MoveRules, EachFormsRuleIsTheProgramsSortOnEverySmallArray)
     }
 }
 
-// Each rule's whole run on a few small inputs, worked by hand: each wrong idea is `both`
-// with its one change, and no two rules are the same.
+// Each rule's whole run on a few small inputs, worked by hand: each idea is the form that
+// judges (`both` unless told) with its one change, and no two rules are the same.
 TEST(MoveRules, EachRulesOwnMovesOnSmallInputs)
 {
     struct Case {
         Rule rule;
         std::vector<std::int32_t> values;
         std::string moves;
+        SortForm judged = SortForm::both;
     };
     const std::vector<Case> cases = {
         {Rule::textbook, {3, 2, 1}, "x0 x1 e x0 k1 s"},
@@ -119,6 +120,16 @@ TEST(MoveRules, EachRulesOwnMovesOnSmallInputs)
         {Rule::onePass, {3, 2, 1}, "x0 x1 s"},
         {Rule::skipsAfterExchange, {3, 2, 1}, "x0 e k0 s"},
         {Rule::skipsAfterExchange, {2, 1, 3, 4}, "x0 k2 e k0 k1 s"},
+        {Rule::endsPassAtExchange, {3, 2, 1}, "x0 e k0 s"},
+        {Rule::passesOnePairShort, {3, 2, 1}, "x0 e s"},
+        {Rule::stopsWhenInOrder, {3, 2, 1}, "x0 x1 e x0 s"},
+        {Rule::rightToLeft, {3, 2, 1}, "x1 x0 e x1 e s"},
+        // Judged by the textbook form, the ideas are the textbook form's.
+        {Rule::endsPassAtExchange, {3, 2, 1}, "x0 e k0 x1 s", SortForm::textbook},
+        {Rule::rightToLeft, {3, 2, 1}, "x1 x0 e x1 k0 s", SortForm::textbook},
+        {Rule::stopsWhenInOrder, {2, 1, 3}, "x0 s", SortForm::textbook},
+        {Rule::onePass, {3, 2, 1}, "x0 x1 s", SortForm::textbook},
+        {Rule::passesOnePairShort, {3, 2, 1}, "x0 e k0 s", SortForm::textbook},
         // No pair to compare: every rule is over at once.
         {Rule::textbook, {}, "s"},
         {Rule::both, {}, "s"},
@@ -132,8 +143,9 @@ TEST(MoveRules, EachRulesOwnMovesOnSmallInputs)
         {Rule::both, {1, 2}, "k0 s"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(formatted(ownMoves(c.rule, startState(c.values))), c.moves)
-            << ruleName(c.rule) << " on " << describe(c.values);
+        EXPECT_EQ(formatted(ownMoves(c.rule, startState(c.values), c.judged)), c.moves)
+            << ruleName(c.rule) << " on " << describe(c.values) << " judged by "
+            << ruleName(ruleOf(c.judged));
     }
 }
 
@@ -152,8 +164,8 @@ TEST(MoveRules, TheNextMoveFromWhereTheLearnersMovesLeftTheSort)
         {Rule::both, {1, 2, 3, 4}, "k0 x2", "e"},      // past the bound after an exchange
         {Rule::both, {1, 3, 2, 4}, "k2", "s"},         // k2 is the last pair of pass 1
         {Rule::both, {4, 3, 2, 1}, "k1", "x2"},        // the pair after the last
-        {Rule::textbook, {1, 2}, "e e e", "k0"},       // the full pass even at pass 4,
-        {Rule::textbook, {1, 2}, "e e e k0", "s"},     // then over
+        {Rule::textbook, {1, 2, 3}, "e", "k0"},        // the full pass at pass 2 of 3;
+        {Rule::textbook, {1, 2}, "e e e", "s"},        // past its last pass, over at once
         {Rule::earlyEnd, {1, 2}, "e e e k0", "s"},     // clean
         {Rule::earlyEnd, {2, 1}, "e e e x0", "e"},     // not clean
         {Rule::shorterPasses, {2, 1, 3}, "e", "x0"},   // pass 2 of 3 values: one pair
@@ -169,6 +181,21 @@ TEST(MoveRules, TheNextMoveFromWhereTheLearnersMovesLeftTheSort)
         {Rule::exchangesEqual, {1, 1}, "", "x0"},
         {Rule::descending, {1, 1}, "", "k0"},
         {Rule::descending, {2, 1}, "", "k0"},
+        {Rule::endsPassAtExchange, {1, 3, 2, 4}, "k0 x1", "e"},
+        {Rule::endsPassAtExchange, {1, 2, 3, 4}, "k0 x1 e", "k0"},  // a new pass starts
+        {Rule::endsPassAtExchange, {1, 2, 3}, "k0 k1", "s"},        // none: the early end
+        {Rule::passesOnePairShort, {1, 2, 3, 4}, "k0 k1", "s"},     // bound 3, less one
+        {Rule::passesOnePairShort, {2, 1, 3, 4}, "x0 k1", "e"},
+        {Rule::stopsWhenInOrder, {2, 1, 3}, "x0", "s"},  // mid-pass, in order
+        {Rule::stopsWhenInOrder, {1, 2, 3}, "", "s"},
+        {Rule::stopsWhenInOrder, {3, 2, 1}, "x0", "x1"},
+        {Rule::rightToLeft, {3, 2, 1}, "", "x1"},  // from the right
+        {Rule::rightToLeft, {3, 1, 2}, "k1", "x0"},
+        {Rule::rightToLeft, {1, 3, 2}, "x1 k0", "e"},  // the pass exchanged
+        {Rule::rightToLeft, {1, 2, 3}, "e", "k1"},     // pass 2 of 3: one pair
+        {Rule::rightToLeft, {1, 2}, "", "k0"},
+        {Rule::rightToLeft, {1}, "", "s"},
+        {Rule::onePass, {3, 2, 1}, "e", "x0"},  // on to the bound
     };
     for (const Case& c : cases) {
         SortState state = startState(c.values);
@@ -219,7 +246,11 @@ TEST(MoveRules, TheFormsKeepTheirNamesAndTheWrongIdeasHaveTheirs)
                                                "exchangesEqual",
                                                "descending",
                                                "onePass",
-                                               "skipsAfterExchange"};
+                                               "skipsAfterExchange",
+                                               "endsPassAtExchange",
+                                               "passesOnePairShort",
+                                               "stopsWhenInOrder",
+                                               "rightToLeft"};
     std::vector<std::string> names(rules.size());
     std::transform(rules.begin(), rules.end(), names.begin(), ruleName);
     EXPECT_EQ(names, expected);

@@ -27,7 +27,7 @@ TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
   {"move": "x4", "right": true, "expected": "x4", "takenBack": false},
   {"move": "e", "right": true, "expected": "e", "takenBack": false}
  ],
- "right": 4, "made": 6, "takenBack": 0, "sorted": false, "diagnosis": null,
+ "right": 4, "made": 6, "takenBack": 0, "sorted": false, "diagnosis": null, "tied": [],
  "telling": null,
  "parting": null,
  "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",

@@ -15,7 +15,7 @@ namespace {
 std::optional<std::size_t> partsAfter(Rule rule, SortForm form,
                                       const std::vector<std::int32_t>& values)
 {
-    const std::vector<Move> mine = ownMoves(rule, startState(values));
+    const std::vector<Move> mine = ownMoves(rule, startState(values), form);
     const std::vector<Move> theirs = ownMoves(ruleOf(form), startState(values));
     // Both runs end with s, so a run that is the other's start is the other.
     for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {

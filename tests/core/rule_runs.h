@@ -8,14 +8,15 @@
 #include "core/move_rules.h"
 #include "core/moves.h"
 
-// ownMoves is the moves rule makes from where state stands, each at the state the ones
-// before it made, up to its s or up to limit moves.
-inline std::vector<Move> ownMoves(Rule rule, SortState state, std::size_t limit = 1000)
+// ownMoves is the moves rule makes from where state stands, its ideas judged's, each at the
+// state the ones before it made, up to its s or up to limit moves.
+inline std::vector<Move> ownMoves(Rule rule, SortState state, SortForm judged = SortForm::both,
+                                  std::size_t limit = 1000)
 {
     std::vector<Move> moves;
     // moves holds the rule's moves so far, and state where they left the sort.
     while (moves.size() < limit && (moves.empty() || moves.back() != endSort())) {
-        moves.push_back(nextMove(rule, state));
+        moves.push_back(nextMove(rule, state, judged));
         applyMove(state, moves.back());
     }
     return moves;

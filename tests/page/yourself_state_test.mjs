@@ -25,7 +25,11 @@ import {
   setYourselfChoice,
   takeYourselfAddress,
 } from '../../trace/page/script/yourself_state.js';
-import { diagnosisWords, scoreOfMoves } from '../../trace/page/script/yourself_words.js';
+import {
+  answerWords,
+  diagnosisWords,
+  scoreOfMoves,
+} from '../../trace/page/script/yourself_words.js';
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
 import { said, saidCount } from '../support/page_sentences.mjs';
 
@@ -216,33 +220,51 @@ test('the diagnosis names the wrong idea and the move that tells it, on request 
   assert.equal(made(state, ['k0']), said('page.yourself.over'));
 });
 
-// Each clause of the diagnosis, and each rule it names, as the page says it from the
-// module's judgement and as bubble_trace --moves says it: the same sentence.
+// Each clause of the diagnosis, and each rule it names, the rules tied and the moves that
+// no rule fits, as the page says them from the module's judgement and as bubble_trace
+// --moves says them: the same sentence; and each move's answer the same line too.
 test('the diagnosis says what bubble_trace --moves says, for every kind of telling move', () => {
+  const textbookToItsEnd =
+    'x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4 e k0 k1 x2 k3 k4 e k0 x1 k2 k3 k4 e x0 k1 k2 k3 k4 s';
   const cases = [
     ['both', 'x0 k0 x1 x0 k0 k1 e k0 s', [3, 2, 1]],
     ['both', 'x0 k2 e', [3, 2, 1, 4]],
     ['both', 'x0 x1 e x0 e s', [2, 2, 1]],
     ['both', 'x0', [1, 2, 3]],
     ['both', 'k0', [3, 2, 1]],
-    ['both', 'x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4', [7, 2, 3, 8, 9, 1]],
+    ['both', textbookToItsEnd, [7, 2, 3, 8, 9, 1]],
     ['textbook', 'x0 x1 e x0 e s', [3, 2, 1]],
     ['both', 'k0 k1 e k0 s', [1, 2, 3]],
     ['textbook', 'x0 x1 e x0 k1 e k0 k1 s', [3, 2, 1]],
     ['both', 'x0 x1 k2 k3 x4 s', [7, 2, 3, 8, 9, 1]],
     ['earlyEnd', 'x0 x1 e x0 k1 s', [3, 2, 1]],
-    ['textbook', 'k0 k1 k2 s', [1, 2, 3, 4]],
+    ['textbook', 'x0 k1 k2 e k0 k1 k2 s', [2, 1, 3, 4]],
     ['both', 'x0 x1 k2 k3 x4 e', [7, 2, 3, 8, 9, 1]],
     ['both', 'k0 k1 k2 k3 k4 e', [7, 2, 3, 8, 9, 1]],
+    ['both', 'x0 e k0 k1 s', [2, 1, 3, 4]],
+    ['both', 'x0 x1 e k0 s', [3, 1, 2, 4]],
+    ['both', 'x0 x1 s', [3, 1, 2, 4]],
+    ['both', 'x1 x0 e x1 e s', [3, 2, 1]],
+    ['both', 'x1 x1 e k0 x1 x1 s', [2, 3, 1]],
+    ['textbook', 'k0 e k0 k1 x0 e k1 x1 e s', [4, 4, 1]],
+    // Rules tied, with an input that tells them apart and without one; none fits.
+    ['both', 'x0 x1 k2 k3 x4 e k0 k1 k2 x3 k4', [7, 2, 3, 8, 9, 1]],
+    ['both', 'x0 e k0 s', [3, 2, 1]],
+    ['both', 'e', [1, 2]],
+    ['both', 'k0 e', [2, 1]],
   ];
   const clauses = new Set();
   for (const [form, moves, values] of cases) {
     const judged = JSON.parse(sort.judge(`${form} made\n${moves}\n${values.join(' ')}`).output);
     const args = ['--moves', moves, '--form', form, '--', ...values.map(String)];
-    assert.equal(diagnosisWords(judged), lastLine(runTrace(program, args)), `${form} ${moves}`);
+    const report = runTrace(program, args).trimEnd().split('\n');
+    assert.equal(diagnosisWords(judged), report.at(-1), `${form} ${moves}`);
+    judged.moves.forEach((_, i) =>
+      assert.equal(answerWords(judged, i, values.length), report[i], `${form} ${moves} ${i}`),
+    );
     clauses.add(judged.telling?.clause ?? null);
   }
-  assert.equal(clauses.size, 12, [...clauses].join(' '));
+  assert.equal(clauses.size, 17, [...clauses].join(' '));
 });
 
 test('the address keeps the mode and its moves, and a hostile one cannot break it', () => {

@@ -520,7 +520,13 @@ class PlayerTest(unittest.TestCase):
         ).stdout.splitlines()
         self.assertEqual(replayed[-2], say("moves.count", "20", "21"))
         self.assertIn(replayed[-2], lines)
-        self.assertEqual(" ".join(lines[heading - 1 : heading]), replayed[-1])
+        # The diagnosis, wrapped to the screen's width, on the lines above the line's heading.
+        first = next(
+            i
+            for i, text in enumerate(lines)
+            if text.strip() and replayed[-1].startswith(text.strip())
+        )
+        self.assertEqual(" ".join(text.strip() for text in lines[first:heading]), replayed[-1])
         terminal.press("y")
         terminal.wait_for(QUIT)
         terminal.press("q")

@@ -663,7 +663,7 @@ TEST(PlayerYourself, TheEndGivesUpTheBarsBeforeItsWords)
 
     const PlayerScreen small = drawYourself(record, ended, 50, 12, true);
     EXPECT_FALSE(small.fits);
-    EXPECT_EQ(screenText(small).rfind("The window is 50x12; this needs 50x16.", 0), 0U)
+    EXPECT_EQ(screenText(small).rfind("The window is 50x12; this needs 50x17.", 0), 0U)
         << screenText(small);
     Yourself going = ended;
     going.moves.pop_back();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/json_trace.h"
-#include "core/parting_values.h"
 
 namespace {
 
@@ -56,13 +55,11 @@ std::string tellingJson(const std::optional<TellingMove>& telling)
            numberOrNull(telling->formPasses) + "}";
 }
 
-// partingJson is the input on which the rule diagnosed and the form part soonest, or null.
+// partingJson is the input on which the rule diagnosed and the form part soonest, or the
+// first two rules tied, or null.
 std::string partingJson(const JudgedMoves& judged)
 {
-    const auto count = static_cast<std::int32_t>(judged.end.values.size());
-    const std::optional<std::vector<std::int32_t>> parting =
-        judged.diagnosis.rule ? partingValues(count, *judged.diagnosis.rule, judged.form)
-                              : std::nullopt;
+    const std::optional<std::vector<std::int32_t>> parting = diagnosisParting(judged);
     if (!parting) {
         return "null";
     }
@@ -87,11 +84,17 @@ std::string movesJson(const JudgedMoves& judged)
     if (judged.diagnosis.rule) {
         diagnosis = quoted(ruleName(*judged.diagnosis.rule));
     }
+    std::string tied;
+    // tied holds the names of the rules tied before this one, each followed by ", ".
+    for (const Rule rule : judged.diagnosis.tied) {
+        tied += quoted(ruleName(rule)) + ", ";
+    }
+    tied = "[" + tied.substr(0, tied.empty() ? 0 : tied.size() - 2) + "]";
     return json + (judged.moves.empty() ? "" : "\n ") + "],\n" + R"( "right": )" +
            std::to_string(judged.right) + R"(, "made": )" +
            std::to_string(static_cast<std::int64_t>(judged.moves.size())) + R"(, "takenBack": )" +
            std::to_string(judged.takenBack) + R"(, "sorted": )" +
-           (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + ",\n" +
-           R"( "telling": )" + tellingJson(judged.diagnosis.telling) + ",\n" + R"( "parting": )" +
-           partingJson(judged) + "}\n";
+           (judged.sorted ? "true" : "false") + R"(, "diagnosis": )" + diagnosis + R"(, "tied": )" +
+           tied + ",\n" + R"( "telling": )" + tellingJson(judged.diagnosis.telling) + ",\n" +
+           R"( "parting": )" + partingJson(judged) + "}\n";
 }

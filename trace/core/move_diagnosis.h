@@ -23,13 +23,18 @@ struct JudgedMove {
     bool right = false;
     Move expected;
     bool takenBack = false;
+    std::int64_t pass = 1;  // the pass it was made in
 };
 
 // What the moves show: the rule named, if any, and how many moves each rule gives.
+// A rule fits the moves where it gives at least half of them and more than the form's
+// rule gives; the rule named is the one that fits and gives the most. Where two or more
+// fit and give as many, none is named and they are tied.
 struct Diagnosis {
     std::optional<Rule> rule;
     std::optional<TellingMove> telling;              // for the rule named
     std::array<std::int64_t, rules.size()> given{};  // of the learner's moves, by rule
+    std::vector<Rule> tied;                          // by their names' order; else empty
 };
 
 // A move of the learner's that could not be made: its index among the moves given, and why
@@ -65,11 +70,14 @@ struct JudgedMoves {
 // the last move made that still stands, which stays judged and counted. It stops at the
 // first s made, and at a u where no move stands (refused).
 //
-// The diagnosis counts, for every rule, the learner's moves that it gives at the state
-// where each was made, and names the rule that gives the most where that is more than
-// form's rule gives; among rules that give as many, the first in `rules`. The telling move
-// is the first of the learner's moves that the rule named gives and the form does not. Where form's
-// rule gives as many as any, it names nothing. Cost: every rule at each move.
+// The diagnosis counts, for every rule (its ideas form's), the learner's moves that it
+// gives at the state where each was made, and names the rule that gives the most, where
+// that is at least half of the moves made and more than form's rule gives, and no other
+// gives as many; where others do, it names none and gives them as tied. The telling move
+// is the first of the learner's moves that the rule named gives and the form does not,
+// among those whose clause speaks only of the learner's moves (with fix, an exchange just
+// before that was the learner's own, not a fix); the first of any where there is none.
+// Cost: every rule at each move.
 JudgedMoves judgeMoves(const std::vector<std::int32_t>& values, SortForm form,
                        const std::vector<Move>& moves, bool fix);
 
@@ -96,5 +104,10 @@ void replayJudged(const std::vector<std::int32_t>& values, const JudgedMoves& ju
         ++next;
     }
 }
+
+// diagnosisParting is an input of as many values as judged's on which the moves part
+// soonest of the rule named and the form, or of the first two rules tied (partingValues);
+// nothing where nothing is named or tied, or no such input is found.
+std::optional<std::vector<std::int32_t>> diagnosisParting(const JudgedMoves& judged);
 
 #endif

@@ -1,12 +1,13 @@
 #include "core/move_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
 // RuleTraits are what set a rule apart: the two refinements of the sort's forms, and the
-// one thing each wrong idea changes of `both`.
+// one thing each idea changes of the form that judges.
 struct RuleTraits {
     bool shorterPasses = true;
     bool endsEarly = true;
@@ -15,9 +16,13 @@ struct RuleTraits {
     bool descending = false;
     bool onePass = false;
     bool skipsAfterExchange = false;
+    bool endsPassAtExchange = false;
+    bool passesOnePairShort = false;
+    bool stopsWhenInOrder = false;
+    bool rightToLeft = false;
 };
 
-// formTraits are the traits of form's rule: its two refinements, and no wrong idea.
+// formTraits are the traits of form's rule: its two refinements, and no idea changed.
 constexpr RuleTraits formTraits(SortForm form)
 {
     RuleTraits traits;
@@ -26,25 +31,29 @@ constexpr RuleTraits formTraits(SortForm form)
     return traits;
 }
 
-// bothWith are the traits of `both` with the one thing a wrong idea changes.
-constexpr RuleTraits bothWith(bool RuleTraits::*change)
+// The one thing each idea changes, in the order of `rules` after the forms.
+constexpr std::array<bool RuleTraits::*, rules.size() - sortForms.size()> changes = {
+    &RuleTraits::restartsAfterExchange,
+    &RuleTraits::exchangesEqual,
+    &RuleTraits::descending,
+    &RuleTraits::onePass,
+    &RuleTraits::skipsAfterExchange,
+    &RuleTraits::endsPassAtExchange,
+    &RuleTraits::passesOnePairShort,
+    &RuleTraits::stopsWhenInOrder,
+    &RuleTraits::rightToLeft};
+
+// traitsOf are the traits of rule: a form's own, or judged's with the idea's one change.
+RuleTraits traitsOf(Rule rule, SortForm judged)
 {
-    RuleTraits traits;
-    traits.*change = true;
+    const auto index = static_cast<std::size_t>(rule);
+    if (index < sortForms.size()) {
+        return formTraits(sortForms[index]);
+    }
+    RuleTraits traits = formTraits(judged);
+    traits.*changes.at(index - sortForms.size()) = true;
     return traits;
 }
-
-// What each rule is, in the order of `rules`.
-constexpr std::array<RuleTraits, rules.size()> traitsByRule = {
-    formTraits(SortForm::textbook),
-    formTraits(SortForm::earlyEnd),
-    formTraits(SortForm::shorterPasses),
-    formTraits(SortForm::both),
-    bothWith(&RuleTraits::restartsAfterExchange),
-    bothWith(&RuleTraits::exchangesEqual),
-    bothWith(&RuleTraits::descending),
-    bothWith(&RuleTraits::onePass),
-    bothWith(&RuleTraits::skipsAfterExchange)};
 
 // And the name of each.
 constexpr std::array<const char*, rules.size()> ruleNames = {formName(SortForm::textbook),
@@ -55,12 +64,21 @@ constexpr std::array<const char*, rules.size()> ruleNames = {formName(SortForm::
                                                              "exchangesEqual",
                                                              "descending",
                                                              "onePass",
-                                                             "skipsAfterExchange"};
+                                                             "skipsAfterExchange",
+                                                             "endsPassAtExchange",
+                                                             "passesOnePairShort",
+                                                             "stopsWhenInOrder",
+                                                             "rightToLeft"};
 
 // nextPair is the pair a rule with traits compares next where state stands, before its
-// bound is looked at: the one after the last, or the first at a pass's start.
+// bound is looked at: the one after the last, or the first at a pass's start (from the
+// right, the one before the last, or the last pair).
 std::int64_t nextPair(const RuleTraits& traits, const SortState& state)
 {
+    if (traits.rightToLeft) {
+        const auto n = static_cast<std::int64_t>(state.values.size());
+        return state.lastPair ? std::int64_t{*state.lastPair} - 1 : n - 2;
+    }
     if (!state.lastPair) {
         return 0;
     }
@@ -87,6 +105,15 @@ Move atBound(const RuleTraits& traits, const SortState& state)
     const bool over =
         traits.onePass || (traits.endsEarly ? !state.passExchanged : state.pass >= n - 1);
     return over ? endSort() : endPass();
+}
+
+// pastLastPass is whether a rule with traits has made all its passes where state stands:
+// n - 1 without the early end; a rule that ends early has no last. (Stopping after one pass
+// ends at the bound of any pass moves made against it reached.)
+bool pastLastPass(const RuleTraits& traits, const SortState& state)
+{
+    const auto n = static_cast<std::int64_t>(state.values.size());
+    return !traits.endsEarly && !traits.onePass && state.pass > n - 1;
 }
 
 }  // namespace
@@ -142,16 +169,34 @@ const char* ruleName(Rule rule)
     return ruleNames.at(static_cast<std::size_t>(rule));
 }
 
-Move nextMove(Rule rule, const SortState& state)
+Move nextMove(Rule rule, const SortState& state, SortForm judged)
 {
-    const RuleTraits& traits = traitsByRule.at(static_cast<std::size_t>(rule));
+    const RuleTraits traits = traitsOf(rule, judged);
     const auto n = static_cast<std::int64_t>(state.values.size());
-    const std::int64_t bound = traits.shorterPasses ? n - state.pass : n - 1;
-    const std::int64_t pair = nextPair(traits, state);
-    if (pair >= bound) {
+    // Whether the values are in order is looked at only by the rule that stops there, which
+    // keeps every other rule's move O(1).
+    if (pastLastPass(traits, state) ||
+        (traits.stopsWhenInOrder && std::is_sorted(state.values.begin(), state.values.end()))) {
+        return endSort();
+    }
+    if (traits.endsPassAtExchange && state.lastExchanged) {
         return atBound(traits, state);
     }
-    // pair < bound <= n - 1, so both positions are among the values.
+    const std::int64_t pair = nextPair(traits, state);
+    if (traits.rightToLeft) {
+        // From the right, the bound is the lowest pair the pass compares, 0 or more.
+        const std::int64_t lowest = traits.shorterPasses ? state.pass - 1 : 0;
+        if (pair < lowest) {
+            return atBound(traits, state);
+        }
+    } else {
+        const std::int64_t shorter = traits.passesOnePairShort ? 1 : 0;
+        const std::int64_t bound = (traits.shorterPasses ? n - state.pass : n - 1) - shorter;
+        if (pair >= bound) {
+            return atBound(traits, state);
+        }
+    }
+    // 0 <= pair < n - 1, so both positions are among the values.
     const auto left = static_cast<std::size_t>(pair);
     const auto at = static_cast<std::int32_t>(pair);
     return exchanges(traits, state.values[left], state.values[left + 1]) ? exchangeAt(at)

@@ -1,5 +1,6 @@
 #include "core/move_words.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/catalog.h"
@@ -61,9 +62,15 @@ std::string formDoesWords(SortForm form, const SortState& state, const Move& exp
         return say("the form ends the sort here: there is no pair to compare");
     }
     // A form that ends early ends the sort only after a pass that exchanged nothing.
-    if (endsEarly(form)) {
+    if (endsEarly(form) && std::is_sorted(state.values.begin(), state.values.end())) {
         return say("the form ends the sort here: pass %1$s exchanged nothing, so the values "
                    "are in order",
+                   {digits(state.pass)});
+    }
+    // Only a wrong move left standing leaves values out of order after a pass of none.
+    if (endsEarly(form)) {
+        return say("the form ends the sort here: pass %1$s exchanged nothing, though a wrong "
+                   "move left the values out of order",
                    {digits(state.pass)});
     }
     return sayCount("the form ends the sort here: it has made its %1$s pass",
@@ -94,14 +101,14 @@ std::string comparedWords(const TellingMove& telling)
     switch (telling.clause) {
     case TellingClause::restarted: {
         const std::string exchanged = digits(*telling.exchanged);
-        return say("in pass %1$s you compared [%2$s] and [%3$s] again after exchanging [%4$s] "
-                   "and [%5$s]",
+        return say("in pass %1$s you compared [%2$s] and [%3$s] again after the exchange of "
+                   "[%4$s] and [%5$s]",
                    {pass, pair.left, pair.right, exchanged, digits(*telling.exchanged + 1)});
     }
     case TellingClause::skipped: {
         const std::string exchanged = digits(*telling.exchanged);
-        return say("in pass %1$s you left out [%2$s] and [%3$s] after exchanging [%4$s] and "
-                   "[%5$s]",
+        return say("in pass %1$s you left out [%2$s] and [%3$s] after the exchange of [%4$s] "
+                   "and [%5$s]",
                    {pass, pair.left, pair.right, exchanged, digits(*telling.exchanged + 1)});
     }
     case TellingClause::exchangedEqual:
@@ -119,6 +126,25 @@ std::string comparedWords(const TellingMove& telling)
         return say("in pass %1$s you compared [%2$s] and [%3$s], which pass %4$s had already "
                    "settled",
                    {pass, pair.left, pair.right, digits(*telling.settledBy)});
+    case TellingClause::endedAtExchange: {
+        const std::string exchanged = digits(*telling.exchanged);
+        return say("in pass %1$s you ended the pass right after the exchange of [%2$s] and "
+                   "[%3$s]",
+                   {pass, exchanged, digits(*telling.exchanged + 1)});
+    }
+    case TellingClause::endedBefore:
+        return say("in pass %1$s you ended the pass before comparing [%2$s] and [%3$s]",
+                   {pass, pair.left, pair.right});
+    case TellingClause::endedInOrder:
+        return say("in pass %1$s you ended the sort mid-pass, as soon as the values were in "
+                   "order",
+                   {pass});
+    case TellingClause::wentRightToLeft:
+        return say("in pass %1$s you compared [%2$s] and [%3$s] next, going from right to left",
+                   {pass, pair.left, pair.right});
+    case TellingClause::comparedPastBound:
+        return say("in pass %1$s you compared [%2$s] and [%3$s], past the bound of the pass",
+                   {pass, pair.left, pair.right});
     default:
         return say("in pass %1$s you stopped before [%2$s] and [%3$s], which pass %4$s had "
                    "settled, where the form compares them too",
@@ -159,6 +185,39 @@ std::string tellingWords(const TellingMove& telling)
     return telling.pair ? comparedWords(telling) : endedWords(telling);
 }
 
+// ideaName is the idea of rule in a few words, to be listed among others.
+std::string ideaName(Rule rule)
+{
+    switch (rule) {
+    case Rule::textbook:
+        return say("the textbook form");
+    case Rule::earlyEnd:
+        return say("the form with the early end alone");
+    case Rule::shorterPasses:
+        return say("the form with shorter passes alone");
+    case Rule::both:
+        return say("the sort with both shorter passes and the early end");
+    case Rule::restartsAfterExchange:
+        return say("starting each pass over after an exchange");
+    case Rule::exchangesEqual:
+        return say("exchanging equal neighbours too");
+    case Rule::descending:
+        return say("exchanging the wrong way round");
+    case Rule::onePass:
+        return say("stopping after one pass");
+    case Rule::skipsAfterExchange:
+        return say("skipping a pair after each exchange");
+    case Rule::endsPassAtExchange:
+        return say("ending each pass at its first exchange");
+    case Rule::passesOnePairShort:
+        return say("ending each pass one pair short");
+    case Rule::stopsWhenInOrder:
+        return say("stopping as soon as the values are in order");
+    default:
+        return say("passes from right to left");
+    }
+}
+
 // ideaWords is the sentence of the wrong idea rule, the telling move put in it.
 std::string ideaWords(Rule rule, const std::string& telling)
 {
@@ -191,11 +250,65 @@ std::string ideaWords(Rule rule, const std::string& telling)
     case Rule::onePass:
         return say("your moves match stopping after one pass, whatever it exchanged: %1$s",
                    {telling});
-    default:
+    case Rule::skipsAfterExchange:
         return say("your moves match skipping a pair after each exchange, as if the larger "
                    "value needed no second look: %1$s",
                    {telling});
+    case Rule::rightToLeft:
+        return say("your moves are a correct sort the other way, from right to left: %1$s",
+                   {telling});
+    default:
+        // The ideas found since have their names in the sentence.
+        return say("your moves match %1$s: %2$s", {ideaName(rule), telling});
     }
+}
+
+// valuesText is values as a line of them, a blank between two.
+std::string valuesText(const std::vector<std::int32_t>& values)
+{
+    std::string text;
+    // text holds the values before this one, each after a blank but the first.
+    for (const std::int32_t value : values) {
+        text += (text.empty() ? "" : " ") + digits(value);
+    }
+    return text;
+}
+
+// tiedWords says that the moves fit the rules of diagnosis, tied, alike, and the input on
+// which the first two part soonest, where there is one.
+std::string tiedWords(const JudgedMoves& judged)
+{
+    const std::vector<Rule>& tied = judged.diagnosis.tied;
+    std::string list = ideaName(tied.front());
+    // list holds the ideas before this one, each but the first after a comma.
+    for (std::size_t i = 1; i + 1 < tied.size(); ++i) {
+        list = say("%1$s, %2$s", {list, ideaName(tied[i])});
+    }
+    list = sayIn("page", "%1$s and %2$s", {list, ideaName(tied.back())});
+    const std::optional<std::vector<std::int32_t>> parting = diagnosisParting(judged);
+    if (!parting) {
+        return say("your moves fit %1$s alike, and no input of this size tells them apart", {list});
+    }
+    return say("your moves fit %1$s alike; the values %2$s would tell them apart",
+               {list, valuesText(*parting)});
+}
+
+// unnamedWords says, where no idea fits, what the learner can act on: how many of the moves
+// were the form's, and the first that was not.
+std::string unnamedWords(const JudgedMoves& judged)
+{
+    const auto wrong = std::find_if(judged.moves.begin(),
+                                    judged.moves.end(),
+                                    [](const JudgedMove& move) { return !move.right; });
+    const auto index = static_cast<std::int64_t>(wrong - judged.moves.begin());
+    return say("no idea fits at least half of your moves better than the form %1$s, which "
+               "gives %2$s of %3$s; the first it does not is move %4$s, %5$s in pass %6$s",
+               {ruleName(ruleOf(judged.form)),
+                digits(judged.right),
+                digits(static_cast<std::int64_t>(judged.moves.size())),
+                digits(index + 1),
+                formatMove(wrong->move),
+                digits(wrong->pass)});
 }
 
 }  // namespace
@@ -254,10 +367,12 @@ std::string rightOfMadeWords(const JudgedMoves& judged)
 std::string diagnosisWords(const JudgedMoves& judged)
 {
     const Diagnosis& diagnosis = judged.diagnosis;
+    if (!diagnosis.tied.empty()) {
+        return tiedWords(judged);
+    }
     if (!diagnosis.rule) {
         if (judged.right < static_cast<std::int64_t>(judged.moves.size())) {
-            return say("no wrong idea explains your moves better than the form %1$s does",
-                       {ruleName(ruleOf(judged.form))});
+            return unnamedWords(judged);
         }
         return say("your moves match the form %1$s", {ruleName(ruleOf(judged.form))});
     }

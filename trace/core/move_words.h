@@ -26,16 +26,16 @@ std::vector<std::string> moveAnswers(const std::vector<std::int32_t>& values,
 // taken back where there are any: "right 4 of 6", "right 4 of 6, 2 taken back".
 std::string rightOfMadeWords(const JudgedMoves& judged);
 
-// diagnosisWords is the diagnosis of judged in a sentence: the wrong idea named and what the
-// learner did at the move that tells it from the form, or that the moves match the form, or
-// that no wrong idea explains them better than it.
+// diagnosisWords is the diagnosis of judged in a sentence: the idea named and what the
+// learner did at the move that tells it from the form; or the ideas tied, which the moves
+// fit alike, and an input that would tell them apart; or that the moves match the form; or,
+// where no idea fits, how many of the moves the form gives and the first it does not.
 std::string diagnosisWords(const JudgedMoves& judged);
 
 // movesReport is the report of judged, the moves of a sort of values as judgeMoves made
 // them (with fix as it was given): a line for each move, "pass 1: x2 — right" or what the
 // form does there and why; "right R of M" (", N taken back" where any was); and the
-// diagnosis, a sentence that names the wrong idea and the move that tells it from the form,
-// or says the moves match the form.
+// diagnosis (diagnosisWords).
 std::string movesReport(const std::vector<std::int32_t>& values, const JudgedMoves& judged,
                         bool fix);
 

@@ -74,6 +74,10 @@ void addBefore(std::string& json, const std::vector<std::int32_t>& values,
             json += ", ";
             addNumber(json, state.values[left + 1]);
             json += "]}";
+        } else if (move.expected.kind == MoveKind::endSort) {
+            json += R"(null, "inOrder": )";
+            json += truth(std::is_sorted(state.values.begin(), state.values.end()));
+            json += '}';
         } else {
             json += "null}";
         }

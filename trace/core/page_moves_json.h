@@ -21,11 +21,13 @@
 // tells the rule diagnosed from the form: {"index": i, "pass": p, "rule": "x0", "form":
 // "k0"}, or null; "endsEarly", whether the form ends after a pass without an exchange; and
 // "before", for each move made, the pass it was made in and the values of the pair the
-// form compares there ([a, b]), or null where the form compares none, which the page's
-// sentences of what the form does take as parameters. A u among moves takes back the move
-// before it that still stands (judgeMoves): "moves" and "before" hold each move made, those
-// taken back too, and "replay" keeps each u where it was given. Each compared pair must lie
-// within the values (readMoves refuses any other). The document ends with a newline.
+// form compares there ([a, b]), or null where the form compares none, and where the
+// form's move is s, "inOrder", whether the values are in order there ({"pass": 2,
+// "pair": null, "inOrder": true}), which the page's sentences of what the form does take
+// as parameters. A u among moves takes back the move before it that still stands
+// (judgeMoves): "moves" and "before" hold each move made, those taken back too, and
+// "replay" keeps each u where it was given. Each compared pair must lie within the values
+// (readMoves refuses any other). The document ends with a newline.
 std::string pageMovesJson(const std::vector<std::int32_t>& values, SortForm form,
                           const std::vector<Move>& moves, bool fix);
 

@@ -12,18 +12,18 @@ namespace {
 constexpr std::size_t searchedValues = 6;
 constexpr std::int32_t alphabet = 3;
 
-// partingAt is the number of moves that rule and form give alike on values before the
-// first they give differently, looked at up to limit moves; nothing where they give the
-// same moves up to limit, or up to the end of the sort.
-std::optional<std::size_t> partingAt(Rule rule, SortForm form,
+// partingAt is the number of moves that rule and other, their ideas judged's, give alike
+// on values before the first they give differently, looked at up to limit moves; nothing
+// where they give the same moves up to limit, or up to the end of the sort.
+std::optional<std::size_t> partingAt(Rule rule, Rule other, SortForm judged,
                                      const std::vector<std::int32_t>& values, std::size_t limit)
 {
     SortState state = startState(values);
     // The two gave the same moves, the first `alike` of each, and state is where they left
     // the sort.
     for (std::size_t alike = 0; alike < limit; ++alike) {
-        const Move mine = nextMove(rule, state);
-        if (mine != nextMove(ruleOf(form), state)) {
+        const Move mine = nextMove(rule, state, judged);
+        if (mine != nextMove(other, state, judged)) {
             return alike;
         }
         if (mine.kind == MoveKind::endSort) {
@@ -55,6 +55,12 @@ std::vector<std::int32_t> candidate(std::size_t count, std::size_t first, std::i
 
 std::optional<std::vector<std::int32_t>> partingValues(std::int32_t count, Rule rule, SortForm form)
 {
+    return partingValues(count, rule, ruleOf(form), form);
+}
+
+std::optional<std::vector<std::int32_t>> partingValues(std::int32_t count, Rule rule, Rule other,
+                                                       SortForm judged)
+{
     if (count < 0 || count > recordLimit) {
         return std::nullopt;
     }
@@ -71,7 +77,7 @@ std::optional<std::vector<std::int32_t>> partingValues(std::int32_t count, Rule 
     // best is the first of the inputs before this one that part soonest, within soonest moves.
     for (std::int64_t number = 0; number < inputs; ++number) {
         std::vector<std::int32_t> values = candidate(n, first, number);
-        const std::optional<std::size_t> at = partingAt(rule, form, values, soonest);
+        const std::optional<std::size_t> at = partingAt(rule, other, judged, values, soonest);
         if (at) {
             soonest = *at;
             best = std::move(values);

@@ -10,8 +10,9 @@ const moveParts = (move) => ({ kind: move[0], pair: Number(move.slice(1)) });
 
 // formDoesWords is what the form does where the move was made, and why: expected is the
 // form's move there, pair the values of the pair it compares ([a, b], or null), count the
-// values, pass the pass, endsEarly whether the form ends after a pass without an exchange.
-export function formDoesWords(expected, pair, count, pass, endsEarly) {
+// values, pass the pass, endsEarly whether the form ends after a pass without an exchange,
+// inOrder whether the values are in order there (where the form's move is s).
+export function formDoesWords(expected, pair, count, pass, endsEarly, inOrder) {
   const { kind, pair: left } = moveParts(expected);
   if (kind === 'x') {
     return say(
@@ -54,6 +55,12 @@ export function formDoesWords(expected, pair, count, pass, endsEarly) {
   if (count < 2) {
     return say('the form ends the sort here: there is no pair to compare');
   }
+  if (endsEarly && !inOrder) {
+    return say(
+      'the form ends the sort here: pass %1$s exchanged nothing, though a wrong move left the values out of order',
+      pass,
+    );
+  }
   return endsEarly
     ? say(
         'the form ends the sort here: pass %1$s exchanged nothing, so the values are in order',
@@ -70,14 +77,14 @@ export function formDoesWords(expected, pair, count, pass, endsEarly) {
 // moves on count values: right, or what the form does there and why.
 export function answerWords(judged, index, count) {
   const { move, right, expected } = judged.moves[index];
-  const { pass, pair } = judged.before[index];
+  const { pass, pair, inOrder } = judged.before[index];
   return right
     ? say('pass %1$s: %2$s — right', pass, move)
     : say(
         'pass %1$s: %2$s — %3$s',
         pass,
         move,
-        formDoesWords(expected, pair, count, pass, judged.endsEarly),
+        formDoesWords(expected, pair, count, pass, judged.endsEarly, inOrder),
       );
 }
 
@@ -101,7 +108,7 @@ function tellingPairWords(telling) {
   const said = {
     restarted: () =>
       say(
-        'in pass %1$s you compared [%2$s] and [%3$s] again after exchanging [%4$s] and [%5$s]',
+        'in pass %1$s you compared [%2$s] and [%3$s] again after the exchange of [%4$s] and [%5$s]',
         pass,
         pair,
         pair + 1,
@@ -110,7 +117,7 @@ function tellingPairWords(telling) {
       ),
     skipped: () =>
       say(
-        'in pass %1$s you left out [%2$s] and [%3$s] after exchanging [%4$s] and [%5$s]',
+        'in pass %1$s you left out [%2$s] and [%3$s] after the exchange of [%4$s] and [%5$s]',
         pass,
         pair,
         pair + 1,
@@ -151,6 +158,36 @@ function tellingPairWords(telling) {
         pair,
         pair + 1,
         settledBy,
+      ),
+    endedAtExchange: () =>
+      say(
+        'in pass %1$s you ended the pass right after the exchange of [%2$s] and [%3$s]',
+        pass,
+        exchanged,
+        exchanged + 1,
+      ),
+    endedBefore: () =>
+      say(
+        'in pass %1$s you ended the pass before comparing [%2$s] and [%3$s]',
+        pass,
+        pair,
+        pair + 1,
+      ),
+    endedInOrder: () =>
+      say('in pass %1$s you ended the sort mid-pass, as soon as the values were in order', pass),
+    wentRightToLeft: () =>
+      say(
+        'in pass %1$s you compared [%2$s] and [%3$s] next, going from right to left',
+        pass,
+        pair,
+        pair + 1,
+      ),
+    comparedPastBound: () =>
+      say(
+        'in pass %1$s you compared [%2$s] and [%3$s], past the bound of the pass',
+        pass,
+        pair,
+        pair + 1,
       ),
   };
   return clause in said
@@ -228,21 +265,79 @@ const ideas = {
       'your moves match skipping a pair after each exchange, as if the larger value needed no second look: %1$s',
       telling,
     ),
+  rightToLeft: (telling) =>
+    say('your moves are a correct sort the other way, from right to left: %1$s', telling),
 };
 
-// diagnosisWords is what the moves judged show: the wrong idea the module names, with what
-// the learner did at the move that tells it from the form (the module's telling clause), or
-// that none explains them better than the form: the sentences that --moves says.
+// The idea of each rule in a few words, to be listed among others, by the rule's name; the
+// ideas found last are said by the sentence of these.
+const ideaNames = () => ({
+  textbook: say('the textbook form'),
+  earlyEnd: say('the form with the early end alone'),
+  shorterPasses: say('the form with shorter passes alone'),
+  both: say('the sort with both shorter passes and the early end'),
+  restartsAfterExchange: say('starting each pass over after an exchange'),
+  exchangesEqual: say('exchanging equal neighbours too'),
+  descending: say('exchanging the wrong way round'),
+  onePass: say('stopping after one pass'),
+  skipsAfterExchange: say('skipping a pair after each exchange'),
+  endsPassAtExchange: say('ending each pass at its first exchange'),
+  passesOnePairShort: say('ending each pass one pair short'),
+  stopsWhenInOrder: say('stopping as soon as the values are in order'),
+  rightToLeft: say('passes from right to left'),
+});
+
+// tiedWords says that the moves fit the rules tied alike, and the input that parts the
+// first two soonest, where there is one.
+function tiedWords({ tied, parting }) {
+  const names = tied.map((name) => ideaNames()[name]);
+  const list = sayIn(
+    'page',
+    '%1$s and %2$s',
+    names.slice(1, -1).reduce((joined, name) => say('%1$s, %2$s', joined, name), names[0]),
+    names.at(-1),
+  );
+  return parting === null
+    ? say('your moves fit %1$s alike, and no input of this size tells them apart', list)
+    : say(
+        'your moves fit %1$s alike; the values %2$s would tell them apart',
+        list,
+        parting.join(' '),
+      );
+}
+
+// unnamedWords says, where no idea fits, how many of the moves were the form's, and the
+// first that was not.
+function unnamedWords({ moves, before, form, right, made }) {
+  const wrong = moves.findIndex((move) => !move.right);
+  return say(
+    'no idea fits at least half of your moves better than the form %1$s, which gives %2$s of %3$s; the first it does not is move %4$s, %5$s in pass %6$s',
+    form,
+    right,
+    made,
+    wrong + 1,
+    moves[wrong].move,
+    before[wrong].pass,
+  );
+}
+
+// diagnosisWords is what the moves judged show: the idea the module names, with what the
+// learner did at the move that tells it from the form (the module's telling clause); the
+// ideas tied; or, where none fits, what was the form's: the sentences that --moves says.
 export function diagnosisWords(judged) {
-  if (judged.diagnosis === null || judged.telling === null) {
+  if (judged.tied.length > 0) {
+    return tiedWords(judged);
+  }
+  if (judged.diagnosis === null) {
     return judged.right < judged.made
-      ? say('no wrong idea explains your moves better than the form %1$s does', judged.form)
+      ? unnamedWords(judged)
       : say('your moves match the form %1$s', judged.form);
   }
   const { telling } = judged;
-  return ideas[judged.diagnosis](
-    telling.pair === null ? tellingEndWords(telling) : tellingPairWords(telling),
-  );
+  const clause = telling.pair === null ? tellingEndWords(telling) : tellingPairWords(telling);
+  return judged.diagnosis in ideas
+    ? ideas[judged.diagnosis](clause)
+    : say('your moves match %1$s: %2$s', ideaNames()[judged.diagnosis], clause);
 }
 
 // cursorWords says where the cursor stands: on [i] and [i + 1] of values, or on no pair.
