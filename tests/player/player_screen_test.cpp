@@ -611,6 +611,7 @@ TEST(PlayerScreen, AsksForOneSizeThatShowsEveryStepAndEveryValue)
         twoDigits,
         forty,
         {1234567890, -1234567890, 5, 0, 2147483647, -2147483648, 99},
+        {2147483647, -5, 3},
         {3, 1, 2},
         {5},
     };
@@ -716,11 +717,16 @@ TEST(PlayerScreen, HelpTurnsItsPagesInAnyWindow)
             }
             joined += text;
         }
-        // The pages' blank rows after the list's last line are the last page's own.
-        while (joined.size() >= 2 && joined.compare(joined.size() - 2, 2, "\n\n") == 0) {
-            joined.pop_back();
-        }
-        EXPECT_EQ(joined, whole);
+        // Each page ends where a key's lines do, so that they stand together: the rows after
+        // are blank.
+        const auto unblank = [](std::string text) {
+            for (std::size_t blank = text.find("\n\n"); blank != std::string::npos;
+                 blank = text.find("\n\n")) {
+                text.erase(blank, 1);
+            }
+            return text;
+        };
+        EXPECT_EQ(unblank(joined), unblank(whole));
         EXPECT_NE(joined.find("\nu "), std::string::npos) << "the last key listed";
         // A page past the last, left by a window made larger, is the last.
         EXPECT_EQ(screenText(drawHelp(columns, rows, true, pages + 3)),

@@ -91,30 +91,34 @@ void catchSignals()
     handle(SIGTSTP, noteSuspend);
 }
 
-// The character that a key of the keypad which ncurses names (KEY_A1, KEY_C3...) sends in
-// the keypad's application mode, by the sequence the terminal's terminfo gives it: the
-// same name is another key on another terminal (KEY_A1 is 7 on xterm, 1 on a VT100).
-int keypadCharacterOf(int code)
+// The character that a key of the keypad which ncurses knows sends in the keypad's
+// application mode, by the sequence that the terminal's terminfo gives it: by the name of
+// its capability (ka1 for KEY_A1; an extended one, as xterm's kc2 or kpADD, is named by
+// it), since the same name is another key on another terminal (KEY_A1 is 7 on xterm, 1 on
+// a VT100); 0 for any other key.
+int keypadCharacterOf(const char* name)
 {
     struct Named {
-        int code;
+        const char* key;
         const char* capability;
     };
     constexpr Named keypad[] = {
-        {KEY_A1, "ka1"},
-        {KEY_A3, "ka3"},
-        {KEY_B2, "kb2"},
-        {KEY_C1, "kc1"},
-        {KEY_C3, "kc3"},
-        {KEY_ENTER, "kent"},
+        {"KEY_A1", "ka1"},
+        {"KEY_A3", "ka3"},
+        {"KEY_B2", "kb2"},
+        {"KEY_C1", "kc1"},
+        {"KEY_C3", "kc3"},
+        {"KEY_ENTER", "kent"},
     };
+    const char* named = name;
     for (const Named& key : keypad) {
-        const char* const text = key.code == code ? capability(key.capability) : nullptr;
-        if (text != nullptr && text[0] == escape) {
-            return keypadCharacter(text + 1);
+        if (std::strcmp(key.key, name) == 0) {
+            named = key.capability;
         }
     }
-    return 0;
+    // Only the names of capabilities are looked up: keyname's others hold no sequence.
+    const char* const text = std::strncmp(named, "KEY_", 4) == 0 ? nullptr : capability(named);
+    return text != nullptr && text[0] == escape ? keypadCharacter(text + 1) : 0;
 }
 
 attr_t attributesOf(const Cell& cell, bool colour)
@@ -333,7 +337,11 @@ KeyPress KeyReader::next()
         key = {mouseReport(), 0};
     } else if (code >= KEY_MIN) {
         const char* const name = keyname(code);
-        key = {keyOfName(name != nullptr ? name : ""), keypadCharacterOf(code)};
+        key = {keyOfName(name != nullptr ? name : ""),
+               name != nullptr ? keypadCharacterOf(name) : 0};
+        if (key.key == Key::ignored && key.character != 0) {
+            key.key = keyOfCharacter(key.character);  // a key of the keypad: its character
+        }
     } else {
         key.key = keyOfCharacter(code);
     }
