@@ -84,7 +84,7 @@ std::vector<std::size_t> pageStarts(const HelpLines& help, std::size_t perPage)
             while (kept > from + 1 && !help.first[kept]) {
                 --kept;
             }
-            to = help.first[kept] && kept > from ? kept : to;
+            to = help.first[kept] ? kept : to;
         }
         starts.push_back(to);
     }

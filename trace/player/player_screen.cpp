@@ -24,7 +24,10 @@ PlayerScreen messageScreen(const std::string& message, int columns, int rows)
 // The rows of the list of the values, where their numbers do not fit their columns.
 int listRows(const TraceRecord& record, const Frame& frame, const Layout& layout, int columns)
 {
-    return layout.numbersFit ? 0 : static_cast<int>(valueList(record, frame, columns).size());
+    if (layout.numbersFit) {
+        return 0;
+    }
+    return static_cast<int>(valueList(record, frame, columns).size());
 }
 
 // The size of window that would show every step of the replay as frame is shown: columns if
@@ -111,9 +114,9 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
     if (chart.fits) {
         return chart;
     }
-    chart = drawFrame(replay, frame, chartOnly, columns, rows, unicode, "");
-    // A window too small for the chart alone asks at once for the size that shows the forms.
-    return chart.fits ? chart : tooSmallScreen(columns, rows, width, height);
+    // A window too small for the chart alone asks at once for the size that shows the forms
+    // (the note takes no more rows than the keys line would).
+    return tooSmallScreen(columns, rows, width, height);
 }
 
 PlayerScreen tooSmallScreen(int columns, int rows, int neededColumns, int neededRows)

@@ -120,23 +120,12 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
     return below;
 }
 
-// The rows that each of texts takes, wrapped to columns.
-std::vector<std::size_t> rowsOf(const std::vector<std::string>& texts, int columns)
-{
-    std::vector<std::size_t> rows;
-    for (const std::string& text : texts) {
-        rows.push_back(wrap(text, columns).size());
-    }
-    return rows;
-}
-
 // most takes for each of its first texts.size() texts the larger of its rows so far and
-// those of texts.
+// those of that text wrapped to columns.
 void takeMost(std::vector<std::size_t>& most, const std::vector<std::string>& texts, int columns)
 {
-    const std::vector<std::size_t> rows = rowsOf(texts, columns);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        most[i] = std::max(most[i], rows[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        most[i] = std::max(most[i], wrap(texts[i], columns).size());
     }
 }
 
@@ -167,9 +156,23 @@ std::pair<std::vector<std::size_t>, std::vector<std::size_t>>
 mostRows(const Replay& replay, const Frame& frame, const PlayerState& state, const Layout& layout,
          int columns, bool unicode, const std::string& note)
 {
-    std::vector<std::size_t> above = rowsOf(textAbove(replay, frame), columns);
-    std::vector<std::size_t> below =
-        rowsOf(textBelow(replay, frame, state, layout, unicode, note), columns);
+    const std::vector<std::string> aboveNow = textAbove(replay, frame);
+    const std::vector<std::string> belowNow =
+        textBelow(replay, frame, state, layout, unicode, note);
+    std::vector<std::size_t> above(aboveNow.size());
+    std::vector<std::size_t> below(belowNow.size());
+    takeMost(above, aboveNow, columns);
+    takeMost(below, belowNow, columns);
+    // The keys line in each of its states, a note in its place taking no fewer rows.
+    PlayerState other = state;
+    other.stepsPerSecond = 30;
+    other.goTo.reset();
+    for (const bool playing : {false, true}) {
+        other.playing = playing;
+        below.back() = std::max(below.back(), wrap(keysLine(other, unicode), columns).size());
+    }
+    other.goTo = std::string(18, '9');
+    below.back() = std::max(below.back(), wrap(keysLine(other, unicode), columns).size());
     const std::int64_t last = lastStep(replay);
     if (last == 0) {
         return {above, below};
@@ -195,7 +198,7 @@ mostRows(const Replay& replay, const Frame& frame, const PlayerState& state, con
         takeMost(above, textAbove(replay, widest), columns);
     }
     // Below: the greater values before each at their most, at the start; each form at the
-    // last step before it ends and at the end; the keys line in each of its states.
+    // last step before it ends and at the end.
     takeMost(below, textBelow(replay, first, state, layout, unicode, note), columns);
     takeMost(below, textBelow(replay, end, state, layout, unicode, note), columns);
     if (state.showsForms) {
@@ -205,20 +208,6 @@ mostRows(const Replay& replay, const Frame& frame, const PlayerState& state, con
             takeMost(below,
                      textBelow(replay, frameAt(replay, before), state, layout, unicode, note),
                      columns);
-        }
-    }
-    if (note.empty()) {
-        PlayerState other = state;
-        other.stepsPerSecond = 30;
-        std::vector<std::string> keys;
-        for (const bool playing : {false, true}) {
-            other.playing = playing;
-            keys.push_back(keysLine(other, unicode));
-        }
-        other.goTo = std::string(18, '9');
-        keys.push_back(keysLine(other, unicode));
-        for (const std::size_t rows : rowsOf(keys, columns)) {
-            below.back() = std::max(below.back(), rows);
         }
     }
     if (spellsThePair(replay, layout)) {
@@ -231,18 +220,16 @@ mostRows(const Replay& replay, const Frame& frame, const PlayerState& state, con
     return {above, below};
 }
 
-// texts wrapped, each to as many rows as rows says, the rows added to used.
-std::vector<std::vector<std::string>> wrapped(const std::vector<std::string>& texts,
-                                              const std::vector<std::size_t>& rows, int columns,
-                                              int& used)
+// addWrapped adds texts to lines wrapped, each to as many rows as rows says, the rows to
+// used.
+void addWrapped(std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& texts,
+                const std::vector<std::size_t>& rows, int columns, int& used)
 {
-    std::vector<std::vector<std::string>> lines;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         lines.push_back(wrap(texts[i], columns));
         lines.back().resize(rows[i]);
         used += static_cast<int>(rows[i]);
     }
-    return lines;
 }
 
 }  // namespace
@@ -308,7 +295,7 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
     const auto [aboveRows, belowRows] =
         mostRows(replay, frame, state, text.layout, columns, unicode, note);
     int rows = 0;
-    text.above = wrapped(textAbove(replay, frame), aboveRows, columns, rows);
+    addWrapped(text.above, textAbove(replay, frame), aboveRows, columns, rows);
     // The totals and the end, said at the last step, take their rows at every step, so that
     // the chart stands still.
     std::vector<std::string> ending = wrap(sortedWords(*replay.record), columns);
@@ -317,8 +304,11 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
     }
     rows += static_cast<int>(ending.size());
     text.above.push_back(ending);
-    text.below = wrapped(
-        textBelow(replay, frame, state, text.layout, unicode, note), belowRows, columns, rows);
+    addWrapped(text.below,
+               textBelow(replay, frame, state, text.layout, unicode, note),
+               belowRows,
+               columns,
+               rows);
     const int numberRows = (text.layout.numbersFit ? 1 : 0) + (text.layout.greaterFits ? 1 : 0);
     text.rowsBesideBars = rows + numberRows + 2 + 1;  // marks, band; zero line
     return text;
