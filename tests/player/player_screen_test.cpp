@@ -612,6 +612,7 @@ TEST(PlayerScreen, AsksForOneSizeThatShowsEveryStepAndEveryValue)
         forty,
         {1234567890, -1234567890, 5, 0, 2147483647, -2147483648, 99},
         {2147483647, -5, 3},
+        {-2147483648, 5, 3},
         {3, 1, 2},
         {5},
     };
@@ -655,7 +656,11 @@ TEST(PlayerScreen, AsksForOneSizeThatShowsEveryStepAndEveryValue)
                 }
                 EXPECT_EQ(fits.size(), 1U) << "some steps fit, some do not";
                 asked.erase("");
-                ASSERT_LE(asked.size(), 1U) << *asked.begin() << " and " << *asked.rbegin();
+                std::string askedFor;
+                for (const std::string& size : asked) {
+                    askedFor += size + " ";
+                }
+                ASSERT_LE(asked.size(), 1U) << askedFor;
                 if (asked.empty()) {
                     continue;
                 }

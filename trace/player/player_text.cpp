@@ -211,10 +211,11 @@ mostRows(const Replay& replay, const Frame& frame, const PlayerState& state, con
         }
     }
     if (spellsThePair(replay, layout)) {
+        std::vector<std::string> pair(2);
         for (std::int32_t greater = 0; greater < count; ++greater) {
-            takeMost(below,
-                     {pairLine(count - 2, low, greater), pairLine(count - 1, high, greater)},
-                     columns);
+            pair[0] = pairLine(count - 2, low, greater);
+            pair[1] = pairLine(count - 1, high, greater);
+            takeMost(below, pair, columns);
         }
     }
     return {above, below};
