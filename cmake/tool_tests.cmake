@@ -120,11 +120,11 @@ endforeach()
 set_tests_properties(Page.WorksInWebKit Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
 
 # The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests:
-# in six parts, each a test of its own, so that none takes long and they may run at once.
-foreach(part RANGE 1 6)
+# in eight parts, each a test of its own, so that none takes long and they may run at once.
+foreach(part RANGE 1 8)
   tool_test(Player.StepsThroughTheSortInATerminal.Part${part} FOUND have_pyte
     NEEDS "libncurses-dev and python3-pyte"
-    COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace} --part=${part}/6)
+    COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace} --part=${part}/8)
 endforeach()
 
 # The languages: each catalog held to its table of sentences, and the program's report,
