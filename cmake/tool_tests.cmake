@@ -125,10 +125,13 @@ endforeach()
 # (tests/support/engines.mjs waits that long, then says so), so its whole run may take longer.
 set_tests_properties(Page.WorksInWebKit Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
 
-# The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests.
-tool_test(Player.StepsThroughTheSortInATerminal FOUND have_pyte
-  NEEDS "libncurses-dev and python3-pyte"
-  COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace})
+# The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests:
+# in eight parts, each a test of its own, so that none takes long and they may run at once.
+foreach(part RANGE 1 8)
+  tool_test(Player.StepsThroughTheSortInATerminal.Part${part} FOUND have_pyte
+    NEEDS "libncurses-dev and python3-pyte"
+    COMMAND ${DEBIAN_PYTHON} ${here}/player/player_test.py ${trace} --part=${part}/8)
+endforeach()
 
 # The languages: each catalog held to its table of sentences (of those that have one:
 # tests/core/catalog_LL.json), and the program's report, errors and help in each language,

@@ -110,6 +110,35 @@ TEST(PlayerKeys, TheRestOfASequenceMayComeAfterAnEscAlone)
     }
 }
 
+// The keypad in its application mode sends Esc O and a byte a key, which mean the keys'
+// characters: Enter, the digits, the signs; any other sequence is no key of the keypad.
+TEST(PlayerKeys, TheKeypadMeansItsCharacters)
+{
+    const std::vector<std::pair<std::string_view, int>> sequences = {
+        {"OM", '\r'},
+        {"Op", '0'},
+        {"Oq", '1'},
+        {"Ou", '5'},
+        {"Oy", '9'},
+        {"Ok", '+'},
+        {"Om", '-'},
+        {"Oj", '*'},
+        {"Oo", '/'},
+        {"On", '.'},
+        {"Ol", ','},
+        {"OX", '='},
+        {"OC", 0},
+        {"OP", 0},
+        {"[M", 0},
+        {"O", 0},
+        {"Opp", 0},
+        {"", 0},
+    };
+    for (const auto& [sequence, character] : sequences) {
+        EXPECT_EQ(keypadCharacter(sequence), character) << "Esc " << sequence;
+    }
+}
+
 TEST(PlayerKeys, LettersAndNamesMeanWhatTheHelpSays)
 {
     const std::vector<std::pair<int, Key>> characters = {

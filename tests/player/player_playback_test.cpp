@@ -122,6 +122,10 @@ TEST(PlayerPlayback, EachKeyFromEachStateGoesWhereItShould)
         {"Ctrl-L keeps the help", {3, 1, false, true}, key(Key::repaint), {3, 1, false, true}},
         {": asks for a step, play stopped", {3, 1, true}, key(Key::goTo), {3, 1, false, false, ""}},
         {"a digit typed", {3, 1, false, false, "1"}, typed('2'), {3, 1, false, false, "12"}},
+        {"a digit of the keypad that ncurses names as Home",
+         {3, 1, false, false, "1"},
+         {Key::first, '7'},
+         {3, 1, false, false, "17"}},
         {"no more than 18 digits",
          {3, 1, false, false, std::string(18, '1')},
          typed('2'),
@@ -172,6 +176,56 @@ TEST(PlayerPlayback, EachKeyFromEachStateGoesWhereItShould)
         EXPECT_EQ(press(playback, worked.replay, c.key, now), c.stays) << c.what;
         EXPECT_EQ(describe(playback), describe(playbackOf(c.to))) << c.what;
     }
+}
+
+// The help of three pages: the keys of the next pass and Space turn to the next page, and
+// leave from the last; those of the pass before turn back, Home and End to the ends; any
+// other key closes it, and it opens again at its first page. A page past the last, left by
+// a window made larger, is the last.
+TEST(PlayerPlayback, TurnsTheHelpsPagesAndLeavesFromTheLast)
+{
+    const Worked worked;
+    struct Case {
+        std::int32_t page;
+        Key key;
+        bool help;  // still shown
+        std::int32_t to;
+    };
+    const std::vector<Case> cases = {
+        {0, Key::nextPass, true, 1},
+        {1, Key::play, true, 2},
+        {2, Key::nextPass, false, 0},
+        {2, Key::play, false, 0},
+        {2, Key::previousPass, true, 1},
+        {0, Key::previousPass, true, 0},
+        {2, Key::first, true, 0},
+        {0, Key::last, true, 2},
+        {1, Key::nextStep, false, 0},
+        {1, Key::quit, false, 0},
+        {1, Key::escape, false, 0},
+        {1, Key::resize, true, 1},
+        {7, Key::previousPass, true, 1},
+        {7, Key::nextPass, false, 0},
+    };
+    for (const Case& c : cases) {
+        Playback playback;
+        playback.step = 3;
+        playback.help = true;
+        playback.helpPage = c.page;
+        playback.helpPages = 3;
+        EXPECT_TRUE(press(playback, worked.replay, {c.key, 0}, PlayClock::time_point{}));
+        EXPECT_EQ(playback.help, c.help)
+            << "page " << c.page << ", key " << static_cast<int>(c.key);
+        EXPECT_EQ(playback.helpPage, c.to)
+            << "page " << c.page << ", key " << static_cast<int>(c.key);
+        EXPECT_EQ(playback.step, 3) << "the step stays";
+    }
+    // A help of one page: the next page's keys leave it, as every other key does.
+    Playback one;
+    one.help = true;
+    press(one, worked.replay, {Key::play, 0}, PlayClock::time_point{});
+    EXPECT_FALSE(one.help);
+    EXPECT_FALSE(one.playing) << "Space in the help does not play";
 }
 
 // Space and the speed keys put the next step a whole period away, at the new speed.

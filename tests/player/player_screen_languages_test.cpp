@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,46 @@ TEST(PlayerScreenInSpanishAndPolish, NamesTheKeysAndSortsItYourselfIn80x24)
         return;
     }
     GTEST_SKIP() << "the keys' names are checked where LANGUAGE=es or pl";
+}
+
+// In either language, where the longer words wrap otherwise, a window fits every step of the
+// worked example or none, and then asks at every step for one size, which fits every step;
+// and the list of keys turns its pages, the last one saying so in the language's words.
+TEST(PlayerScreenInSpanishAndPolish, AsksForOneSizeAndPagesTheKeys)
+{
+    const struct {
+        const char* language;
+        const char* lastPage;
+    } languages[] = {{"es", "la última"}, {"pl", "ostatnia"}};
+    for (const auto& language : languages) {
+        if (!speaks(language.language)) {
+            continue;
+        }
+        std::vector<std::int32_t> values = {7, 2, 3, 8, 9, 1};
+        const TraceRecord record = traceSort(values, true);
+        const Replay replay = makeReplay(record);
+        for (const bool forms : {false, true}) {
+            PlayerState state;
+            state.showsForms = forms;
+            for (const auto& [columns, rows] : {std::pair{80, 24}, {60, 20}, {50, 18}, {50, 22}}) {
+                std::vector<std::string> shown;
+                for (std::int64_t k = 0; k <= lastStep(replay); ++k) {
+                    const PlayerScreen screen =
+                        drawPlayer(replay, frameAt(replay, k), state, columns, rows, true);
+                    const std::string text = screenText(screen);
+                    shown.push_back(screen.fits ? "fits" : text);
+                }
+                for (const std::string& step : shown) {
+                    EXPECT_EQ(step, shown.front()) << columns << "x" << rows;
+                }
+            }
+        }
+        const std::int32_t pages = helpPages(50, 18, true);
+        ASSERT_GT(pages, 1);
+        const std::string last = screenText(drawHelp(50, 18, true, pages - 1));
+        EXPECT_NE(last.find(language.lastPage), std::string::npos) << last;
+    }
+    GTEST_SKIP() << "the sizes in other languages are checked where LANGUAGE=es or pl";
 }
 
 }  // namespace

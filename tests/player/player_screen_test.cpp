@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -100,7 +101,21 @@ TEST(PlayerScreen, BarsNumbersAndMarksHoldInEveryWindow)
                         EXPECT_FALSE(screen.fits);
                         continue;
                     }
-                    ASSERT_TRUE(screen.fits);
+                    if (!screen.fits) {
+                        // Too few rows for the list of every value: the size that shows it.
+                        const std::string text = screenText(screen);
+                        std::smatch match;
+                        ASSERT_TRUE(std::regex_search(
+                            text, match, std::regex("this needs ([0-9]+)x([0-9]+)")))
+                            << text;
+                        EXPECT_GT(std::stoi(match[2]), rows) << text;
+                        EXPECT_TRUE(
+                            drawPlayer(
+                                replay, frame, {}, std::stoi(match[1]), std::stoi(match[2]), true)
+                                .fits)
+                            << text;
+                        continue;
+                    }
                     ASSERT_EQ(screen.rows.size(), static_cast<std::size_t>(rows));
                     // The zero line is the first row of nothing but rules.
                     std::size_t zero = 0;
@@ -230,9 +245,11 @@ TEST(PlayerScreen, SaysInOneMessageWhenTheWindowIsTooSmall)
     const Replay replay = makeReplay(record);
     const PlayerScreen screen = drawPlayer(replay, frameAt(replay, 0), {}, 80, 24, true);
     EXPECT_FALSE(screen.fits);
+    // A column a value is too narrow for their numbers: ten rows list them.
     EXPECT_EQ(screenText(screen),
-              "The window is 80x24; this needs 100x16. Make it larger, or press q.\n");
-    EXPECT_TRUE(drawPlayer(replay, frameAt(replay, 0), {}, 100, 16, true).fits);
+              "The window is 80x24; this needs 100x26. Make it larger, or press q.\n");
+    EXPECT_TRUE(drawPlayer(replay, frameAt(replay, 0), {}, 100, 26, true).fits);
+    EXPECT_FALSE(drawPlayer(replay, frameAt(replay, 0), {}, 100, 25, true).fits);
     EXPECT_EQ(drawPlayer(replay, frameAt(replay, 0), {}, 1, 1, true).rows.size(), 1U);
 
     const TraceRecord six = recordOf({7, 2, 3, 8, 9, 1});
@@ -302,7 +319,7 @@ TEST(PlayerScreen, FillsEachBarByEighthsOnBothSides)
 // Every key, each row of the table of keys a line in the window's width.
 TEST(PlayerScreen, HelpListsEveryKey)
 {
-    const std::string help = screenText(drawHelp(60, 20, true));
+    const std::string help = screenText(drawHelp(60, 40, true));
     std::vector<std::string> lines = playerKeyLines(KeyNames::symbols, KeyMode::watching);
     EXPECT_EQ(lines.size(), 18U);
     lines.insert(lines.end(),
@@ -455,7 +472,8 @@ TEST(PlayerScreen, MarksAZeroOnTheZeroLine)
 
 // Values too wide for their columns are listed with their positions, at every step on as
 // many rows, so that each value is read and the chart stands still; the pair compared is
-// spelled out besides. Where the list would leave the bars too few rows, the pair alone.
+// spelled out besides. Where the list would leave the bars too few rows, the window is too
+// small, and says the size that shows the list whole.
 TEST(PlayerScreen, ListsTheValuesTooWideForTheirColumns)
 {
     const std::vector<std::int32_t> values = {1234567890, 0, 5};
@@ -476,13 +494,16 @@ TEST(PlayerScreen, ListsTheValuesTooWideForTheirColumns)
                                                                       << text;
         EXPECT_EQ(zeroLine(screen), zero) << "step " << k;
     }
-    // Two hundred values of ten digits: their list would take more rows than the bars leave.
+    // Two hundred values of ten digits: their list takes more rows than the window leaves.
     const TraceRecord wide = recordOf(std::vector<std::int32_t>(200, -2000000000));
     const Replay replayWide = makeReplay(wide);
     const std::string text =
         screenText(drawPlayer(replayWide, frameAt(replayWide, 1), {}, 200, 30, true));
-    EXPECT_EQ(text.find("[2] -2000000000"), std::string::npos) << text;
-    EXPECT_NE(text.find("[1] -2000000000: 0 greater before it"), std::string::npos) << text;
+    EXPECT_EQ(text, "The window is 200x30; this needs 200x36. Make it larger, or press q.\n");
+    const std::string enough =
+        screenText(drawPlayer(replayWide, frameAt(replayWide, 1), {}, 200, 36, true));
+    EXPECT_NE(enough.find("[199] -2000000000"), std::string::npos) << enough;
+    EXPECT_NE(enough.find("[1] -2000000000: 0 greater before it"), std::string::npos) << enough;
 }
 
 // c puts a line for each of the four forms between the why line and the legend; in a
@@ -525,7 +546,227 @@ TEST(PlayerScreen, PutsTheFormsAboveTheLegendOrSaysThereIsNoRoom)
     EXPECT_NE(screenText(drawPlayer(worked, frameAt(worked, 3), forms, 80, rows - 1, true))
                   .find("No room for the four forms"),
               std::string::npos);
-    // Too small for the chart too: the message of the chart alone.
+    // Too small for the chart too: it asks at once for the size that shows the forms.
     EXPECT_EQ(screenText(drawPlayer(worked, frameAt(worked, 3), forms, 80, 12, true)),
-              screenText(drawPlayer(worked, frameAt(worked, 3), {}, 80, 12, true)));
+              screenText(tooSmallScreen(80, 12, 80, rows)));
+}
+
+// The size that a window too small for a step asks for, "" where the step fits.
+std::string askedSize(const PlayerScreen& screen)
+{
+    std::string text = screenText(screen);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::smatch match;
+    return std::regex_search(text, match, std::regex("this needs ([0-9]+x[0-9]+)")) ? match[1].str()
+                                                                                    : "";
+}
+
+// Whether every value of frame can be read on screen: in a row of nothing but the numbers,
+// under the bars, or as "[i] v" in the list of the values.
+bool everyValueRead(const PlayerScreen& screen, const Frame& frame)
+{
+    std::vector<std::string> numbers;
+    for (const std::int32_t v : frame.values) {
+        numbers.push_back(std::to_string(v));
+    }
+    std::istringstream lines(screenText(screen));
+    std::vector<std::string> words;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream row(line);
+        std::vector<std::string> inRow;
+        for (std::string word; row >> word;) {
+            inRow.push_back(word);
+        }
+        if (inRow == numbers) {
+            return true;
+        }
+        words.insert(words.end(), inRow.begin(), inRow.end());
+    }
+    std::size_t listed = 0;
+    for (std::size_t w = 0; w + 1 < words.size(); ++w) {
+        if (listed < numbers.size() && words[w] == "[" + std::to_string(listed) + "]" &&
+            words[w + 1] == numbers[listed]) {
+            ++listed;
+        }
+    }
+    return listed == numbers.size();
+}
+
+// For inputs of every kind in the windows of a laptop, a tmux pane and smaller, with and
+// without the four forms: the window fits every step or none, and then asks at every step
+// for the one size that shows every step, the forms' too where they are shown; that size is
+// just enough; and wherever a step fits, each value can be read.
+TEST(PlayerScreen, AsksForOneSizeThatShowsEveryStepAndEveryValue)
+{
+    std::vector<std::int32_t> twoDigits;
+    std::vector<std::int32_t> forty;
+    for (std::int32_t i = 0; i < 40; ++i) {
+        forty.push_back((i * 17) % 40 + 1);
+        if (i < 18) {
+            twoDigits.push_back(i % 2 == 0 ? 90 - i * 4 : -(10 + i * 5));
+        }
+    }
+    const std::vector<std::vector<std::int32_t>> inputs = {
+        {7, 2, 3, 8, 9, 1},
+        twoDigits,
+        forty,
+        {1234567890, -1234567890, 5, 0, 2147483647, -2147483648, 99},
+        {2147483647, -5, 3},
+        {-2147483648, 5, 3},
+        {3, 1, 2},
+        {5},
+    };
+    const std::vector<std::pair<int, int>> sizes = {
+        {80, 24}, {60, 20}, {50, 18}, {50, 21}, {50, 22}, {40, 30}, {20, 12}};
+    for (const std::vector<std::int32_t>& values : inputs) {
+        const TraceRecord record = recordOf(values);
+        const Replay replay = makeReplay(record);
+        for (const bool forms : {false, true}) {
+            PlayerState state;
+            state.showsForms = forms;
+            for (const auto& [columns, rows] : sizes) {
+                SCOPED_TRACE(std::to_string(values.size()) + " values from " +
+                             std::to_string(values.front()) + " in " + std::to_string(columns) +
+                             "x" + std::to_string(rows) + (forms ? " with the forms" : ""));
+                std::set<std::string> asked;
+                std::set<bool> fits;
+                // Every step, or some 80 of a long sort with its first and last.
+                const std::int64_t stride = std::max<std::int64_t>(1, lastStep(replay) / 80);
+                for (std::int64_t k = 0; k <= lastStep(replay);
+                     k = k == lastStep(replay) ? k + 1 : std::min(k + stride, lastStep(replay))) {
+                    const Frame frame = frameAt(replay, k);
+                    const PlayerScreen screen =
+                        drawPlayer(replay, frame, state, columns, rows, true);
+                    const std::string text = screenText(screen);
+                    fits.insert(screen.fits);
+                    asked.insert(screen.fits ? "" : askedSize(screen));
+                    if (screen.fits) {
+                        EXPECT_TRUE(everyValueRead(screen, frame)) << "step " << k << "\n" << text;
+                        // The forms that do not fit say the size that shows them.
+                        std::string flat = text;
+                        std::replace(flat.begin(), flat.end(), '\n', ' ');
+                        std::smatch note;
+                        if (std::regex_search(
+                                flat,
+                                note,
+                                std::regex("No room for the four forms \\(([0-9x]+)\\)"))) {
+                            asked.insert(note[1].str());
+                        }
+                    }
+                }
+                EXPECT_EQ(fits.size(), 1U) << "some steps fit, some do not";
+                asked.erase("");
+                std::string askedFor;
+                for (const std::string& size : asked) {
+                    askedFor += size + " ";
+                }
+                ASSERT_LE(asked.size(), 1U) << askedFor;
+                if (asked.empty()) {
+                    continue;
+                }
+                const std::string size = *asked.begin();
+                const int width = std::stoi(size);
+                const int height = std::stoi(size.substr(size.find('x') + 1));
+                bool oneFewer = true;
+                for (std::int64_t k = 0; k <= lastStep(replay);
+                     k = k == lastStep(replay) ? k + 1 : std::min(k + stride, lastStep(replay))) {
+                    const Frame frame = frameAt(replay, k);
+                    const PlayerScreen screen =
+                        drawPlayer(replay, frame, state, width, height, true);
+                    const std::string text = screenText(screen);
+                    EXPECT_TRUE(screen.fits) << size << ", step " << k << "\n" << text;
+                    EXPECT_EQ(text.find("No room"), std::string::npos) << size << "\n" << text;
+                    EXPECT_TRUE(everyValueRead(screen, frame)) << size << ", step " << k << "\n"
+                                                               << text;
+                    if (oneFewer) {
+                        const PlayerScreen fewer =
+                            drawPlayer(replay, frame, state, width, height - 1, true);
+                        oneFewer =
+                            fewer.fits && screenText(fewer).find("No room") == std::string::npos;
+                    }
+                }
+                EXPECT_FALSE(oneFewer) << size << " is more than every step needs";
+            }
+        }
+    }
+}
+
+// The list of keys in a window of any size: whole where it fits; else in pages, each as
+// tall as the window and ending in a row that says which page it is and the keys to the
+// others, the pages together the whole list in its order.
+TEST(PlayerScreen, HelpTurnsItsPagesInAnyWindow)
+{
+    for (const auto& [columns, rows] :
+         {std::pair{80, 24}, {60, 20}, {50, 18}, {40, 10}, {30, 5}, {80, 40}}) {
+        SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+        const std::string whole = screenText(drawHelp(columns, 200, true));
+        const std::int32_t pages = helpPages(columns, rows, true);
+        const auto lines = static_cast<int>(std::count(whole.begin(), whole.end(), '\n'));
+        EXPECT_EQ(pages == 1, lines <= rows) << whole;
+        std::string joined;
+        for (std::int32_t page = 0; page < pages; ++page) {
+            const PlayerScreen screen = drawHelp(columns, rows, true, page);
+            EXPECT_EQ(screen.rows.size(), static_cast<std::size_t>(pages == 1 ? lines : rows));
+            std::string text = screenText(screen);
+            if (pages > 1) {
+                const std::size_t footer =
+                    text.rfind("Page " + std::to_string(page + 1) + " of " + std::to_string(pages));
+                ASSERT_NE(footer, std::string::npos) << text;
+                std::string said = text.substr(footer);
+                std::replace(said.begin(), said.end(), '\n', ' ');
+                const bool last = page + 1 == pages;
+                EXPECT_EQ(said.find(", the last") != std::string::npos, last) << said;
+                EXPECT_EQ(said.find("PgDn or Space goes on") != std::string::npos, !last) << said;
+                EXPECT_NE(said.find("PgUp goes back"), std::string::npos) << said;
+                text.erase(footer);
+            }
+            joined += text;
+        }
+        // Each page ends where a key's lines do, so that they stand together: the rows after
+        // are blank.
+        const auto unblank = [](std::string text) {
+            for (std::size_t blank = text.find("\n\n"); blank != std::string::npos;
+                 blank = text.find("\n\n")) {
+                text.erase(blank, 1);
+            }
+            return text;
+        };
+        EXPECT_EQ(unblank(joined), unblank(whole));
+        EXPECT_NE(joined.find("\nu "), std::string::npos) << "the last key listed";
+        // A page past the last, left by a window made larger, is the last.
+        EXPECT_EQ(screenText(drawHelp(columns, rows, true, pages + 3)),
+                  screenText(drawHelp(columns, rows, true, pages - 1)));
+    }
+}
+
+// Where the terminal's font lacks the eighths (the Linux console), the bars' tops are drawn
+// as without unicode, '#' at least half a cell and '.' less, whichever side of the zero
+// line; a 0's mark is 'o'; full cells, the zero line and every other cell stay.
+TEST(PlayerScreen, DrawsTheTopsInASCIIWhereTheFontLacksTheEighths)
+{
+    const std::vector<std::pair<Cell, Cell>> cells = {
+        {{"▁", stylePlain}, {".", stylePlain}},
+        {{"▃", styleCompared}, {".", styleCompared}},
+        {{"▄", stylePlain}, {"#", stylePlain}},
+        {{"▇", styleExchanged}, {"#", styleExchanged}},
+        {{"▇", styleReverse}, {".", stylePlain}},  // one eighth at the top of a cell
+        {{"▄", styleReverse | styleCompared}, {"#", styleCompared}},
+        {{"▁", styleReverse}, {"#", stylePlain}},
+        {{"█", stylePlain}, {"█", stylePlain}},
+        {{"━", styleCompared}, {"o", styleCompared}},
+        {{"─", stylePlain}, {"─", stylePlain}},
+        {{"→", stylePlain}, {"→", stylePlain}},
+        {{"x", styleExchanged}, {"x", styleExchanged}},
+    };
+    for (const auto& [cell, shown] : cells) {
+        const Cell drawn = withoutEighths(cell);
+        EXPECT_EQ(drawn.glyph, shown.glyph) << cell.glyph << " " << int{cell.style};
+        EXPECT_EQ(int{drawn.style}, int{shown.style}) << cell.glyph << " " << int{cell.style};
+    }
+    for (const char* term : {"linux", "linux-16color", "linux-basic"}) {
+        EXPECT_FALSE(fontHasEighths(term)) << term;
+    }
+    for (const char* term : {"xterm-256color", "screen", "tmux-256color", "vt100", "", "linuxx"}) {
+        EXPECT_TRUE(fontHasEighths(term)) << term;
+    }
 }

@@ -7,7 +7,7 @@ the terminal as it found it: its modes, the main screen, the cursor shown. Ctrl-
 it under a shell with the terminal restored, and fg brings it back. What each key does to
 the playback is tested in C++ (player_playback_test.cpp); here, what needs a terminal.
 
-Usage: tests/player/player_test.py path/to/bubble_trace
+Usage: tests/player/player_test.py path/to/bubble_trace [--part=K/N | tests...]
 Exits with 77 (skipped) without pyte (python3-pyte), except in CI.
 """
 import fcntl
@@ -822,9 +822,15 @@ class PlayerTest(unittest.TestCase):
             (b":3\x1b", 15),
             (b":\r", 15),
         ):
-            terminal.send(key)
             if key.endswith(b"\x1b"):
-                time.sleep(0.8)  # an Esc is the key Esc once nothing follows it for 300 ms
+                # An Esc is the key Esc once nothing follows it a while: the step is typed,
+                # then given up.
+                terminal.send(key[:-1])
+                terminal.wait_for(say("player.goTo", key[1:-1].decode()))
+                terminal.send(key[-1:])
+                terminal.wait_for(QUIT)
+            else:
+                terminal.send(key)
             self.wait_for_step(terminal, k, repr(key))
         self.check_step(terminal, values, 15)
         terminal.press("help")
@@ -1102,10 +1108,91 @@ class PlayerTest(unittest.TestCase):
         terminal.send(b":9")
         terminal.wait_for(say("player.goTo", "9"))
         terminal.press("esc")
-        time.sleep(0.5)
-        terminal.read()
+        terminal.wait_for(QUIT)
         self.assertNotIn(ENGLISH.parts("player.goTo")[0], terminal.text())
         self.assertEqual(self.step_shown(terminal), 2)
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_an_arrow_split_by_a_slow_link_is_that_arrow(self):
+        """Each byte of an arrow 0.4 s after the one before, over a slow link: while
+        watching, a step on, and neither Esc nor the C (the four forms) of its tail; while
+        sorting it yourself, the cursor on the pair after, and still in the mode."""
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=80, rows=24)
+        for k, arrow in enumerate((b"\x1b[C", b"\x1bOC", b"\x1b[1;5C"), start=1):
+            terminal.send(arrow, apart=0.4)
+            self.wait_for_step(terminal, k, f"{arrow!r} split")
+            self.assertNotIn(say("form.textbook"), terminal.text(), "the four forms")
+        terminal.press("y")
+        terminal.wait_for(say("yourself.title", "both", "1"))
+
+        def cursor():
+            """The column of the cursor's marks, under the pair."""
+            marks = [line for line in terminal.lines() if re.fullmatch(r" *\^+ \^+", line)]
+            return marks[0].index("^") if marks else None
+
+        column = cursor()
+        self.assertIsNotNone(column, terminal.text())
+        terminal.send(b"\x1b[C", apart=0.4)
+        end = time.monotonic() + 10
+        while cursor() in (column, None) and time.monotonic() < end:
+            terminal.read(quiet=0.05, limit=0.3)
+        self.assertGreater(cursor() or 0, column, terminal.text())
+        self.assertIn(say("yourself.title", "both", "1"), terminal.text(), "still sorting")
+        terminal.press("q")
+        self.assertEqual(terminal.finish(), 0)
+
+    def test_the_keypads_enter_and_digits_type_a_step(self):
+        """The keypad in its application mode, as the player asks for it: its digits and its
+        Enter type a step after ':' under every terminal, those whose terminfo names the
+        keys (xterm: 1 is KEY_C1, as End) and those that leave them to the player."""
+        for term in ("screen-256color", "tmux-256color", "xterm-mono", "xterm-256color"):
+            with self.subTest(term=term):
+                terminal = self.start(
+                    [7, 2, 3, 8, 9, 1], columns=80, rows=24, environment={"TERM": term}
+                )
+                terminal.send(b":\x1bOq")
+                terminal.wait_for(say("player.goTo", "1"))
+                terminal.send(b"\x1bOr\x1bOM")
+                self.wait_for_step(terminal, 12, "keypad 1, 2, Enter")
+                terminal.send(b"\x1bOk")  # the keypad's +
+                terminal.wait_for(keys_line(rate=5))
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
+
+    def test_the_linux_console_draws_the_tops_of_the_bars_in_ascii(self):
+        """Its fonts lack the eighths of a cell: the bars are full blocks, their tops '#'
+        or '.', a 0 on the zero line 'o'; under xterm the eighths."""
+        for term, eighths in (("linux", False), ("xterm-256color", True)):
+            with self.subTest(term=term):
+                terminal = self.start(
+                    [100, 1, 37, 0, 55, 13], columns=80, rows=24, environment={"TERM": term}
+                )
+                text = terminal.text()
+                self.assertIn("█", text)
+                self.assertEqual(any(part in text for part in "▁▂▃▄▅▆▇"), eighths, text)
+                self.assertEqual("ooooooo" in text, not eighths, text)
+                self.assertEqual("━━━━━━━" in text, eighths, text)
+                terminal.press("q")
+                self.assertEqual(terminal.finish(), 0)
+
+    def test_the_list_of_keys_turns_its_pages(self):
+        """In a tmux pane of 60 by 20 the list of keys takes two pages: the first says so and
+        which keys go on; Space shows the rest, down to u; Space again leaves it."""
+        terminal = self.start([7, 2, 3, 8, 9, 1], columns=60, rows=20)
+        terminal.press("help")
+        terminal.wait_for(say("player.help"))
+        flat = " ".join(terminal.lines())
+        self.assertIn(say("player.helpPage", "1", "2", "PgDn", "Space", "PgUp"), flat)
+        self.assertFalse([line for line in terminal.lines() if line.startswith("u ")], flat)
+        terminal.press("space")
+        terminal.wait_for(say("player.helpLastPage", "2", "2", "PgUp").split(":")[0])
+        flat = " ".join(terminal.lines())
+        self.assertIn(say("player.helpLastPage", "2", "2", "PgUp"), flat)
+        for key in "xkesu":
+            self.assertTrue([line for line in terminal.lines() if line.startswith(key + " ")], key)
+        terminal.press("space")
+        terminal.wait_for(QUIT)
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
@@ -1279,6 +1366,12 @@ if __name__ == "__main__":
     if PROGRAM is None:
         print("usage: tests/player/player_test.py path/to/bubble_trace")
         sys.exit(2)
-    unittest.main(
-        argv=[sys.argv[0], *sys.argv[2:]], verbosity=2
-    )  # names after the program pick tests
+    # Names after the program pick tests; --part=K/N picks the Kth of N parts of them all,
+    # every Nth by name, so that each part runs in a test of its own.
+    arguments = sys.argv[2:]
+    for part in [a for a in arguments if a.startswith("--part=")]:
+        arguments.remove(part)
+        k, n = map(int, part[len("--part=") :].split("/"))
+        names = sorted(unittest.TestLoader().getTestCaseNames(PlayerTest))
+        arguments += [f"PlayerTest.{name}" for i, name in enumerate(names) if i % n == k - 1]
+    unittest.main(argv=[sys.argv[0], *arguments], verbosity=2)

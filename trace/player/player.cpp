@@ -30,13 +30,15 @@ namespace {
 // usage is wrong for this terminal.
 constexpr int exitTerminalUnusable = 2;
 
-// Draws the step, or the help; false when the window is too small to show it.
-bool draw(const Playback& playback, const Replay& replay, bool unicode, bool colour, bool repaint)
+// Draws the step, or the help (whose pages in this window it notes); false when the window
+// is too small to show it.
+bool draw(Playback& playback, const Replay& replay, bool unicode, bool colour, bool repaint)
 {
     const int columns = windowColumns();
     const int rows = windowRows();
     if (playback.help) {
-        paint(drawHelp(columns, rows, unicode), colour, repaint);
+        playback.helpPages = helpPages(columns, rows, unicode);
+        paint(drawHelp(columns, rows, unicode, playback.helpPage), colour, repaint);
         return true;
     }
     if (playback.yourself) {

@@ -196,3 +196,24 @@ std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, 
     }
     return cells;
 }
+
+bool fontHasEighths(std::string_view term)
+{
+    return term != "linux" && term.substr(0, 6) != "linux-";
+}
+
+Cell withoutEighths(const Cell& cell)
+{
+    if (cell.glyph == "━") {
+        return {"o", cell.style};
+    }
+    for (int filled = 1; filled < 8; ++filled) {
+        if (cell.glyph == lowerEighths[filled]) {
+            // A top part below the zero line is the bottom part's glyph, colours swapped.
+            const bool hanging = (cell.style & styleReverse) != 0;
+            const int part = hanging ? 8 - filled : filled;
+            return {part >= 4 ? "#" : ".", static_cast<std::uint8_t>(cell.style & ~styleReverse)};
+        }
+    }
+    return cell;
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/replay.h"
@@ -79,5 +80,15 @@ double eighthsPerUnit(int chartRows, int rowsAbove, std::int64_t low, std::int64
 // bottom part's glyph with the colours swapped. Without unicode a cell at least half full
 // is '#', one less full '.'.
 std::vector<Cell> barCells(std::int32_t value, int eighths, std::uint8_t style, bool unicode);
+
+// fontHasEighths is whether the font of the terminal of that TERM draws the eighths of a
+// cell (U+2581 to U+2587) and the heavy line that marks a 0: not the Linux console's
+// ("linux", "linux-16color"...), whose fonts hold the full block and the light line alone.
+bool fontHasEighths(std::string_view term);
+
+// withoutEighths is cell as a font without the eighths shows it: a bar's top part as
+// barCells draws it without unicode, '#' at least half full and '.' less, and a 0's mark
+// as 'o'; any other cell as it is.
+Cell withoutEighths(const Cell& cell);
 
 #endif

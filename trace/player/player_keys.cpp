@@ -185,6 +185,18 @@ bool sequenceGoesOn(std::string_view sequence)
     return last < '@' || last > '~';
 }
 
+int keypadCharacter(std::string_view sequence)
+{
+    // The VT100's keypad in its application mode: Esc O and a byte for each key.
+    constexpr std::string_view finals = "MXjklmnopqrstuvwxy";
+    constexpr std::string_view characters = "\r=*+,-./0123456789";
+    if (sequence.size() != 2 || sequence[0] != 'O') {
+        return 0;
+    }
+    const std::size_t at = finals.find(sequence[1]);
+    return at == std::string_view::npos ? 0 : characters[at];
+}
+
 Key keyOfSequence(std::string_view sequence)
 {
     if (sequence.empty()) {

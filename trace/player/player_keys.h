@@ -39,11 +39,12 @@ struct KeyPress {
     int character = 0;  // for Key::character
 };
 
-// How long, in milliseconds, the rest of a sequence that starts with Esc may take to come,
-// as long as tmux waits: an Esc with nothing after it for that long is the key Esc. Esc
-// leaves nothing, so an Esc taken alone by a slow link costs nothing: the '[' or 'O' that
-// comes after it still starts its sequence (sequenceAfterEscape).
-constexpr int escapeWait = 300;
+// How long, in milliseconds, the byte after an Esc may take to come: an Esc with nothing
+// after it for that long is the key Esc. It is longer than the 400 ms by which a slow link
+// may hold back the rest of a key, so that the Esc of an arrow split so is not taken alone;
+// and an Esc taken alone leaves nothing while watching, so even a later '[' or 'O' still
+// starts its sequence (sequenceAfterEscape), whose bytes after that may come however late.
+constexpr int escapeWait = 500;
 
 // Whether character, the next byte after an Esc that was taken alone, starts the rest of a
 // key's sequence that a slow link held back: '[' and 'O' are no keys of their own.
@@ -61,6 +62,12 @@ Key keyOfName(std::string_view name);
 // terminals send, and the marks of a paste; anything else, Alt and a key and the mouse's
 // reports among them, is ignored whole. An empty sequence is the key Esc itself.
 Key keyOfSequence(std::string_view sequence);
+
+// keypadCharacter is the character that a key of the keypad means, by the bytes after Esc
+// that it sends in the keypad's application mode ("OM" Enter, "Op" to "Oy" the digits, "Ok"
+// +, "Om" -, and the others of the VT100's keypad), so that it means what that character
+// does; 0 for any other sequence.
+int keypadCharacter(std::string_view sequence);
 
 // Whether sequence, the bytes after Esc so far, needs more to be whole: a control sequence
 // goes on to its final byte, a mouse report of the oldest form ("[M") to three bytes more.

@@ -24,7 +24,8 @@ constexpr std::size_t longestStep = 18;
 void typeStep(Playback& playback, const Replay& replay, const KeyPress& key)
 {
     std::string& digits = *playback.goTo;
-    if (key.key == Key::character && key.character >= '0' && key.character <= '9') {
+    // A digit of the keypad comes as the key it is beside: the character says which.
+    if (key.character >= '0' && key.character <= '9') {
         if (digits.size() < longestStep) {
             digits += static_cast<char>(key.character);
         }
@@ -81,6 +82,35 @@ void changePlay(Playback& playback, const Replay& replay, Key key, PlayClock::ti
     playback.next = now + period(playback);
 }
 
+// turnHelp does what key means to the help: it turns its pages, or closes it.
+void turnHelp(Playback& playback, Key key)
+{
+    const std::int32_t last = std::max(playback.helpPages, 1) - 1;
+    const std::int32_t page = std::min(playback.helpPage, last);
+    switch (key) {
+    case Key::nextPass:
+    case Key::play:
+        playback.help = page < last;
+        playback.helpPage = page + (playback.help ? 1 : 0);
+        break;
+    case Key::previousPass:
+        playback.helpPage = std::max(page - 1, 0);
+        break;
+    case Key::first:
+        playback.helpPage = 0;
+        break;
+    case Key::last:
+        playback.helpPage = last;
+        break;
+    default:
+        playback.help = false;
+        break;
+    }
+    if (!playback.help) {
+        playback.helpPage = 0;
+    }
+}
+
 // leaveYourself goes back to the replay, keeping the teacher's line of a sort ended.
 // A sort left amid its moves keeps its line too, and the choice is kept for the next.
 void leaveYourself(Playback& playback)
@@ -103,7 +133,7 @@ bool press(Playback& playback, const Replay& replay, const KeyPress& key, PlayCl
         return true;  // pasted text is never taken for keys
     }
     if (playback.help) {
-        playback.help = false;
+        turnHelp(playback, key.key);
         return true;
     }
     if (playback.yourself && key.key != Key::quit && key.key != Key::help) {

@@ -25,6 +25,10 @@ struct Playback {
     std::size_t speed = 1;  // in playerSpeeds
     bool playing = false;
     bool help = false;
+    // The page of the help shown, from 0, and how many it has in the window as last drawn
+    // (the loop says, as it draws it).
+    std::int32_t helpPage = 0;
+    std::int32_t helpPages = 1;
     std::optional<std::string> goTo;  // the digits typed after ':', while one is typed
     bool showsForms = false;
     bool pasting = false;          // between the marks of a bracketed paste
@@ -39,10 +43,12 @@ struct Playback {
 };
 
 // press does what key means to playback of replay, the key pressed at now; false for a
-// key that leaves. While the help is shown any key closes it; while a step is typed its
-// digits and Backspace edit it, Enter goes to it, and any other key (Esc among them) gives
-// it up; pasted text is passed over. A key that moves stops play; c and the speed keys
-// leave it playing. y stops play and starts a sort of the input by the learner, in the
+// key that leaves. While the help is shown the keys of the next pass and Space turn to its
+// next page (and leave it from its last), those of the pass before to its page before,
+// Home and End to its first and last, and any other key closes it; while a step is typed
+// its digits (the keypad's among them) and Backspace edit it, Enter goes to it, and any other key
+// (Esc among them) gives it up; pasted text is passed over. A key that moves stops play; c and the
+// speed keys leave it playing. y stops play and starts a sort of the input by the learner, in the
 // form both, which takes every key but q, ? and F1 (pressYourself) until y or Esc leaves it.
 bool press(Playback& playback, const Replay& replay, const KeyPress& key,
            PlayClock::time_point now);

@@ -21,14 +21,26 @@ PlayerScreen messageScreen(const std::string& message, int columns, int rows)
     return screen;
 }
 
-// The size of window that would show frame: columns if it is wide enough, and the rows
-// that it needs.
+// The rows of the list of the values, where their numbers do not fit their columns.
+int listRows(const TraceRecord& record, const Frame& frame, const Layout& layout, int columns)
+{
+    if (layout.numbersFit) {
+        return 0;
+    }
+    return static_cast<int>(valueList(record, frame, columns).size());
+}
+
+// The size of window that would show every step of the replay as frame is shown: columns if
+// it is wide enough, and the rows that it needs.
 std::pair<int, int> neededSize(const Replay& replay, const Frame& frame, const PlayerState& state,
                                int columns, bool unicode)
 {
     const auto count = static_cast<std::int32_t>(frame.values.size());
     const int width = std::max({columns, count, playerMinimumColumns});
-    return {width, textFor(replay, frame, state, width, unicode).rowsBesideBars + leastBarRows};
+    const Text text = textFor(replay, frame, state, width, unicode);
+    return {width,
+            text.rowsBesideBars + listRows(*replay.record, frame, text.layout, width) +
+                leastBarRows};
 }
 
 std::string sizeWords(int columns, int rows)
@@ -43,20 +55,17 @@ PlayerScreen drawFrame(const Replay& replay, const Frame& frame, const PlayerSta
     const TraceRecord& record = *replay.record;
     const auto count = static_cast<std::int32_t>(frame.values.size());
     const Text text = textFor(replay, frame, state, columns, unicode, note);
-    int chartRows = rows - text.rowsBesideBars;
-    if (columns < std::max(count, playerMinimumColumns) || chartRows < leastBarRows) {
+    const Layout& layout = text.layout;
+    // Values too wide for their columns are listed, every one, so that each can be read.
+    const bool wide = columns >= std::max(count, playerMinimumColumns);
+    std::vector<std::vector<Cell>> list;
+    if (wide && !layout.numbersFit) {
+        list = valueList(record, frame, columns);
+    }
+    const int chartRows = rows - text.rowsBesideBars - static_cast<int>(list.size());
+    if (!wide || chartRows < leastBarRows) {
         const auto [width, height] = neededSize(replay, frame, state, columns, unicode);
         return tooSmallScreen(columns, rows, width, height);
-    }
-    const Layout& layout = text.layout;
-    // Values too wide for their columns are listed, where the list leaves the bars room.
-    std::vector<std::vector<Cell>> list;
-    if (!layout.numbersFit) {
-        list = valueList(record, frame, columns);
-        if (chartRows - static_cast<int>(list.size()) < leastBarRows) {
-            list.clear();
-        }
-        chartRows -= static_cast<int>(list.size());
     }
 
     PlayerScreen screen;
@@ -105,7 +114,9 @@ PlayerScreen drawPlayer(const Replay& replay, const Frame& frame, const PlayerSt
     if (chart.fits) {
         return chart;
     }
-    return drawFrame(replay, frame, chartOnly, columns, rows, unicode, "");
+    // A window too small for the chart alone asks at once for the size that shows the forms
+    // (the note takes no more rows than the keys line would).
+    return tooSmallScreen(columns, rows, width, height);
 }
 
 PlayerScreen tooSmallScreen(int columns, int rows, int neededColumns, int neededRows)

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <curses.h>
 #include <unistd.h>
 
 #include "core/catalog.h"
+#include "player/player_bars.h"
 
 // Last: it defines names such as columns and lines as macros.
 #include <term.h>
@@ -23,6 +25,9 @@ volatile std::sig_atomic_t suspendCaught = 0;
 
 // The screen of startTerminal, until stopTerminal.
 SCREEN* terminal = nullptr;
+
+// Whether the terminal's font draws the eighths of a cell that the bars' tops are made of.
+bool eighths = true;
 
 extern "C" void noteEndingSignal(int signal)
 {
@@ -86,6 +91,36 @@ void catchSignals()
     handle(SIGTSTP, noteSuspend);
 }
 
+// The character that a key of the keypad which ncurses knows sends in the keypad's
+// application mode, by the sequence that the terminal's terminfo gives it: by the name of
+// its capability (ka1 for KEY_A1; an extended one, as xterm's kc2 or kpADD, is named by
+// it), since the same name is another key on another terminal (KEY_A1 is 7 on xterm, 1 on
+// a VT100); 0 for any other key.
+int keypadCharacterOf(const char* name)
+{
+    struct Named {
+        const char* key;
+        const char* capability;
+    };
+    constexpr Named keypad[] = {
+        {"KEY_A1", "ka1"},
+        {"KEY_A3", "ka3"},
+        {"KEY_B2", "kb2"},
+        {"KEY_C1", "kc1"},
+        {"KEY_C3", "kc3"},
+        {"KEY_ENTER", "kent"},
+    };
+    const char* named = name;
+    for (const Named& key : keypad) {
+        if (std::strcmp(key.key, name) == 0) {
+            named = key.capability;
+        }
+    }
+    // Only the names of capabilities are looked up: keyname's others hold no sequence.
+    const char* const text = std::strncmp(named, "KEY_", 4) == 0 ? nullptr : capability(named);
+    return text != nullptr && text[0] == escape ? keypadCharacter(text + 1) : 0;
+}
+
 attr_t attributesOf(const Cell& cell, bool colour)
 {
     attr_t attributes = A_NORMAL;
@@ -132,6 +167,8 @@ bool startTerminal(std::FILE* keys, bool& colour, std::string& message)
         return false;
     }
     set_term(terminal);
+    const char* const name = std::getenv("TERM");
+    eighths = fontHasEighths(name != nullptr ? name : "");
     cbreak();
     noecho();
     nonl();
@@ -217,25 +254,45 @@ void endBySignal()
     std::raise(signal);
 }
 
+// What the bytes after an Esc mean: a key of the keypad the character it sends, any other
+// sequence its key.
+KeyPress keyPressOf(const std::string& sequence)
+{
+    const int character = keypadCharacter(sequence);
+    if (character != 0) {
+        return {keyOfCharacter(character), character};
+    }
+    return {keyOfSequence(sequence), 0};
+}
+
 // The bytes after an Esc that ncurses did not know, sequence so far, each waited for as
 // long as the rest of a sequence may take, and what they mean: nothing after it is the key
-// Esc.
-Key KeyReader::escapeSequence(std::string sequence)
+// Esc; a sequence that stops before its end is kept (cut_) for the bytes that go on with
+// it, and means nothing yet.
+KeyPress KeyReader::escapeSequence(std::string sequence)
 {
     timeout(escapeWait);
-    Key key = sequence.empty() || sequenceGoesOn(sequence) ? Key::none : keyOfSequence(sequence);
-    while (key == Key::none) {
+    std::optional<KeyPress> key;
+    if (!sequence.empty() && !sequenceGoesOn(sequence)) {
+        key = keyPressOf(sequence);
+    }
+    while (!key) {
         const int code = getch();
-        if (code == ERR || code >= KEY_MIN) {
+        if (code == ERR && !sequence.empty() && sequenceGoesOn(sequence)) {
+            cut_ = sequence;  // the rest may come later still
+            key = KeyPress{Key::ignored, 0};
+        } else if (code == ERR || code >= KEY_MIN) {
             // Nothing more came: the sequence so far; or Alt and a key that ncurses knows.
-            key = code == ERR ? keyOfSequence(sequence) : Key::ignored;
+            key = code == ERR ? keyPressOf(sequence) : KeyPress{Key::ignored, 0};
         } else {
             sequence += static_cast<char>(code);
-            key = sequenceGoesOn(sequence) ? Key::none : keyOfSequence(sequence);
+            if (!sequenceGoesOn(sequence)) {
+                key = keyPressOf(sequence);
+            }
         }
     }
     nodelay(stdscr, TRUE);
-    return key;
+    return *key;
 }
 
 // The rest of a mouse report that ncurses knew the start of (kmous), read and passed over:
@@ -264,18 +321,27 @@ KeyPress KeyReader::next()
     }
     const bool afterEscape = afterEscape_;
     afterEscape_ = false;
+    std::string cut;
+    cut.swap(cut_);
     KeyPress key{Key::character, code};
-    if (code == escape) {
-        key = {escapeSequence(""), 0};
+    if (!cut.empty() && code != escape && code < KEY_MIN) {
+        // The rest of a sequence that a slow link cut.
+        key = escapeSequence(cut + static_cast<char>(code));
+    } else if (code == escape) {
+        key = escapeSequence("");
         afterEscape_ = key.key == Key::escape;
     } else if (afterEscape && sequenceAfterEscape(code)) {
         // The rest of a key's sequence that came later than an Esc alone may.
-        key = {escapeSequence(std::string(1, static_cast<char>(code))), 0};
+        key = escapeSequence(std::string(1, static_cast<char>(code)));
     } else if (code == KEY_MOUSE) {
         key = {mouseReport(), 0};
     } else if (code >= KEY_MIN) {
         const char* const name = keyname(code);
-        key = {keyOfName(name != nullptr ? name : ""), 0};
+        key = {keyOfName(name != nullptr ? name : ""),
+               name != nullptr ? keypadCharacterOf(name) : 0};
+        if (key.key == Key::ignored && key.character != 0) {
+            key.key = keyOfCharacter(key.character);  // a key of the keypad: its character
+        }
     } else {
         key.key = keyOfCharacter(code);
     }
@@ -290,7 +356,8 @@ void paint(const PlayerScreen& screen, bool colour, bool repaint)
     erase();
     for (std::size_t r = 0; r < screen.rows.size(); ++r) {
         move(static_cast<int>(r), 0);
-        for (const Cell& cell : screen.rows[r]) {
+        for (const Cell& drawn : screen.rows[r]) {
+            const Cell cell = eighths ? drawn : withoutEighths(drawn);
             attrset(static_cast<int>(attributesOf(cell, colour)));
             // The last cell of the last row cannot be written without scrolling; curses
             // says so, and nothing is lost.

@@ -44,9 +44,12 @@ public:
     KeyPress next();
 
 private:
-    Key escapeSequence(std::string sequence);
+    KeyPress escapeSequence(std::string sequence);
     Key mouseReport();
     bool afterEscape_ = false;  // the last key was an Esc alone
+    // The bytes after Esc of a sequence that stopped coming before its end, which the next
+    // bytes go on, however late a slow link brings them.
+    std::string cut_;
 };
 
 // paint draws screen on the whole window, in colour where colour is true; wholly again,

@@ -1,6 +1,9 @@
 #include "player/player_text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <utility>
 
 #include "core/catalog.h"
 #include "core/keys.h"
@@ -51,20 +54,38 @@ std::string keysLine(const PlayerState& state, bool unicode)
                {arrows, passKeys, playKey, rate});
 }
 
-// The text below the bars: the pair compared where the numbers do not show it, why the
-// sort makes its passes, the marks' legend and the keys.
+// A value of the pair compared spelled out: its position, itself, and the greater values
+// before it.
+std::string pairLine(std::int32_t position, std::int32_t value, std::int32_t greater)
+{
+    return sayCount("[%2$s] %3$s: %1$s greater before it",
+                    "[%2$s] %3$s: %1$s greater before it",
+                    greater,
+                    {std::to_string(position), std::to_string(value)});
+}
+
+// Whether the pair compared is spelled out under the chart: where the numbers do not show
+// it, and the sort compares any.
+bool spellsThePair(const Replay& replay, const Layout& layout)
+{
+    return !layout.numbersFit && !replay.record->passes.front().comparisons.empty();
+}
+
+// The text below the bars: the pair compared where the numbers do not show it (two blank
+// lines before the first comparison), why the sort makes its passes, the marks' legend and
+// the keys.
 std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
                                    const PlayerState& state, const Layout& layout, bool unicode,
                                    const std::string& note)
 {
     const TraceRecord& record = *replay.record;
     std::vector<std::string> below;
-    if (!layout.numbersFit && frame.compared != nullptr) {
-        for (const std::int32_t i : {frame.compared->position, frame.compared->position + 1}) {
-            below.push_back(sayCount("[%2$s] %3$s: %1$s greater before it",
-                                     "[%2$s] %3$s: %1$s greater before it",
-                                     frame.greater[toSize(i)],
-                                     {std::to_string(i), std::to_string(frame.values[toSize(i)])}));
+    if (spellsThePair(replay, layout)) {
+        below.resize(2);
+        if (frame.compared != nullptr) {
+            const std::int32_t i = frame.compared->position;
+            below[0] = pairLine(i, frame.values[toSize(i)], frame.greater[toSize(i)]);
+            below[1] = pairLine(i + 1, frame.values[toSize(i + 1)], frame.greater[toSize(i + 1)]);
         }
     }
     std::int32_t most = 0;
@@ -99,15 +120,117 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
     return below;
 }
 
-std::vector<std::vector<std::string>> wrapped(const std::vector<std::string>& texts, int columns,
-                                              int& rowsUsed)
+// most takes for each of its first texts.size() texts the larger of its rows so far and
+// those of that text wrapped to columns.
+void takeMost(std::vector<std::size_t>& most, const std::vector<std::string>& texts, int columns)
 {
-    std::vector<std::vector<std::string>> lines;
-    for (const std::string& text : texts) {
-        lines.push_back(wrap(text, columns));
-        rowsUsed += static_cast<int>(lines.back().size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        most[i] = std::max(most[i], wrap(texts[i], columns).size());
     }
-    return lines;
+}
+
+// The value of record whose number is the widest, and another as wide that is greater (or
+// wider, where none is): a pair of them is compared as wide as any pair of the sort.
+std::pair<std::int32_t, std::int32_t> widestPair(const TraceRecord& record)
+{
+    std::int32_t widest = record.input.front();
+    for (const std::int32_t v : record.input) {
+        if (std::to_string(v).size() > std::to_string(widest).size()) {
+            widest = v;
+        }
+    }
+    // Either a negative value one less, or a positive one more, is as wide or wider.
+    if (widest == std::numeric_limits<std::int32_t>::max() ||
+        (widest < 0 && widest != std::numeric_limits<std::int32_t>::min())) {
+        return {widest - 1, widest};
+    }
+    return {widest, widest + 1};
+}
+
+// The rows that each line above the chart and below it takes at the step of the sort that
+// needs most for it: each line is said at every step in one template of a few (the step's
+// words exchanged, kept or equal; a pass with a bound or without), whose numbers are at
+// most as wide as at one of the steps tried here, or at a step made of the widest numbers
+// of each; and a line wrapped never takes fewer rows for a word made wider.
+std::pair<std::vector<std::size_t>, std::vector<std::size_t>>
+mostRows(const Replay& replay, const Frame& frame, const PlayerState& state, const Layout& layout,
+         int columns, bool unicode, const std::string& note)
+{
+    const std::vector<std::string> aboveNow = textAbove(replay, frame);
+    const std::vector<std::string> belowNow =
+        textBelow(replay, frame, state, layout, unicode, note);
+    std::vector<std::size_t> above(aboveNow.size());
+    std::vector<std::size_t> below(belowNow.size());
+    takeMost(above, aboveNow, columns);
+    takeMost(below, belowNow, columns);
+    // The keys line in each of its states, a note in its place taking no fewer rows.
+    PlayerState other = state;
+    other.stepsPerSecond = 30;
+    other.goTo.reset();
+    for (const bool playing : {false, true}) {
+        other.playing = playing;
+        below.back() = std::max(below.back(), wrap(keysLine(other, unicode), columns).size());
+    }
+    other.goTo = std::string(18, '9');
+    below.back() = std::max(below.back(), wrap(keysLine(other, unicode), columns).size());
+    const std::int64_t last = lastStep(replay);
+    if (last == 0) {
+        return {above, below};
+    }
+    const TraceRecord& record = *replay.record;
+    const Frame first = frameAt(replay, 0);
+    const Frame end = frameAt(replay, last);
+    // The first comparison's pass has the widest bound; the last's the widest number.
+    Frame widestPass = frameAt(replay, 1);
+    widestPass.passNumber = end.passNumber;
+    takeMost(above, textAbove(replay, first), columns);
+    takeMost(above, textAbove(replay, widestPass), columns);
+    // The counts at their widest: every comparison and exchange made, the pairs out of order
+    // as many as at the start; the pair compared the last two positions, at their widest.
+    Frame widest = end;
+    widest.outOfOrderLeft = first.outOfOrderLeft;
+    const auto count = static_cast<std::int32_t>(record.input.size());
+    const auto [low, high] = widestPair(record);
+    for (const Comparison& pair : {Comparison{count - 2, high, low, true},
+                                   Comparison{count - 2, low, high, false},
+                                   Comparison{count - 2, high, high, false}}) {
+        widest.compared = &pair;
+        takeMost(above, textAbove(replay, widest), columns);
+    }
+    // Below: the greater values before each at their most, at the start; each form at the
+    // last step before it ends and at the end.
+    takeMost(below, textBelow(replay, first, state, layout, unicode, note), columns);
+    takeMost(below, textBelow(replay, end, state, layout, unicode, note), columns);
+    if (state.showsForms) {
+        for (const FormRecord& form : record.forms) {
+            const std::int64_t before =
+                std::clamp<std::int64_t>(form.totals.comparisons - 1, 0, last);
+            takeMost(below,
+                     textBelow(replay, frameAt(replay, before), state, layout, unicode, note),
+                     columns);
+        }
+    }
+    if (spellsThePair(replay, layout)) {
+        std::vector<std::string> pair(2);
+        for (std::int32_t greater = 0; greater < count; ++greater) {
+            pair[0] = pairLine(count - 2, low, greater);
+            pair[1] = pairLine(count - 1, high, greater);
+            takeMost(below, pair, columns);
+        }
+    }
+    return {above, below};
+}
+
+// addWrapped adds texts to lines wrapped, each to as many rows as rows says, the rows to
+// used.
+void addWrapped(std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& texts,
+                const std::vector<std::size_t>& rows, int columns, int& used)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        lines.push_back(wrap(texts[i], columns));
+        lines.back().resize(rows[i]);
+        used += static_cast<int>(rows[i]);
+    }
 }
 
 }  // namespace
@@ -170,17 +293,10 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
 {
     Text text;
     text.layout = layOut(*replay.record, columns);
+    const auto [aboveRows, belowRows] =
+        mostRows(replay, frame, state, text.layout, columns, unicode, note);
     int rows = 0;
-    text.above = wrapped(textAbove(replay, frame), columns, rows);
-    // The pass line takes as many rows at every step as at the first comparison, whose
-    // bound is the longest, so that the chart stands still.
-    if (frame.lastStep > 0) {
-        const auto first = wrap(textAbove(replay, frameAt(replay, 1)).front(), columns);
-        for (std::size_t extra = text.above.front().size(); extra < first.size(); ++extra) {
-            text.above.front().emplace_back();
-            ++rows;
-        }
-    }
+    addWrapped(text.above, textAbove(replay, frame), aboveRows, columns, rows);
     // The totals and the end, said at the last step, take their rows at every step, so that
     // the chart stands still.
     std::vector<std::string> ending = wrap(sortedWords(*replay.record), columns);
@@ -189,19 +305,11 @@ Text textFor(const Replay& replay, const Frame& frame, const PlayerState& state,
     }
     rows += static_cast<int>(ending.size());
     text.above.push_back(ending);
-    // The pair spelled out takes its rows from step 0 on, for the same reason.
-    Frame anyStep = frame;
-    if (anyStep.compared == nullptr && !replay.record->passes.front().comparisons.empty()) {
-        anyStep.compared = &replay.record->passes.front().comparisons.front();
-    }
-    const std::vector<std::string> below =
-        textBelow(replay, frame, state, text.layout, unicode, note);
-    const std::size_t spelled =
-        textBelow(replay, anyStep, state, text.layout, unicode, note).size() - below.size();
-    text.below = wrapped(below, columns, rows);
-    const std::vector<std::string> blankRow(1);
-    text.below.insert(text.below.begin(), spelled, blankRow);
-    rows += static_cast<int>(spelled);
+    addWrapped(text.below,
+               textBelow(replay, frame, state, text.layout, unicode, note),
+               belowRows,
+               columns,
+               rows);
     const int numberRows = (text.layout.numbersFit ? 1 : 0) + (text.layout.greaterFits ? 1 : 0);
     text.rowsBesideBars = rows + numberRows + 2 + 1;  // marks, band; zero line
     return text;
