@@ -1124,7 +1124,7 @@ class PlayerTest(unittest.TestCase):
             self.wait_for_step(terminal, k, f"{arrow!r} split")
             self.assertNotIn(say("form.textbook"), terminal.text(), "the four forms")
         terminal.press("y")
-        terminal.wait_for(say("yourself.title", "both", "1"))
+        terminal.wait_for(say("yourself.title", "both", say("yourself.choice.fix"), "1"))
 
         def cursor():
             """The column of the cursor's marks, under the pair."""
@@ -1138,7 +1138,11 @@ class PlayerTest(unittest.TestCase):
         while cursor() in (column, None) and time.monotonic() < end:
             terminal.read(quiet=0.05, limit=0.3)
         self.assertGreater(cursor() or 0, column, terminal.text())
-        self.assertIn(say("yourself.title", "both", "1"), terminal.text(), "still sorting")
+        self.assertIn(
+            say("yourself.title", "both", say("yourself.choice.fix"), "1"),
+            terminal.text(),
+            "still sorting",
+        )
         terminal.press("q")
         self.assertEqual(terminal.finish(), 0)
 
