@@ -11,9 +11,10 @@ std::string usageText()
 {
     // A paragraph an entry of the catalog, so that a translation may wrap each anew.
     const std::string synopsis =
-        say("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE] [--]\n"
+        say("Usage: bubble_trace [--steps | --summary] [--json] [--svg FILE] [--html FILE]\n"
+            "                    [--color[=WHEN]] [--] [VALUE...]\n"
+            "       bubble_trace --play [--svg FILE] [--html FILE] [--color[=WHEN]] [--]\n"
             "                    [VALUE...]\n"
-            "       bubble_trace --play [--svg FILE] [--html FILE] [--] [VALUE...]\n"
             "       bubble_trace (--moves MOVES | --moves-file FILE) [--form NAME] [--fix]\n"
             "                    [--json] [--] [VALUE...]\n");
     const std::string purpose = say(
