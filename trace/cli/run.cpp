@@ -86,12 +86,12 @@ std::optional<Failure> readMovesFile(Options& options, const Console& console)
         }
         if (!read) {
             return Failure{exitInputOutputFailed,
-                           say("cannot read %1$s: %2$s", {quotedToken(path), reason(error)})};
+                           say("cannot read %1$s: %2$s", {quotedPath(path), reason(error)})};
         }
     }
     TokenReader reader{text};
     if (!nextToken(reader)) {
-        return Failure{exitBadUsage, say("--moves-file %1$s holds no move", {quotedToken(path)})};
+        return Failure{exitBadUsage, say("--moves-file %1$s holds no move", {quotedPath(path)})};
     }
     options.moves = std::move(text);
     return std::nullopt;
