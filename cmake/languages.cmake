@@ -1,3 +1,8 @@
+# Who keeps the package, and whom a translator writes to: the Debian package's maintainer
+# and the catalogs' address for reports.
+set(PACKAGE_MAINTAINER "The sorting-demo developers <sorting-demo@example.org>"
+  CACHE STRING "Maintainer of the Debian package, as Name <address>")
+
 # The languages of bubble_trace besides English, its source: catalog_languages, for the
 # catalogs (translations.cmake), the page (page.cmake) and the tests.
 # They are po/LINGUAS's, as gettext's tools keep them: a code a line ("es",

@@ -1,6 +1,4 @@
 # The manual pages, the install layout and the Debian package.
-set(PACKAGE_MAINTAINER "The sorting-demo developers <sorting-demo@example.org>"
-  CACHE STRING "Maintainer of the Debian package, as Name <address>")
 # The Debian revision: the package of version 1.0.0 is 1.0.0-1, and its changelog is
 # changelog.Debian, as for any package of upstream code.
 set(PACKAGE_REVISION 1)

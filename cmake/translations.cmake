@@ -30,12 +30,15 @@ if(TRANSLATIONS)
     ${PROJECT_SOURCE_DIR}/trace/page/script/*.js)
   list(SORT catalog_scripts)
   include(${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake)
+  # The template's header names the package, its version and where to report a sentence,
+  # which msginit gives a new language's catalog; each run of xgettext writes it anew.
+  set(catalog_header --package-name=bubble_trace --package-version=${PROJECT_VERSION}
+    "--msgid-bugs-address=${PACKAGE_MAINTAINER}")
   add_custom_command(OUTPUT ${catalog_template}
-    COMMAND ${XGETTEXT} --language=C++ ${catalog_keywords} --package-name=bubble_trace
-            --package-version=${PROJECT_VERSION} --msgid-bugs-address=${PACKAGE_MAINTAINER}
+    COMMAND ${XGETTEXT} --language=C++ ${catalog_keywords} ${catalog_header}
             --output=${catalog_template} ${catalog_sources}
-    COMMAND ${XGETTEXT} --language=JavaScript ${catalog_keywords} --join-existing
-            --output=${catalog_template} ${catalog_scripts}
+    COMMAND ${XGETTEXT} --language=JavaScript ${catalog_keywords} ${catalog_header}
+            --join-existing --output=${catalog_template} ${catalog_scripts}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DEPENDS ${catalog_sources} ${catalog_scripts}
     COMMENT "Finding bubble_trace's sentences"
