@@ -684,12 +684,29 @@ const holes = [
   // No scroll of the page's own on load, at a laptop's and a projector's size.
   ['#step=0', '', [1280, 800], (tab) => tab.run(() => scrollY === 0)],
   ['#step=0', '', [1920, 1080], (tab) => tab.run(() => scrollY === 0)],
-  // On a phone asked the passes, the pass line and the step's words stay in the window.
+  // On a phone asked the passes, the page opens at its top, the pass line, the step and the
+  // question in the window; on one too small to hold the header and them both, the step's
+  // words and the answer field stay in the window, above the controls.
   [
     '#predict&step=0',
     '',
     [360, 740],
-    (tab) => tab.run(() => document.querySelector('.pass').getBoundingClientRect().top >= 0),
+    (tab) =>
+      tab.run(
+        () => scrollY === 0 && document.querySelector('.pass').getBoundingClientRect().top >= 0,
+      ),
+  ],
+  [
+    '#predict&step=0',
+    '',
+    [320, 568],
+    (tab) =>
+      tab.run(
+        () =>
+          document.getElementById('step-text').getBoundingClientRect().top >= 0 &&
+          document.getElementById('answer-number').getBoundingClientRect().bottom <=
+            document.querySelector('.controls').getBoundingClientRect().top,
+      ),
   ],
   // Sorting it yourself: the score above the controls, the code lit at the learner's last
   // move, the cursor's outline clear of its numbers, and the tallest bar's number whole.

@@ -288,6 +288,14 @@ test('#step=N opens step N, and a reload keeps it', async () => {
   });
   await page.waitForFunction(() => document.getElementById('step').value === '3');
   check(await shown(page), report, 3);
+  // An address given while the page writes its own, before its hashchange comes, is taken,
+  // not written over (as the module starting, or a key, would have it).
+  await page.evaluate(() => {
+    location.hash = '#step=5';
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
+  });
+  await page.waitForFunction(() => location.hash === '#step=5');
+  check(await shown(page), report, 5);
   await page.goto('about:blank');
   const late = await open(values, '#step=999');
   check(await shown(late.page), report, 15);

@@ -65,14 +65,21 @@ let timer = null; // Play's clock, ticking for the play it started (timerFor)
 let timerFor = null;
 let waiting = null; // what was asked of the field before the module started
 
+// An address the reader or a link gave, whose hashchange has yet to come, is not written
+// over: that event takes it (written is the address as the page last wrote or took it).
+let written = location.hash;
 function writeAddress() {
   addressWritten = performance.now();
+  if (location.hash !== written) {
+    return;
+  }
   const fragment = addressOf(state, askedLanguage(), $('scheme').value || null);
   try {
     history.replaceState(null, '', `#${fragment}`);
   } catch (error) {
     location.hash = fragment;
   }
+  written = location.hash;
 }
 
 // keepPlaying starts Play's clock when Play starts or starts again, and stops it when it stops.
@@ -261,6 +268,7 @@ function speak(language) {
   yourselfView.draw(state);
 }
 window.addEventListener('hashchange', () => {
+  written = location.hash;
   const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
     speak(lang);
