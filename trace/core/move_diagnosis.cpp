@@ -1,6 +1,7 @@
 #include "core/move_diagnosis.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "core/parting_values.h"
@@ -47,21 +48,6 @@ void tallyMove(Tally& tally, const SortState& state, const Move& move, const Mov
     }
 }
 
-// Every rule, in the order of its name, the order in which the tied are given.
-constexpr std::array<Rule, rules.size()> rulesByName = {Rule::both,
-                                                        Rule::descending,
-                                                        Rule::earlyEnd,
-                                                        Rule::endsPassAtExchange,
-                                                        Rule::exchangesEqual,
-                                                        Rule::onePass,
-                                                        Rule::passesOnePairShort,
-                                                        Rule::restartsAfterExchange,
-                                                        Rule::rightToLeft,
-                                                        Rule::shorterPasses,
-                                                        Rule::skipsAfterExchange,
-                                                        Rule::stopsWhenInOrder,
-                                                        Rule::textbook};
-
 // diagnose names the rule that fits the made moves tallied best, alone: at least half of
 // them and more than form's rule gives, and more than any other. A rule that gives more
 // than form's gives a move that form's does not, so it has a telling move.
@@ -72,7 +58,7 @@ Diagnosis diagnose(const Tally& tally, std::int64_t made)
     const std::int64_t formGives = tally.given[static_cast<std::size_t>(ruleOf(tally.form))];
     std::int64_t best = 0;
     // best is the most that a rule before this one gives of those that fit, and tied those.
-    for (const Rule rule : rulesByName) {
+    for (const Rule rule : rules) {
         const std::int64_t gives = tally.given[static_cast<std::size_t>(rule)];
         if (gives <= formGives || gives * 2 < made || gives < best) {
             continue;
@@ -83,6 +69,10 @@ Diagnosis diagnose(const Tally& tally, std::int64_t made)
         best = gives;
         diagnosis.tied.push_back(rule);
     }
+    // The tied are given in the order of their names.
+    std::sort(diagnosis.tied.begin(), diagnosis.tied.end(), [](Rule a, Rule b) {
+        return std::strcmp(ruleName(a), ruleName(b)) < 0;
+    });
     if (diagnosis.tied.size() == 1) {
         const auto named = static_cast<std::size_t>(diagnosis.tied.front());
         diagnosis.rule = diagnosis.tied.front();
