@@ -36,20 +36,30 @@ Failure cannotWriteOutput(int error)
     return {exitInputOutputFailed, say("cannot write standard output: %1$s", {reason(error)})};
 }
 
-// readStandardInput reads the values of the console's input, all of it, when the
-// arguments held none.
-std::optional<Failure> readStandardInput(const Console& console, std::vector<std::int32_t>& values)
+// readConsoleInput reads all of the console's input into text, once it has said prompt
+// where the input is a terminal; it fails where the input cannot be read.
+std::optional<Failure> readConsoleInput(const Console& console, const std::string& prompt,
+                                        std::string& text)
 {
-    std::string text;
     if (console.inputIsTerminal) {
-        *console.errors << "bubble_trace: "
-                        << say("type the values, then Ctrl-D on a line of its own to sort them")
-                        << '\n';
+        *console.errors << "bubble_trace: " << prompt << '\n';
     }
     if (console.input == nullptr || !readAll(console.input, text)) {
         return Failure{exitInputOutputFailed,
                        say("cannot read standard input: %1$s",
                            {reason(console.input == nullptr ? EBADF : errno)})};
+    }
+    return std::nullopt;
+}
+
+// readStandardInput reads the values of the console's input, all of it, when the
+// arguments held none.
+std::optional<Failure> readStandardInput(const Console& console, std::vector<std::int32_t>& values)
+{
+    std::string text;
+    if (auto failure = readConsoleInput(
+            console, say("type the values, then Ctrl-D on a line of its own to sort them"), text)) {
+        return failure;
     }
     if (const auto bad = readValues(text, values)) {
         return Failure{
@@ -67,15 +77,11 @@ std::optional<Failure> readMovesFile(Options& options, const Console& console)
     const std::string& path = *options.movesFile;
     std::string text;
     if (path == "-") {
-        if (console.inputIsTerminal) {
-            *console.errors << "bubble_trace: "
-                            << say("type the moves, then Ctrl-D on a line of its own to judge them")
-                            << '\n';
-        }
-        if (console.input == nullptr || !readAll(console.input, text)) {
-            return Failure{exitInputOutputFailed,
-                           say("cannot read standard input: %1$s",
-                               {reason(console.input == nullptr ? EBADF : errno)})};
+        if (auto failure = readConsoleInput(
+                console,
+                say("type the moves, then Ctrl-D on a line of its own to judge them"),
+                text)) {
+            return failure;
         }
     } else {
         std::FILE* const file = std::fopen(path.c_str(), "rb");
