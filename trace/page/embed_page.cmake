@@ -137,28 +137,24 @@ file(WRITE "${OUTPUT}.style.css" "${style_text}")
 bytes_of("${OUTPUT}.style.css" style)
 bytes_of("${OUTPUT}.script.js" script)
 bytes_of("${OUTPUT}.source.txt" sortSource)
-if(MODULE)
-  # The module gzipped, some two fifths of its bytes, for the page inflates it itself
-  # (loader.js); the header's time is written as 0, so that the same module makes the same
-  # page.
-  file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.module.gz" PATHS "${MODULE}" FORMAT raw
+# gzipped_bytes_of(file out) sets out to the bytes of file gzipped, as bytes_of writes them,
+# or to an empty array where file is not there. The page inflates them itself
+# (inflate.js); the header's time is written as 0, so that the same file makes the same page.
+function(gzipped_bytes_of file out)
+  if(NOT EXISTS "${file}")
+    set(${out} "0x00" PARENT_SCOPE)
+    return()
+  endif()
+  file(ARCHIVE_CREATE OUTPUT "${file}.gz" PATHS "${file}" FORMAT raw
     COMPRESSION GZip COMPRESSION_LEVEL 9)
-  bytes_of("${OUTPUT}.module.gz" module)
+  bytes_of("${file}.gz" bytes)
   string(REGEX REPLACE "^(0x1f,0x8b,0x..,0x..,)0x..,0x..,0x..,0x..," "\\10x00,0x00,0x00,0x00,"
-    module "${module}")
-else()
-  set(module "0x00")
-endif()
-if(EXISTS "${OUTPUT}.catalogs.json")
-  # Gzipped as the module is, its header's time written as 0.
-  file(ARCHIVE_CREATE OUTPUT "${OUTPUT}.catalogs.gz" PATHS "${OUTPUT}.catalogs.json" FORMAT raw
-    COMPRESSION GZip COMPRESSION_LEVEL 9)
-  bytes_of("${OUTPUT}.catalogs.gz" catalogData)
-  string(REGEX REPLACE "^(0x1f,0x8b,0x..,0x..,)0x..,0x..,0x..,0x..," "\\10x00,0x00,0x00,0x00,"
-    catalogData "${catalogData}")
-else()
-  set(catalogData "0x00")
-endif()
+    bytes "${bytes}")
+  set(${out} "${bytes}" PARENT_SCOPE)
+endfunction()
+# The module, some two fifths of its bytes so, and the catalogs, some a third.
+gzipped_bytes_of("${MODULE}" module)
+gzipped_bytes_of("${OUTPUT}.catalogs.json" catalogData)
 file(SHA256 "${OUTPUT}.style.css" styleDigest)
 file(SHA256 "${OUTPUT}.script.js" scriptDigest)
 
