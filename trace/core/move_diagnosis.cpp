@@ -67,12 +67,13 @@ Diagnosis diagnose(const Tally& tally, std::int64_t made)
             diagnosis.tied.clear();
         }
         best = gives;
-        diagnosis.tied.push_back(rule);
+        // The tied are kept in the order of their names.
+        const auto after =
+            std::find_if(diagnosis.tied.begin(), diagnosis.tied.end(), [rule](Rule tied) {
+                return std::strcmp(ruleName(rule), ruleName(tied)) < 0;
+            });
+        diagnosis.tied.insert(after, rule);
     }
-    // The tied are given in the order of their names.
-    std::sort(diagnosis.tied.begin(), diagnosis.tied.end(), [](Rule a, Rule b) {
-        return std::strcmp(ruleName(a), ruleName(b)) < 0;
-    });
     if (diagnosis.tied.size() == 1) {
         const auto named = static_cast<std::size_t>(diagnosis.tied.front());
         diagnosis.rule = diagnosis.tied.front();
