@@ -852,3 +852,21 @@ test('Page Up and Page Down move a pass from the number field', async () => {
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+// A step that passes the question hides the field under the focus; a key pressed at once,
+// before the browser renders again, is the page's, not the hidden field's.
+test('a key pressed as the number field hides is the page’s', async () => {
+  const { page, problems } = await open([7, 2, 3, 8, 9, 1], '#predict&step=5');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'answer-number');
+  const pressedAtOnce = await page.evaluate(() => {
+    const press = (key) =>
+      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+    press('ArrowRight');
+    press('c');
+    return [document.activeElement.id, document.body.classList.contains('comparing')];
+  });
+  assert.deepEqual(pressedAtOnce, ['question', true]);
+  assert.deepEqual(problems, []);
+  await page.close();
+});

@@ -129,11 +129,29 @@ function apply(out) {
     $('verdict').focus();
   } else if (out.focus === 'question' && $('answer-form').contains(document.activeElement)) {
     $('question').focus();
+  } else {
+    keepFocusShown();
   }
   if (out.lead) {
     page.keepInView($(state.linkProblem === '' ? 'values-error' : 'link-problem'));
   }
   keepPlaying();
+}
+
+// keepFocusShown takes the focus off a control that a step has just hidden (the number
+// field of a question passed, Predict's box), to the question's place where Predict is
+// shown: the browser moves it only at its next rendering, and a key pressed before then
+// would still go to the hidden control, a letter into the field.
+function keepFocusShown() {
+  const focused = document.activeElement;
+  if (focused === null || focused === document.body || focused.getClientRects().length > 0) {
+    return;
+  }
+  if ($('question').getClientRects().length > 0) {
+    $('question').focus();
+  } else {
+    focused.blur();
+  }
 }
 
 const buttons = [
