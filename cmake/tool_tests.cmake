@@ -61,6 +61,8 @@ if(have_node)
   set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes
     PageState.EachKeyInEachModeAndTheAddressRoundTrip PROPERTIES ENVIRONMENT "BUBBLE_TRACE=${trace}")
 endif()
+tool_test(PageModules.KeepToTheirRooms FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} --test ${here}/page/module_rooms_test.mjs)
 tool_test(PageFlashes.CountsGeneralAndRedFlashesAsTheGuidelineDefinesThem FOUND have_node
   NEEDS nodejs COMMAND ${NODE} --test ${here}/page/flashes_test.mjs)
 tool_test(PageKeys.AreTheTableOfKeys FOUND have_node NEEDS nodejs

@@ -64,7 +64,8 @@ import {
   titleWords,
   whyWords,
 } from '../../trace/page/script/words.js';
-import { answerTyped, press, slide } from '../../trace/page/script/page_state.js';
+import { press, slide } from '../../trace/page/script/page_actions.js';
+import { answerTyped } from '../../trace/page/script/page_predict.js';
 import { openPage } from '../../trace/page/script/page_values.js';
 import { withheld, withheldBy } from '../../trace/page/script/withheld.js';
 import { recordOfValues, scoreSaid } from '../support/page_state_tools.mjs';

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { after, test } from 'node:test';
 
 import { keyAction, readKeys } from '../../trace/page/script/page_keys.js';
-import { press } from '../../trace/page/script/page_state.js';
+import { press } from '../../trace/page/script/page_actions.js';
 import { openedOn, recordOfValues } from '../support/page_state_tools.mjs';
 import { runTrace } from '../support/trace_tools.mjs';
 

@@ -1,7 +1,7 @@
-// The page's state and its transitions (trace/page/script/page_state.js, page_values.js)
-// and its keys (page_keys.js), with no browser: each key in each mode from a few states,
-// Play by the clock, Predict's accounting through the keys, the values typed, and the
-// address read back as the page writes it.
+// The page's state and its transitions (trace/page/script/page_state.js, page_predict.js,
+// page_play.js, page_actions.js, page_values.js) and its keys (page_keys.js), with no
+// browser: each key in each mode from a few states, Play by the clock, Predict's accounting
+// through the keys, the values typed, and the address read back as the page writes it.
 // Usage: BUBBLE_TRACE=path/to/bubble_trace node --test tests/page/page_state_test.mjs
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -10,7 +10,10 @@ import { join } from 'node:path';
 import { after, test } from 'node:test';
 
 import { keyAction } from '../../trace/page/script/page_keys.js';
-import { answerTyped, playOn, press, slide, stepsEnd } from '../../trace/page/script/page_state.js';
+import { press, slide } from '../../trace/page/script/page_actions.js';
+import { playOn } from '../../trace/page/script/page_play.js';
+import { answerTyped } from '../../trace/page/script/page_predict.js';
+import { stepsEnd } from '../../trace/page/script/page_state.js';
 import {
   addressOf,
   moduleStarted,

@@ -11,7 +11,8 @@ import { dirname, join, resolve } from 'node:path';
 import { after, test } from 'node:test';
 
 import { sortedBy, startModule } from '../../trace/page/script/loader.js';
-import { newOutcome, press } from '../../trace/page/script/page_state.js';
+import { press } from '../../trace/page/script/page_actions.js';
+import { newOutcome } from '../../trace/page/script/page_state.js';
 import {
   addressOf,
   moduleStarted,

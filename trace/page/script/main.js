@@ -1,10 +1,12 @@
 import { parseAddress } from './address.js';
+import { makeAddressWriter } from './address_writer.js';
 import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
-import { keyAction, readKeys } from './page_keys.js';
-import { answerTyped, newOutcome, playOn, press, slide, speeds } from './page_state.js';
+import { makeApply } from './page_apply.js';
+import { listenToInputs } from './page_inputs.js';
+import { playOn } from './page_play.js';
+import { outcomeOf } from './page_state.js';
 import {
-  addressOf,
   moduleStarted,
   openPage,
   presetNames,
@@ -14,14 +16,17 @@ import {
   withoutSort,
 } from './page_values.js';
 import { makePageView } from './page_view.js';
+import { makePlayClock } from './play_clock.js';
+import { useScheme } from './scheme.js';
+import { makeWhenStarted } from './when_started.js';
 import { titleWords } from './words.js';
-import { moveCursor, setYourselfChoice, takeYourselfAddress } from './yourself_state.js';
+import { moveCursor, takeYourselfAddress } from './yourself_state.js';
 import { makeYourselfView } from './yourself_view.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
 // from the record (the program's own sort). This file starts it and wires the page's
-// events to the transitions of its state (page_state.js, page_values.js), which the views
-// draw (page_view.js).
+// events to the transitions of its state (page_actions.js, page_values.js), which the views
+// draw (page_view.js) and page_apply.js applies.
 const $ = (id) => document.getElementById(id);
 // The language first, so that every word drawn is in it; a language chosen from the menu
 // redraws the page in it.
@@ -30,12 +35,6 @@ startLanguageMenu((language) => {
   writeAddress();
 });
 speakLanguage(parseAddress(location.hash).lang);
-// useScheme shows the page in the colours of scheme, 'light' or 'dark', or null for the
-// system's (the style holds both), and the menu at it.
-function useScheme(scheme) {
-  document.documentElement.style.colorScheme = scheme ?? '';
-  $('scheme').value = scheme ?? '';
-}
 useScheme(parseAddress(location.hash).scheme);
 $('scheme').addEventListener('change', () => {
   useScheme($('scheme').value || null);
@@ -43,204 +42,19 @@ $('scheme').addEventListener('change', () => {
 });
 
 const page = makePageView($);
-// outcomeOf is the outcome of change, a transition of sorting it yourself, made on state.
-const outcomeOf = (change) => {
-  const out = newOutcome();
-  change(out);
-  return out;
-};
 const yourselfView = makeYourselfView($, (left) =>
   apply(outcomeOf((out) => moveCursor(state, out, left))),
 );
 const opening = openPage(JSON.parse($('trace').textContent), location.hash);
 const { state } = opening;
 
-// While playing, the address is written at most this often, in milliseconds: each write
-// costs the browser a step's worth of work on a slow machine. Play's last step is written
-// when it stops.
-const addressEvery = 250;
-let addressWritten = -Infinity; // when the address was last written
-let laidOut = false; // whether the chart has been laid out, and so can be fitted
-let timer = null; // Play's clock, ticking for the play it started (timerFor)
-let timerFor = null;
-let waiting = null; // what was asked of the field before the module started
+const address = makeAddressWriter($, state);
+const writeAddress = address.write;
+const keepPlaying = makePlayClock(() => apply(playOn(state, performance.now())));
+const apply = makeApply($, { page, yourselfView, state, address, keepPlaying });
+const { whenStarted, started } = makeWhenStarted(state);
 
-// An address the reader or a link gave, whose hashchange has yet to come, is not written
-// over: that event takes it (written is the address as the page last wrote or took it).
-let written = location.hash;
-function writeAddress() {
-  addressWritten = performance.now();
-  if (location.hash !== written) {
-    return;
-  }
-  const fragment = addressOf(state, askedLanguage(), $('scheme').value || null);
-  try {
-    history.replaceState(null, '', `#${fragment}`);
-  } catch (error) {
-    location.hash = fragment;
-  }
-  written = location.hash;
-}
-
-// keepPlaying starts Play's clock when Play starts or starts again, and stops it when it stops.
-function keepPlaying() {
-  if (state.playing === timerFor) {
-    return;
-  }
-  clearInterval(timer);
-  timer = null;
-  timerFor = state.playing;
-  if (state.playing !== null) {
-    timer = setInterval(() => apply(playOn(state, performance.now())), 1000 / speeds[state.speed]);
-  }
-}
-
-// apply draws the state after a transition and does what its outcome asks beyond that.
-function apply(out) {
-  if (out === null) {
-    return;
-  }
-  page.drawPage(state);
-  yourselfView.draw(state);
-  if (out.draw) {
-    page.drawStep(state);
-  } else if (out.stopped) {
-    page.drawStopped(state);
-  }
-  if (out.loaded && laidOut) {
-    page.chart.fit();
-  }
-  if (out.field !== null) {
-    $('values-input').value = out.field;
-  }
-  const tooSoon = state.playing !== null && performance.now() - addressWritten < addressEvery;
-  if (((out.draw || out.stopped) && !state.holdAddress && !tooSoon) || out.address) {
-    writeAddress();
-  }
-  if (out.said !== null) {
-    $('announce').textContent = out.said;
-  }
-  if (out.focus === 'answer') {
-    $('answer-number').value = '';
-    $('answer-number').focus();
-  } else if (out.focus === 'retry') {
-    $('answer-number').select();
-  } else if (out.focus === 'verdict') {
-    $('verdict').focus();
-  } else if (out.focus === 'question' && $('answer-form').contains(document.activeElement)) {
-    $('question').focus();
-  } else {
-    keepFocusShown();
-  }
-  if (out.lead) {
-    page.keepInView($(state.linkProblem === '' ? 'values-error' : 'link-problem'));
-  }
-  keepPlaying();
-}
-
-// keepFocusShown takes the focus off a control that a step has just hidden (the number
-// field of a question passed, Predict's box), to the question's place where Predict is
-// shown: the browser moves it only at its next rendering, and a key pressed before then
-// would still go to the hidden control, a letter into the field.
-function keepFocusShown() {
-  const focused = document.activeElement;
-  if (focused === null || focused === document.body || focused.getClientRects().length > 0) {
-    return;
-  }
-  if ($('question').getClientRects().length > 0) {
-    $('question').focus();
-  } else {
-    focused.blur();
-  }
-}
-
-const buttons = [
-  'first',
-  'last',
-  'previous',
-  'next',
-  'previous-pass',
-  'next-pass',
-  'play',
-  'slower',
-  'faster',
-  'predict-mode',
-  'compare-mode',
-];
-for (const id of buttons) {
-  $(id).addEventListener('click', () => apply(press(state, id, performance.now())));
-}
-$('answer-exchanged').addEventListener('click', () => apply(press(state, 'exchanged')));
-$('answer-kept').addEventListener('click', () => apply(press(state, 'kept')));
-$('step').addEventListener('input', () => apply(slide(state, Number($('step').value))));
-// Sorting it yourself: its buttons by the actions of the table of keys, and its choices.
-const yourselfButtons = {
-  'yourself-mode': 'yourself',
-  'yourself-before': 'cursor-before',
-  'yourself-after': 'cursor-after',
-  'yourself-exchange': 'exchange',
-  'yourself-keep': 'keep',
-  'yourself-end-pass': 'end-pass',
-  'yourself-end-sort': 'end-sort',
-  'yourself-undo': 'undo',
-  'yourself-give-up': 'give-up',
-  'yourself-diagnose': 'diagnose',
-};
-for (const [id, action] of Object.entries(yourselfButtons)) {
-  // Before the module has started, the mode waits for it, as the field does.
-  $(id).addEventListener('click', () => whenStarted(() => apply(press(state, action))));
-}
-const choose = () =>
-  apply(
-    outcomeOf((out) =>
-      setYourselfChoice(state, out, $('yourself-form').value, $('yourself-check').value),
-    ),
-  );
-$('yourself-form').addEventListener('change', choose);
-// Another input of the same size, on which the idea diagnosed and the form part soonest,
-// where the module's judgement gives one: the mode starts afresh on it.
-$('yourself-parting').addEventListener('click', () => {
-  const parting = state.yourself?.judged.parting;
-  if (Array.isArray(parting)) {
-    apply(sortValuesTyped(state, parting.join(' ')));
-  }
-});
-$('yourself-check').addEventListener('change', choose);
-const pageKeys = readKeys($('key-actions').textContent);
-const yourselfKeys = readKeys($('yourself-key-actions').textContent);
-document.addEventListener('keydown', (event) => {
-  const { target } = event;
-  const action = keyAction(
-    event.key,
-    { tag: target.tagName, type: target.type, id: target.id },
-    event.altKey || event.ctrlKey || event.metaKey,
-    state.yourself === null ? pageKeys : yourselfKeys,
-  );
-  const out = action === null ? null : press(state, action, performance.now());
-  if (out !== null) {
-    event.preventDefault();
-    apply(out);
-  }
-});
-$('answer-form').addEventListener('submit', (event) => {
-  event.preventDefault();
-  apply(answerTyped(state, $('answer-number').value));
-});
-$('answer-number').addEventListener('keydown', (event) => {
-  if (event.key === 'Escape') {
-    $('answer-number').blur();
-  }
-});
-
-// whenStarted does action now if the module has started, or else once it has: the last
-// action asked for while it starts.
-function whenStarted(action) {
-  if (state.sortValues !== null) {
-    action();
-  } else {
-    waiting = action;
-  }
-}
+listenToInputs($, state, apply, whenStarted);
 
 // The field and the presets are there from the first paint, where the page has a module;
 // what is asked of them before it has started waits for it.
@@ -263,9 +77,7 @@ async function startField(text) {
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));
-  if (waiting !== null) {
-    waiting();
-  }
+  started();
   // Once, so that the browser has compiled the module's code fully before the first Enter.
   sort(state.record.input.join(' '));
   document.body.dataset.ready = 'true';
@@ -286,7 +98,7 @@ function speak(language) {
   yourselfView.draw(state);
 }
 window.addEventListener('hashchange', () => {
-  written = location.hash;
+  address.taken();
   const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
     speak(lang);
@@ -294,11 +106,6 @@ window.addEventListener('hashchange', () => {
   useScheme(scheme);
   apply(takeAddress(state, location.hash));
 });
-// The chart is fitted once laid out, and again at each new width.
-new ResizeObserver(() => {
-  laidOut = true;
-  page.chart.fit();
-}).observe(page.chart.element);
 apply(opening.out);
 const moduleText = $('module').textContent.trim();
 if (moduleText === '') {

@@ -1,4 +1,4 @@
-// The page's keys: which action of the page's (page_state.js's press) each key takes, and
+// The page's keys: which action of the page's (page_actions.js's press) each key takes, and
 // where a key is the page's rather than the browser's or a field's. The keys and their
 // actions are the program's table of keys, which the page holds as {"ArrowRight": "next",
 // "Space": "play", ...} (readKeys); nothing here touches the page.

@@ -1,37 +1,9 @@
 import { sayIn } from './catalog.js';
-import { laneWords, makeLane, nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
-import {
-  formsLeft,
-  grade,
-  newPredictState,
-  passUpTo,
-  scoreOf,
-  skipSaves,
-  skipUpTo,
-  stepOn,
-  verdictAt,
-} from './predict.js';
-import {
-  comparisonAt,
-  entersPass,
-  frameAt,
-  isPassEnd,
-  lastStep,
-  nextPassEnd,
-  previousPassEnd,
-} from './replay.js';
+import { laneWords, makeLane } from './forms.js';
+import { newPredictState, passUpTo, scoreOf, skipSaves, skipUpTo } from './predict.js';
+import { entersPass, frameAt, isPassEnd, lastStep, nextPassEnd } from './replay.js';
 import { withheld } from './withheld.js';
-import { startYourself, stopYourself, yourselfActions } from './yourself_state.js';
-import {
-  answeredWords,
-  passEndWords,
-  predictModeWords,
-  questionWords,
-  scoreWords,
-  sortedWords,
-  spokenWords,
-  stoppedWords,
-} from './words.js';
+import { passEndWords, scoreWords, sortedWords, spokenWords } from './words.js';
 
 // The page's state and every change the page makes to it, as plain functions of plain
 // data: no element, no timer, no address bar. Each transition changes the state it is
@@ -46,8 +18,11 @@ import {
 //   lead     whether the link's problem (or else its values' error) is to be brought into
 //            view over the step
 //   address  whether the address is to be written even while it waits for the module
-// The transitions that take values and addresses are in page_values.js. The views draw the
-// state; main.js wires the page's events to the transitions.
+// This module holds the state, the outcome and the step's moves; the transitions of Predict
+// and Compare are in page_predict.js, Play's in page_play.js, the actions by their names
+// (press, slide) in page_actions.js, and those that take values and addresses in
+// page_values.js. The views draw the state; main.js wires the page's events to the
+// transitions.
 
 // The speeds that the Slower and Faster buttons and - and + move between, in steps a second.
 export const speeds = [1, 2, 5, 10, 30];
@@ -94,6 +69,14 @@ export function newOutcome() {
     address: false,
   };
 }
+
+// outcomeOf is the outcome of change, a transition (of sorting it yourself, say) made on an
+// outcome it is given.
+export const outcomeOf = (change) => {
+  const out = newOutcome();
+  change(out);
+  return out;
+};
 
 // formsSteps is the steps of the four forms in lockstep: until the last form has ended.
 const formsSteps = (record) => Math.max(0, ...record.forms.map((form) => form.totals.comparisons));
@@ -169,235 +152,4 @@ export function goTo(state, out, k) {
   } else if (passEnd <= target && isPassEnd(replay, passEnd)) {
     out.said = passEndWords(replay, frameAt(replay, passEnd));
   }
-}
-
-// predictNext is the right arrow in Predict: the next question before the next step, if
-// one waits; or, askOnly, the question alone, the step kept where none waits.
-export function predictNext(state, out, askOnly = false) {
-  const next = stepOn(state.predict, state.replay, state.step, state.comparing);
-  if (next === null) {
-    return;
-  }
-  if (next.go !== undefined) {
-    if (!askOnly) {
-      goTo(state, out, next.go);
-    }
-    return;
-  }
-  arrive(state, out, state.step);
-  const compared = next.ask.kind === 'compare';
-  out.said = questionWords(next.ask, compared ? comparisonAt(state.replay, next.ask.number) : null);
-  out.focus = compared ? 'question' : 'answer'; // the number field is hidden for a pair; X and K answer
-}
-
-// answerWith takes an answer to the question waiting; a comparison answered shows its step.
-function answerWith(state, out, given) {
-  const graded = grade(state.predict, state.replay, given);
-  if (graded === null) {
-    return;
-  }
-  if (graded.go !== null) {
-    goTo(state, out, graded.go);
-  }
-  state.predict.verdictAt = { step: state.step, question: graded.question, right: graded.right };
-  arrive(state, out, state.step);
-  const retry = graded.question.kind !== 'compare' && !graded.right;
-  // A new number replaces a wrong one; else the arrows go on from the verdict.
-  out.focus = retry ? 'retry' : 'verdict';
-  out.said = answeredWords(
-    verdictAt(state.predict, state.replay, state.step).text,
-    retry,
-    scoreText(state),
-  );
-}
-
-// askAfresh shows step k with the questions started afresh, as a load does: those before
-// k count as skipped, and at step 0 the first of the view is asked.
-export function askAfresh(state, out, k) {
-  goTo(state, out, k);
-  state.predict = newPredictState();
-  state.furthest = 0;
-  state.comparedFurthest = 0;
-  arrive(state, out, state.step);
-  if (state.predicting && state.step === 0) {
-    predictNext(state, out);
-  }
-}
-
-export function setPredicting(state, out, on) {
-  state.predicting = on;
-  state.predict.pending = null;
-  if (on) {
-    // What was shown while Predict was off counts as skipped: none of it is asked for credit.
-    passUpTo(state.predict, state.replay, state.furthest, state.comparedFurthest > 0);
-  }
-  arrive(state, out, state.step);
-  if (on && state.step === 0 && state.furthest === 0) {
-    predictNext(state, out, true); // a question, where one waits; never a step on
-  } else {
-    out.said = predictModeWords(on, scoreText(state));
-  }
-}
-
-// setComparing shows or hides the four forms' lanes, which step on past this sort's end.
-export function setComparing(state, out, on) {
-  if (state.predicting && !on) {
-    formsLeft(state.predict);
-  }
-  state.comparing = on;
-  state.predict.pending = null;
-  arrive(state, out, Math.min(state.step, stepsEnd(state)));
-  out.said = on
-    ? sayIn('page', 'Comparing the four forms of the sort, a comparison each a step.')
-    : sayIn('page', 'The four forms are hidden.');
-  if (state.predicting && state.step === 0) {
-    predictNext(state, out, true); // the questions of the view now shown
-  }
-}
-
-export function stopPlay(state, out) {
-  if (state.playing !== null) {
-    state.playing = null;
-    out.stopped = true;
-    out.said = stoppedWords(state.replay, shownFrame(state)); // past this sort's end, its end
-  }
-}
-
-function startPlay(state, out, now) {
-  if (state.step >= stepsEnd(state)) {
-    goTo(state, out, 0);
-  }
-  state.playing = { from: state.step, startedAt: now };
-}
-
-function setSpeed(state, out, index, now) {
-  state.speed = Math.max(0, Math.min(speeds.length - 1, index));
-  if (state.playing !== null) {
-    state.playing = null;
-    startPlay(state, out, now); // from here, at the new speed
-  }
-}
-
-// Play first, as do P and C; Predict's and Compare's own buttons do not.
-const stepActions = {
-  first: (state, out) => askAfresh(state, out, 0),
-  last: (state, out) => goTo(state, out, stepsEnd(state)),
-  previous: (state, out) => goTo(state, out, state.step - 1),
-  next: (state, out) =>
-    state.predicting ? predictNext(state, out) : goTo(state, out, state.step + 1),
-  'previous-pass': (state, out) =>
-    goTo(
-      state,
-      out,
-      state.step > lastStep(state.replay)
-        ? previousFormsPassEnd(state.record, state.step)
-        : previousPassEnd(state.replay, state.step),
-    ),
-  // Past this sort's end (comparing the forms) a pass is one of the forms still going.
-  'next-pass': (state, out) =>
-    goTo(
-      state,
-      out,
-      state.step >= lastStep(state.replay)
-        ? nextFormsPassEnd(state.record, state.step)
-        : nextPassEnd(state.replay, state.step),
-    ),
-};
-
-// answersPair is whether a comparison is asked, which X and K answer.
-const answersPair = (state) =>
-  state.predicting && state.predict.pending !== null && state.predict.pending.kind === 'compare';
-
-const actions = {
-  ...Object.fromEntries(
-    Object.entries(stepActions).map(([name, act]) => [
-      name,
-      (state, out) => {
-        stopPlay(state, out);
-        act(state, out);
-      },
-    ]),
-  ),
-  play: (state, out, now) =>
-    state.playing === null ? startPlay(state, out, now) : stopPlay(state, out),
-  faster: (state, out, now) => setSpeed(state, out, state.speed + 1, now),
-  slower: (state, out, now) => setSpeed(state, out, state.speed - 1, now),
-  predict: (state, out) => {
-    stopPlay(state, out);
-    setPredicting(state, out, !state.predicting);
-  },
-  compare: (state, out) => {
-    stopPlay(state, out);
-    setComparing(state, out, !state.comparing);
-  },
-  'predict-mode': (state, out) => setPredicting(state, out, !state.predicting),
-  'compare-mode': (state, out) => setComparing(state, out, !state.comparing),
-  exchanged: (state, out) => answerWith(state, out, 'x'),
-  kept: (state, out) => answerWith(state, out, 'k'),
-  // Y: sorting it yourself, once the page's own sort can judge a move, or back to watching.
-  yourself: (state, out) => {
-    stopPlay(state, out);
-    if (state.yourself === null) {
-      startYourself(state, out);
-    } else {
-      stopYourself(state, out);
-    }
-  },
-  ...yourselfActions,
-};
-
-// press does the action of that name (a button's id, or a key's action) at time now, in
-// milliseconds; null where it does not apply (X and K with no comparison asked).
-export function press(state, name, now = 0) {
-  if ((name === 'exchanged' || name === 'kept') && !answersPair(state)) {
-    return null;
-  }
-  if (Object.hasOwn(yourselfActions, name) && state.yourself === null) {
-    return null; // the moves of sorting it yourself, while watching
-  }
-  const out = newOutcome();
-  actions[name](state, out, now);
-  return out;
-}
-
-// slide is the slider moved to step k: Play stops.
-export function slide(state, k) {
-  const out = newOutcome();
-  stopPlay(state, out);
-  goTo(state, out, k);
-  return out;
-}
-
-// answerTyped takes the text of the answer's number field: a whole number; anything else
-// (nothing, 1e1, -1, 2.5) is refused, in words shown where the verdict goes, until answered.
-export function answerTyped(state, text) {
-  const out = newOutcome();
-  const value = text.trim();
-  const { predict } = state;
-  predict.refused = null;
-  if (/^\d+$/.test(value)) {
-    answerWith(state, out, Number(value));
-  } else if (predict.pending !== null) {
-    out.said = sayIn('page', 'An answer is a whole number, 0 or more, in digits.');
-    predict.refused = { question: predict.pending, text: out.said };
-    out.focus = 'retry';
-    out.draw = true;
-  }
-  return out;
-}
-
-// playOn is a tick of Play at time now. Play keeps to its speed by the clock, not by counting
-// ticks: a tick that comes late (a slow machine, a busy one) goes on to the step that is due
-// by then, so that 30 steps a second are 30 steps a second on a school laptop too.
-export function playOn(state, now) {
-  const out = newOutcome();
-  const { from, startedAt } = state.playing;
-  // A little over the whole, so that a tick on time is not taken for one just early.
-  const due = from + Math.floor(((now - startedAt) * speeds[state.speed]) / 1000 + 0.001);
-  if (state.step >= stepsEnd(state)) {
-    stopPlay(state, out);
-  } else if (due > state.step) {
-    goTo(state, out, Math.min(due, stepsEnd(state)));
-  }
-  return out;
 }

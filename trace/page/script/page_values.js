@@ -1,17 +1,7 @@
 import { formatAddress, parseAddress } from './address.js';
-import {
-  arrive,
-  askAfresh,
-  goTo,
-  newOutcome,
-  newPageState,
-  predictNext,
-  setComparing,
-  setPredicting,
-  shownFrame,
-  stepsEnd,
-  stopPlay,
-} from './page_state.js';
+import { arrive, goTo, newOutcome, newPageState, shownFrame, stepsEnd } from './page_state.js';
+import { askAfresh, predictNext, setComparing, setPredicting } from './page_predict.js';
+import { stopPlay } from './page_play.js';
 import { newPredictState, openQuestion } from './predict.js';
 import { makeReplay } from './replay.js';
 import { startYourself, takeYourselfAddress } from './yourself_state.js';
