@@ -85,17 +85,29 @@ tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_nod
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})
 
+# tool_test_in_parts(NAME PARTS FOUND variable NEEDS "what brings it" COMMAND command...)
+# adds the test NAME in PARTS parts, NAME.Part1 and on, each a test of its own that runs
+# COMMAND --part=K/PARTS, the Kth of every PARTS of the file's tests
+# (tests/support/parts.mjs), so that none takes long and they may run at once.
+function(tool_test_in_parts name parts)
+  cmake_parse_arguments(PARSE_ARGV 2 test "" "FOUND;NEEDS" "COMMAND")
+  foreach(part RANGE 1 ${parts})
+    tool_test(${name}.Part${part} FOUND ${test_FOUND} NEEDS "${test_NEEDS}"
+      COMMAND ${test_COMMAND} --part=${part}/${parts})
+  endforeach()
+endfunction()
+
 # The page walked in chromium by playwright-core, and looked at with axe-core.
 set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")
-tool_test(Page.StepsThroughTheSortInABrowser FOUND have_browser NEEDS "${browser_needs}"
-  COMMAND ${NODE} ${here}/page/page_test.mjs ${trace})
-tool_test(Page.AsksBeforeItShows FOUND have_browser NEEDS "${browser_needs}"
+tool_test_in_parts(Page.StepsThroughTheSortInABrowser 3 FOUND have_browser
+  NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_test.mjs ${trace})
+tool_test_in_parts(Page.AsksBeforeItShows 2 FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_predict_test.mjs ${trace})
-tool_test(Page.ReadsRightOnEveryScreenAndToEveryReader FOUND have_browser NEEDS "${browser_needs}"
-  COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
-tool_test(Page.ReadsInTheDarkAsInTheLight FOUND have_browser NEEDS "${browser_needs}"
+tool_test_in_parts(Page.ReadsRightOnEveryScreenAndToEveryReader 4 FOUND have_browser
+  NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
+tool_test_in_parts(Page.ReadsInTheDarkAsInTheLight 2 FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_scheme_test.mjs ${trace})
-tool_test(Page.FlashesAtMostThreeTimesASecondAtEverySpeed FOUND have_browser
+tool_test_in_parts(Page.FlashesAtMostThreeTimesASecondAtEverySpeed 4 FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_flash_test.mjs ${trace})
 
 # The page's main flows in each of the three engines: Chromium, Firefox and WebKit.
@@ -117,7 +129,8 @@ endif()
 set(engine_webkit_needs "webkit2gtk-driver, xvfb and nodejs")
 foreach(engine Chromium Firefox WebKit)
   string(TOLOWER ${engine} engine_name)
-  tool_test(Page.WorksIn${engine} FOUND engine_${engine_name}_found NEEDS "${engine_${engine_name}_needs}"
+  tool_test_in_parts(Page.WorksIn${engine} 3 FOUND engine_${engine_name}_found
+    NEEDS "${engine_${engine_name}_needs}"
     COMMAND ${NODE} ${here}/page/page_engines_test.mjs ${engine_name} ${trace})
   tool_test(Page.SortsItYourselfIn${engine} FOUND engine_${engine_name}_found
     NEEDS "${engine_${engine_name}_needs}"
@@ -125,7 +138,8 @@ foreach(engine Chromium Firefox WebKit)
 endforeach()
 # WebKit starts a browser for each window, which on a loaded machine can take a minute or two
 # (tests/support/engines.mjs waits that long, then says so), so its whole run may take longer.
-set_tests_properties(Page.WorksInWebKit Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
+set_tests_properties(Page.WorksInWebKit.Part1 Page.WorksInWebKit.Part2 Page.WorksInWebKit.Part3
+  Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
 
 # The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests:
 # in eight parts, each a test of its own, so that none takes long and they may run at once.

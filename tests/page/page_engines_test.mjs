@@ -5,19 +5,21 @@
 // 200 % and 400 %) the compared pair, the lit code lines and the focus above the controls.
 // The rest of the page's tests run in Chromium alone.
 // Usage: node tests/page/page_engines_test.mjs chromium|firefox|webkit path/to/bubble_trace
+//        [--part=K/N]
 // Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, test } from 'node:test';
+import { after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { englishLeft, pageSays } from '../support/page_words.mjs';
 import { counted, said, saidCount } from '../support/page_sentences.mjs';
 import { parseSteps, runTrace } from '../support/trace_tools.mjs';
+import { test } from '../support/parts.mjs';
 
 const [name, program] = process.argv.slice(2);
 // A test that waits on a browser gone quiet fails on its own, naming itself, well before

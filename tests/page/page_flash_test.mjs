@@ -7,17 +7,17 @@
 // and a pixel it passes over changes once a step with it as without it, while the frames
 // it makes would be taken at whatever moment the screenshot came. Each speed is watched
 // over the sort's last second and a fifth, where its passes are shortest and a bar comes
-// back soonest; the sizes and schemes are watched at once, each in a page of its own. The
+// back soonest; each size, scheme and input is a test of its own, in a page of its own. The
 // same counter finds the flashing of a page whose pair changes colour at every step of the
 // fastest play, as the page's did before it kept the bars' colour there.
-// Usage: node tests/page/page_flash_test.mjs path/to/bubble_trace
+// Usage: node tests/page/page_flash_test.mjs path/to/bubble_trace [--part=K/N]
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { decodePng, makeFlashCounter } from '../support/flashes.mjs';
+import { test } from '../support/parts.mjs';
 import { runTrace, startBrowserTest } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
@@ -116,35 +116,30 @@ async function watch(values, fragment, size, media, style = '', indices = speeds
 // within is whether every speed found flashes three times a second or less, of each kind.
 const within = (found) => found.every(({ general, red }) => general <= 3 && red <= 3);
 
-test('Play flashes at most three times a second at every speed, in each scheme and size', async () => {
-  const ways = [];
-  for (const size of [
-    [360, 740],
-    [1920, 1080],
+// Each way the page is seen, with each of the inputs that flash most, is a test of its own.
+const ways = [];
+for (const size of [
+  [360, 740],
+  [1920, 1080],
+]) {
+  for (const colorScheme of ['light', 'dark']) {
+    ways.push([size, { colorScheme }]);
+  }
+}
+ways.push([[1280, 800], { forcedColors: 'active' }]);
+for (const [size, media] of ways) {
+  for (const [values, fragment] of [
+    [kept, ''],
+    [exchanged, ''],
+    [kept, 'compare&'],
   ]) {
-    for (const colorScheme of ['light', 'dark']) {
-      ways.push([size, { colorScheme }]);
-    }
+    const where = `${size.join('x')}, ${JSON.stringify(media)}, ${values.join(' ')} ${fragment}`;
+    test(`Play flashes at most three times a second at every speed: ${where}`, async () => {
+      const found = await watch(values, fragment, size, media);
+      assert.ok(within(found), `${where}: ${JSON.stringify(found)}`);
+    });
   }
-  ways.push([[1280, 800], { forcedColors: 'active' }]);
-  const seen = await Promise.all(
-    ways.map(async ([size, media]) => {
-      const found = [];
-      for (const [values, fragment] of [
-        [kept, ''],
-        [exchanged, ''],
-        [kept, 'compare&'],
-      ]) {
-        const where = `${size.join('x')}, ${JSON.stringify(media)}, ${values.join(' ')} ${fragment}`;
-        found.push([where, await watch(values, fragment, size, media)]);
-      }
-      return found;
-    }),
-  );
-  for (const [where, found] of seen.flat()) {
-    assert.ok(within(found), `${where}: ${JSON.stringify(found)}`);
-  }
-});
+}
 
 test('the counter finds the flashing of a pair that changes colour at every step of fast play', async () => {
   // The page as it was: the pair filled orange, or red where exchanged, at every speed.

@@ -3,10 +3,9 @@
 // comparison) answered right is graded right and answered wrong is graded wrong, on the
 // worked example and on random inputs with duplicates; the score after a scripted run;
 // stepping back, Home, the address, and questions skipped.
-// Usage: node tests/page/page_predict_test.mjs path/to/bubble_trace
+// Usage: node tests/page/page_predict_test.mjs path/to/bubble_trace [--part=K/N]
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 
 import {
   openPage,
@@ -25,6 +24,7 @@ import {
   startingWith,
   verdictSentence,
 } from '../support/page_sentences.mjs';
+import { test } from '../support/parts.mjs';
 
 const program = process.argv[2];
 const { browser, work } = await startBrowserTest(

@@ -3,16 +3,16 @@
 // named and left; axe-core finds no violation of WCAG 2.1 A or AA in it, in every mode, at
 // a phone's and a projector's size; its marks hold 3:1 on its paper; and forced colours
 // still come first.
-// Usage: node tests/page/page_scheme_test.mjs path/to/bubble_trace
+// Usage: node tests/page/page_scheme_test.mjs path/to/bubble_trace [--part=K/N]
 // Exits with 77 (skipped) without playwright-core, axe-core or chromium, except in CI.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { test } from 'node:test';
 
 import { colourOf } from '../support/flashes.mjs';
 import { said } from '../support/page_sentences.mjs';
 import { openPage, startBrowserTest } from '../support/trace_tools.mjs';
+import { test } from '../support/parts.mjs';
 
 const program = process.argv[2];
 let axeSource = null;
@@ -115,8 +115,9 @@ const visits = [
   ],
 ];
 
-test("in the dark, axe-core finds no violation in any mode, at a phone's and a projector's size", async () => {
-  for (const size of sizes) {
+// Each size a test of its own: a phone's and a projector's.
+for (const size of sizes) {
+  test(`in the dark, axe-core finds no violation in any mode, at ${size.join('x')}`, async () => {
     for (const [what, fragment, act, system = 'dark'] of visits) {
       const { page, problems } = await open(worked, fragment, size, system);
       await act(page);
@@ -126,8 +127,8 @@ test("in the dark, axe-core finds no violation in any mode, at a phone's and a p
       assert.deepEqual(problems, [], where);
       await page.close();
     }
-  }
-});
+  });
+}
 
 test("in the dark the marks hold 3:1 on the paper, the lanes' too, and forced colours come first", async () => {
   const colours = (page) =>

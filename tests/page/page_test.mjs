@@ -6,12 +6,11 @@
 // anywhere. Values typed on the page are sorted by its module, the program's own C++, and
 // walked the same way; bad ones leave the page as it was. How it looks and reads is
 // page_view_test.mjs's.
-// Usage: node tests/page/page_test.mjs path/to/bubble_trace
+// Usage: node tests/page/page_test.mjs path/to/bubble_trace [--part=K/N]
 // Exits with 77 (skipped) without playwright-core or chromium, except in CI.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { test } from 'node:test';
 
 import { laneAt, laneWords, makeLane } from '../../trace/page/script/forms.js';
 import {
@@ -23,6 +22,7 @@ import {
   startBrowserTest,
 } from '../support/trace_tools.mjs';
 import { counted, cut, said, saidCount } from '../support/page_sentences.mjs';
+import { test } from '../support/parts.mjs';
 
 const program = process.argv[2];
 const { browser, work } = await startBrowserTest(
@@ -236,6 +236,9 @@ test('random inputs, step by step, forward and back', async () => {
     const values = Array.from({ length }, () => Math.floor(random() * 21) - 10);
     await walk(values);
   }
+});
+
+test('41 numbers too long to stand whole, and the int32_t extremes, step by step', async () => {
   // Numbers too long to stand whole under their bars give way to the pair spelled out.
   const many = Array.from({ length: 41 }, (_, i) => (41 - i) * 1000);
   many.reverse();

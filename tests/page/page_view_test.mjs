@@ -6,17 +6,17 @@
 // marks that hold their contrast, in forced colours and in print too; and for a screen
 // reader, names in words, one live region, and no violation that axe-core finds of WCAG
 // 2.1 A and AA. The policy is compared whole.
-// Usage: node tests/page/page_view_test.mjs path/to/bubble_trace
+// Usage: node tests/page/page_view_test.mjs path/to/bubble_trace [--part=K/N]
 // Exits with 77 (skipped) without playwright-core, axe-core or chromium, except in CI.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { test } from 'node:test';
 
 import { englishLeft, pageSays } from '../support/page_words.mjs';
 import { counted, said } from '../support/page_sentences.mjs';
 import { openPage, randomFrom, startBrowserTest } from '../support/trace_tools.mjs';
+import { test } from '../support/parts.mjs';
 
 const program = process.argv[2];
 let axeSource = null;
@@ -598,11 +598,15 @@ const visits = [
   ],
 ];
 
-test('in Spanish and Polish nothing the page shows or names is English, in any mode', async () => {
-  // A phone's size, where the controls' words are hidden and their names are what is read;
-  // the axe-core test above tries the projector's too.
-  for (const size of [[360, 740]]) {
-    for (const language of ['es', 'pl']) {
+// Each language a test of its own.
+for (const [language, named] of [
+  ['es', 'Spanish'],
+  ['pl', 'Polish'],
+]) {
+  test(`in ${named} nothing the page shows or names is English, in any mode`, async () => {
+    // A phone's size, where the controls' words are hidden and their names are what is read;
+    // the axe-core test above tries the projector's too.
+    for (const size of [[360, 740]]) {
       for (const [what, fragment, act, checked] of visits) {
         const { page, problems } = await open(
           inputs['the worked example'],
@@ -621,8 +625,8 @@ test('in Spanish and Polish nothing the page shows or names is English, in any m
         await page.close();
       }
     }
-  }
-});
+  });
+}
 
 // A label beside its field in the longer words of Spanish and Polish: clear of the field
 // and of the focus ring drawn around it, by a few pixels, on a phone and a projector.
