@@ -108,10 +108,15 @@ export function makeViewKeeper(controls, targets, band, giver) {
   // the scroll of the old one, which may now stand anywhere in the page: the step is
   // brought back. A new height alone, as a phone's toolbar folding away as its reader
   // scrolls, leaves the page where the reader has it.
-  let width = window.innerWidth;
+  // The width is first read in the first frame, whose layout the browser makes anyway:
+  // read as the script runs, it would lay out the page once more before its first paint.
+  let width = null;
+  requestAnimationFrame(() => {
+    width = width ?? window.innerWidth;
+  });
   window.addEventListener('resize', () => {
     tellBrowser();
-    if (window.innerWidth !== width) {
+    if (window.innerWidth !== (width ?? window.innerWidth)) {
       width = window.innerWidth;
       giving = true;
       keepInView();
