@@ -99,7 +99,7 @@ endfunction()
 
 # The page walked in chromium by playwright-core, and looked at with axe-core.
 set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")
-tool_test_in_parts(Page.StepsThroughTheSortInABrowser 3 FOUND have_browser
+tool_test_in_parts(Page.StepsThroughTheSortInABrowser 5 FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_test.mjs ${trace})
 tool_test_in_parts(Page.AsksBeforeItShows 2 FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_predict_test.mjs ${trace})
@@ -107,7 +107,7 @@ tool_test_in_parts(Page.ReadsRightOnEveryScreenAndToEveryReader 4 FOUND have_bro
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
 tool_test_in_parts(Page.ReadsInTheDarkAsInTheLight 2 FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_scheme_test.mjs ${trace})
-tool_test_in_parts(Page.FlashesAtMostThreeTimesASecondAtEverySpeed 4 FOUND have_browser
+tool_test_in_parts(Page.FlashesAtMostThreeTimesASecondAtEverySpeed 6 FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_flash_test.mjs ${trace})
 
 # The page's main flows in each of the three engines: Chromium, Firefox and WebKit.
@@ -127,9 +127,10 @@ if(NODE AND WEBKIT_DRIVER AND XVFB_RUN AND mini_browser)
   set(engine_webkit_found ON)
 endif()
 set(engine_webkit_needs "webkit2gtk-driver, xvfb and nodejs")
+set(engine_parts 4)
 foreach(engine Chromium Firefox WebKit)
   string(TOLOWER ${engine} engine_name)
-  tool_test_in_parts(Page.WorksIn${engine} 3 FOUND engine_${engine_name}_found
+  tool_test_in_parts(Page.WorksIn${engine} ${engine_parts} FOUND engine_${engine_name}_found
     NEEDS "${engine_${engine_name}_needs}"
     COMMAND ${NODE} ${here}/page/page_engines_test.mjs ${engine_name} ${trace})
   tool_test(Page.SortsItYourselfIn${engine} FOUND engine_${engine_name}_found
@@ -138,8 +139,10 @@ foreach(engine Chromium Firefox WebKit)
 endforeach()
 # WebKit starts a browser for each window, which on a loaded machine can take a minute or two
 # (tests/support/engines.mjs waits that long, then says so), so its whole run may take longer.
-set_tests_properties(Page.WorksInWebKit.Part1 Page.WorksInWebKit.Part2 Page.WorksInWebKit.Part3
-  Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
+set_tests_properties(Page.SortsItYourselfInWebKit PROPERTIES TIMEOUT 900)
+foreach(part RANGE 1 ${engine_parts})
+  set_tests_properties(Page.WorksInWebKit.Part${part} PROPERTIES TIMEOUT 900)
+endforeach()
 
 # The terminal player under a pseudo-terminal, read by Debian's terminal emulator for tests:
 # in eight parts, each a test of its own, so that none takes long and they may run at once.
