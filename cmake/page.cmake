@@ -15,7 +15,7 @@ set(page_scripts
 list(TRANSFORM page_scripts PREPEND ${PROJECT_SOURCE_DIR}/trace/)
 string(REPLACE ";" "|" page_script_list "${page_scripts}")
 set(page_files ${PROJECT_SOURCE_DIR}/trace/page/page.html ${PROJECT_SOURCE_DIR}/trace/page/page.css
-  ${page_scripts})
+  ${page_scripts} ${PROJECT_SOURCE_DIR}/trace/page/script/start.js)
 set(page_assets ${CMAKE_BINARY_DIR}/generated/page_assets.cpp)
 # The page carries the catalogs' entries that its script says (found as
 # cmake/translations.cmake finds every sentence, which checks the catalogs), and the phrases

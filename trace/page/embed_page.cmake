@@ -26,7 +26,7 @@ endfunction()
 file(READ "${PAGE_DIR}/page.html" markup_text)
 string(REGEX MATCHALL "{{[^}]*}}" fields "${markup_text}")
 foreach(field IN LISTS fields)
-  if(NOT field MATCHES "^{{(policy|lang|title|style|source|trace|keys|keyactions|yourselfkeys|yourselfkeyactions|module|catalogs|script)}}$")
+  if(NOT field MATCHES "^{{(policy|lang|title|style|source|trace|keys|keyactions|yourselfkeys|yourselfkeyactions|module|catalogs|bundle|script)}}$")
     message(FATAL_ERROR "${PAGE_DIR}/page.html has ${field}, which the program does not fill in")
   endif()
 endforeach()
@@ -51,6 +51,44 @@ function(tightened out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# joined_modules(out module...) sets out to the modules' lines but their imports, and
+# their exports as plain declarations, each without what is there for its reader alone.
+function(joined_modules out)
+  set(joined "")
+  foreach(module IN LISTS ARGN)
+    read_script_module("${module}" text)
+    string(REGEX REPLACE "\nimport [^\n]*" "" text "${text}")
+    string(REGEX REPLACE "\nexport " "\n" text "${text}")
+    # A line of nothing but a comment, and the blanks that indent a line, are for the reader
+    # of the module, not the browser: some two fifths of the script's bytes, which every page
+    # would carry. No string of the modules runs over a line, so none loses a blank.
+    if("${text}\n" MATCHES "\n[^`\n]*(`[^`\n]*`[^`\n]*)*`[^`\n]*\n")
+      message(FATAL_ERROR "${module}: a template string that runs over a line, whose blanks "
+                          "the join would take")
+    endif()
+    string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
+    # And a comment after the code of a line, after a semicolon, a comma or a bracket that
+    # stands outside the line's strings.
+    string(REGEX REPLACE
+      "\n(([^'\"`\n/]|/[^/\n]|'[^'\n]*'|\"[^\"\n]*\"|`[^`\n]*`)*[;,{}()]) +// [^\n]*" "\n\\1"
+      text "${text}")
+    string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+    tightened(text "${text}")
+    # A line ended by a semicolon, a comma or an opening brace is joined to the next: no
+    # newline there means anything to JavaScript, once no comment is left to run on.
+    if(text MATCHES "//")
+      message(FATAL_ERROR "${module}: a comment that the join does not take out, or a // in "
+                          "a string, which the join would take for one")
+    endif()
+    string(REGEX REPLACE "([;,{])\n" "\\1" text "${text}")
+    if(text MATCHES "\n(import|export)[ {]" OR text MATCHES "\n} from ")
+      message(FATAL_ERROR "${module}: an import or export that is not on one line of its own")
+    endif()
+    string(APPEND joined "${text}")
+  endforeach()
+  set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
 # The script: each module's lines but its imports, and its exports as plain declarations,
 # once the modules are known to fit together as one script.
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
@@ -64,40 +102,16 @@ page_catalogs_script(catalogs "${CATALOGS}" "${scripts}" "${KEY_TABLE}" "${OUTPU
 file(READ "${OUTPUT}.plurals.js" plurals)
 string(APPEND script "const pageCatalogs = carriedCatalogs(${plurals});\n")
 file(WRITE "${OUTPUT}.catalogs.mjs" "export const pageCatalogs = ${catalogs};\n")
-foreach(module IN LISTS scripts)
-  read_script_module("${module}" text)
-  string(REGEX REPLACE "\nimport [^\n]*" "" text "${text}")
-  string(REGEX REPLACE "\nexport " "\n" text "${text}")
-  # A line of nothing but a comment, and the blanks that indent a line, are for the reader
-  # of the module, not the browser: some two fifths of the script's bytes, which every page
-  # would carry. No string of the modules runs over a line, so none loses a blank.
-  if("${text}\n" MATCHES "\n[^`\n]*(`[^`\n]*`[^`\n]*)*`[^`\n]*\n")
-    message(FATAL_ERROR "${module}: a template string that runs over a line, whose blanks "
-                        "the join would take")
-  endif()
-  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
-  # And a comment after the code of a line, after a semicolon, a comma or a bracket that
-  # stands outside the line's strings.
-  string(REGEX REPLACE
-    "\n(([^'\"`\n/]|/[^/\n]|'[^'\n]*'|\"[^\"\n]*\"|`[^`\n]*`)*[;,{}()]) +// [^\n]*" "\n\\1"
-    text "${text}")
-  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
-  tightened(text "${text}")
-  # A line ended by a semicolon, a comma or an opening brace is joined to the next: no
-  # newline there means anything to JavaScript, once no comment is left to run on.
-  if(text MATCHES "//")
-    message(FATAL_ERROR "${module}: a comment that the join does not take out, or a // in "
-                        "a string, which the join would take for one")
-  endif()
-  string(REGEX REPLACE "([;,{])\n" "\\1" text "${text}")
-  if(text MATCHES "\n(import|export)[ {]" OR text MATCHES "\n} from ")
-    message(FATAL_ERROR "${module}: an import or export that is not on one line of its own")
-  endif()
-  string(APPEND script "${text}")
-endforeach()
+joined_modules(modules ${scripts})
+string(APPEND script "${modules}")
 string(APPEND script "}());\n")
 string(REGEX REPLACE "\n\n+" "\n" script "${script}")
 file(WRITE "${OUTPUT}.script.js" "${script}")
+# The page carries that script gzipped, and as text only the start that inflates and runs
+# it (start.js, with the inflater it imports).
+joined_modules(start "${PAGE_DIR}/script/inflate.js" "${PAGE_DIR}/script/start.js")
+string(REGEX REPLACE "\n\n+" "\n" start "'use strict';\n(function () {\n${start}}());\n")
+file(WRITE "${OUTPUT}.start.js" "${start}")
 
 # The sort's code: from the comment above bubblePass to the end of the header's last
 # function, as it stands in the header.
@@ -135,7 +149,7 @@ string(REPLACE " {" "{" style_text "${style_text}")
 string(REPLACE ";}" "}" style_text "${style_text}")
 file(WRITE "${OUTPUT}.style.css" "${style_text}")
 bytes_of("${OUTPUT}.style.css" style)
-bytes_of("${OUTPUT}.script.js" script)
+bytes_of("${OUTPUT}.start.js" script)
 bytes_of("${OUTPUT}.source.txt" sortSource)
 # gzipped_bytes_of(file out) sets out to the bytes of file gzipped, as bytes_of writes them,
 # or to an empty array where file is not there. The page inflates them itself
@@ -152,11 +166,14 @@ function(gzipped_bytes_of file out)
     bytes "${bytes}")
   set(${out} "${bytes}" PARENT_SCOPE)
 endfunction()
-# The module, some two fifths of its bytes so, and the catalogs, some a third.
+# The module, some two fifths of its bytes so, the catalogs, some a third, and the script,
+# some a quarter.
 gzipped_bytes_of("${MODULE}" module)
+gzipped_bytes_of("${OUTPUT}.script.js" bundle)
 gzipped_bytes_of("${OUTPUT}.catalogs.json" catalogData)
 file(SHA256 "${OUTPUT}.style.css" styleDigest)
-file(SHA256 "${OUTPUT}.script.js" scriptDigest)
+file(SHA256 "${OUTPUT}.start.js" scriptDigest)
+file(SHA256 "${OUTPUT}.script.js" bundleDigest)
 
 file(WRITE "${OUTPUT}.new" "// Made by trace/page/embed_page.cmake from trace/page and src/array_routines.h.
 #include \"page/page_assets.h\"
@@ -177,6 +194,8 @@ const unsigned char module[] = {
 ${module}};
 const unsigned char catalogs[] = {
 ${catalogData}};
+const unsigned char bundle[] = {
+${bundle}};
 
 template <std::size_t size>
 std::string_view text(const unsigned char (&bytes)[size])
@@ -189,7 +208,7 @@ const PageAssets& builtInPageAssets()
 {
     static const PageAssets assets{text(markup), text(style), text(script), text(sortSource),
                                    \"${styleDigest}\", \"${scriptDigest}\", text(module),
-                                   text(catalogs)};
+                                   text(catalogs), text(bundle), \"${bundleDigest}\"};
     return assets;
 }
 ")
