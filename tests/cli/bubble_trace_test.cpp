@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -462,6 +463,8 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
     std::string header = contentsOf(SORT_HEADER);
     header = header.substr(header.find("// bubblePass "));
     header.resize(header.rfind("}\n") + 1);
+    // Without the marks of the lines that the code pane lights.
+    header = std::regex_replace(header, std::regex(" +// pane: [a-z]+\n"), "\n");
     std::string escaped;
     for (const char c : header) {
         escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
