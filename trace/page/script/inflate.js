@@ -7,7 +7,14 @@
 // inflatedText is the bytes that text holds, base64 of gzipped bytes, as the page carries
 // them.
 export function inflatedText(text) {
-  return gunzipped(Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+  // A loop, not Uint8Array.from with a function, which takes four times as long before the
+  // browser has compiled it, as it has not at the page's start.
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  return gunzipped(bytes);
 }
 
 // gunzipped is the bytes that gzip's bytes hold: the gzip header (RFC 1952) skipped, the
