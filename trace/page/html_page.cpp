@@ -55,11 +55,13 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
         // eval of text, and nothing from anywhere.
         // The bundle, which the script inflates and runs, is allowed by its digest too.
         const std::string_view wasm = assets.module.empty() ? "" : " 'wasm-unsafe-eval'";
-        const std::string bundle =
-            assets.bundleDigest.empty() ? "" : " '" + policyDigest(assets.bundleDigest) + "'";
+        std::string scripts = "'" + policyDigest(assets.scriptDigest) + "'";
+        if (!assets.bundleDigest.empty()) {
+            scripts += " '" + policyDigest(assets.bundleDigest) + "'";
+        }
         return "default-src 'none'; style-src '" + policyDigest(assets.styleDigest) +
-               "'; script-src '" + policyDigest(assets.scriptDigest) + "'" + bundle +
-               std::string(wasm) + "; base-uri 'none'; form-action 'none'";
+               "'; script-src " + scripts + std::string(wasm) +
+               "; base-uri 'none'; form-action 'none'";
     }
     // The title, and the document's language, in the language that bubble_trace speaks,
     // until the page's script says them in the reader's as it starts.
