@@ -17,8 +17,9 @@ export default [
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: 'module',
-      // pageCatalogs: the catalogs that the build writes into the page before the modules.
-      globals: { ...globals.browser, pageCatalogs: 'readonly' },
+      // pageCatalogs and paneLines: the catalogs, and the lines of the sort that the code
+      // pane lights, which the build writes into the page's script before the modules.
+      globals: { ...globals.browser, pageCatalogs: 'readonly', paneLines: 'readonly' },
     },
   },
   {

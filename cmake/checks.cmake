@@ -3,18 +3,19 @@
 # a header read alone seems to leave its structs' members unused.
 file(GLOB_RECURSE checked_units CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/trace/*.cpp
-  ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.cpp)
 file(GLOB_RECURSE checked_sources CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
   ${CMAKE_SOURCE_DIR}/trace/*.cpp ${CMAKE_SOURCE_DIR}/trace/*.h
   ${CMAKE_SOURCE_DIR}/tests/*.cpp ${CMAKE_SOURCE_DIR}/tests/*.h
-  ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.h)
+  ${CMAKE_SOURCE_DIR}/bench/*.cpp ${CMAKE_SOURCE_DIR}/bench/*.h
+  ${CMAKE_SOURCE_DIR}/tools/*.cpp ${CMAKE_SOURCE_DIR}/tools/*.h)
 
 find_program(RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14)
 if(RUN_CLANG_TIDY)
   add_custom_target(tidy
     COMMAND ${RUN_CLANG_TIDY} -quiet -p ${CMAKE_BINARY_DIR}
-            "${CMAKE_SOURCE_DIR}/(src|trace|tests|bench)/.*[.]cpp$"
+            "${CMAKE_SOURCE_DIR}/(src|trace|tests|bench|tools)/.*[.]cpp$"
     USES_TERMINAL
     VERBATIM)
 endif()
@@ -26,6 +27,7 @@ if(CPPCHECK)
             --enable=warning,style,performance,portability --suppress=useStlAlgorithm
             --library=googletest --library=posix
             -I ${CMAKE_SOURCE_DIR}/src -I ${CMAKE_SOURCE_DIR}/trace -I ${CMAKE_SOURCE_DIR}/tests
+            -I ${CMAKE_SOURCE_DIR}/tools/page_pack
             -DBUBBLE_TRACE_VERSION="0" -DTRACE_VERSION="0"
             ${checked_units}
     USES_TERMINAL

@@ -1,67 +1,51 @@
 # The page of bubble_trace --html: its markup, style and script modules, and the sort's
-# code, built into the program by trace/page/embed_page.cmake, with the page's own sort
+# code, built into the program by page_pack (tools/page_pack), with the page's own sort
 # as a WebAssembly module where the toolchain for it is there.
 include(${PROJECT_SOURCE_DIR}/cmake/wasm_module.cmake)
 
-# The script's modules, in the order they are joined: each uses only those before it.
-set(page_scripts
-  page/script/inflate.js page/script/catalog.js page/script/words.js page/script/replay.js page/script/predict.js
-  page/script/address.js page/script/withheld.js page/script/forms.js page/script/page_keys.js
-  page/script/yourself_words.js page/script/yourself_state.js
-  page/script/page_state.js
-  page/script/page_predict.js
-  page/script/page_play.js
-  page/script/page_actions.js
-  page/script/page_values.js
-  page/script/chart.js page/script/code_rows.js page/script/code_pane.js page/script/in_view.js
-  page/script/lanes.js page/script/controls.js page/script/language.js page/script/page_view.js
-  page/script/yourself_view.js page/script/loader.js
-  page/script/scheme.js
-  page/script/page_focus.js
-  page/script/page_apply.js
-  page/script/play_clock.js
-  page/script/address_writer.js
-  page/script/when_started.js
-  page/script/page_inputs.js
-  page/script/main.js)
-list(TRANSFORM page_scripts PREPEND ${PROJECT_SOURCE_DIR}/trace/)
-string(REPLACE ";" "|" page_script_list "${page_scripts}")
-set(page_files ${PROJECT_SOURCE_DIR}/trace/page/page.html ${PROJECT_SOURCE_DIR}/trace/page/page.css
-  ${page_scripts})
+# page_pack finds the script's modules from main.js's imports, and the start's from
+# start.js's; the build depends on every module there is.
+set(page_dir ${PROJECT_SOURCE_DIR}/trace/page)
+file(GLOB page_scripts CONFIGURE_DEPENDS ${page_dir}/script/*.js)
+set(page_files ${page_dir}/page.html ${page_dir}/page.css ${page_scripts}
+  ${PROJECT_SOURCE_DIR}/src/array_routines.h)
 set(page_assets ${CMAKE_BINARY_DIR}/generated/page_assets.cpp)
 # The page carries the catalogs' entries that its script says (found as
 # cmake/translations.cmake finds every sentence, which checks the catalogs), and the phrases
-# of the table of keys, which its keys line says; without the
-# gettext tools it speaks English only, as the program does.
+# of the table of keys, which its keys line says; without the gettext tools it speaks
+# English only, as the program does.
 find_program(MSGFMT msgfmt)
 find_program(MSGCMP msgcmp)
 find_program(XGETTEXT xgettext)
 find_program(MSGMERGE msgmerge)
+set(page_catalog_commands)
 set(page_catalog_options)
-set(page_catalog_files)
 if(MSGFMT AND MSGCMP AND XGETTEXT AND MSGMERGE)
-  # The languages of po/LINGUAS (cmake/translations.cmake), each as LL=po/LL.po.
-  set(page_catalog_list)
+  include(${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake)
+  list(APPEND page_catalog_commands
+    COMMAND page_pack sentences --script=${page_dir}/script/main.js
+            --keys=${PROJECT_SOURCE_DIR}/trace/core/keys.h --out=${page_assets}
+    COMMAND ${XGETTEXT} --language=JavaScript ${catalog_keywords} --output=${page_assets}.pot
+            --files-from=${page_assets}.modules ${page_assets}.phrases.js)
+  list(APPEND page_files ${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake
+    ${PROJECT_SOURCE_DIR}/trace/core/keys.h)
+  # The languages of po/LINGUAS (cmake/translations.cmake), each cut to the page's sentences.
   foreach(language IN LISTS catalog_languages)
-    list(APPEND page_catalog_files ${PROJECT_SOURCE_DIR}/po/${language}.po)
-    list(APPEND page_catalog_list "${language}=${PROJECT_SOURCE_DIR}/po/${language}.po")
+    list(APPEND page_catalog_commands
+      COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching --no-wrap
+              --output-file=${page_assets}.${language}.po ${PROJECT_SOURCE_DIR}/po/${language}.po
+              ${page_assets}.pot)
+    list(APPEND page_catalog_options --catalog=${language}=${page_assets}.${language}.po)
+    list(APPEND page_files ${PROJECT_SOURCE_DIR}/po/${language}.po)
   endforeach()
-  string(REPLACE ";" "|" page_catalog_list "${page_catalog_list}")
-  list(APPEND page_catalog_files
-    ${PROJECT_SOURCE_DIR}/cmake/catalog_keywords.cmake ${PROJECT_SOURCE_DIR}/trace/core/keys.h)
-  set(page_catalog_options -DXGETTEXT=${XGETTEXT} -DMSGMERGE=${MSGMERGE}
-    "-DCATALOGS=${page_catalog_list}" -DKEY_TABLE=${PROJECT_SOURCE_DIR}/trace/core/keys.h)
 endif()
 add_custom_command(
   OUTPUT ${page_assets}
-  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${PROJECT_SOURCE_DIR}/trace/page
-          -DSCRIPTS=${page_script_list} -DSORT_HEADER=${PROJECT_SOURCE_DIR}/src/array_routines.h
-          -DOUTPUT=${page_assets} -DMODULE=${page_module} ${page_catalog_options}
-          -P ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake
-  DEPENDS ${page_files} ${PROJECT_SOURCE_DIR}/src/array_routines.h
-          ${PROJECT_SOURCE_DIR}/trace/page/embed_page.cmake
-          ${PROJECT_SOURCE_DIR}/trace/page/page_catalogs.cmake ${page_catalog_files}
-          ${PROJECT_SOURCE_DIR}/cmake/check_modules.cmake ${page_module}
+  ${page_catalog_commands}
+  COMMAND page_pack page --page=${page_dir} --script=${page_dir}/script/main.js
+          --start=${page_dir}/script/start.js --sort=${PROJECT_SOURCE_DIR}/src/array_routines.h
+          --module=${page_module} ${page_catalog_options} --out=${page_assets}
+  DEPENDS page_pack ${page_files} ${page_module}
   COMMENT "Building the page's files into bubble_trace"
   VERBATIM)
 trace_layer(page SOURCES page/html_page.cpp ${page_assets} USES core)

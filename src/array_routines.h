@@ -12,6 +12,9 @@ void sortValues(std::int32_t* values, std::int32_t count);
 // only the newline.
 void printValues(const std::int32_t* values, std::int32_t count);
 
+// A line of the sort that ends in "// pane: name" is one that the page's code pane lights
+// for a step of that name; the page's build takes the marks out of the code it shows.
+
 // bubblePass compares the neighbours (i, i + 1) of first[0, bound] for i from 0 up to
 // bound - 1, asking less(first[i + 1], first[i]) once for each in that order, and exchanges
 // each pair for which it answers true, which carries the largest value of first[0, bound]
@@ -30,12 +33,12 @@ bool bubblePass(T* first, std::int32_t bound, Less less)
     T larger = first[0];
     for (std::int32_t i = 0; i < bound; ++i) {
         const T next = first[i + 1];
-        if (less(next, larger)) {
-            first[i] = next;
-            first[i + 1] = larger;
+        if (less(next, larger)) {   // pane: compare
+            first[i] = next;        // pane: exchange
+            first[i + 1] = larger;  // pane: exchange
             exchanged = true;
         } else {
-            larger = next;
+            larger = next;  // pane: keep
         }
     }
     return exchanged;
@@ -52,7 +55,7 @@ std::int32_t bubbleSort(T* first, std::int32_t count, Less less, AfterPass after
 {
     // A count of 0 or less has no pair to compare (and count - 1 would overflow at
     // the type's minimum).
-    std::int32_t bound = count > 0 ? count - 1 : 0;
+    std::int32_t bound = count > 0 ? count - 1 : 0;  // pane: start
     std::int32_t passes = 0;
     bool exchanged = true;
     // Pass k compares bound = count - k pairs. After pass k:

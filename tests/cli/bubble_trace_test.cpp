@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numeric>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -462,6 +463,8 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
     std::string header = contentsOf(SORT_HEADER);
     header = header.substr(header.find("// bubblePass "));
     header.resize(header.rfind("}\n") + 1);
+    // Without the marks of the lines that the code pane lights.
+    header = std::regex_replace(header, std::regex(" +// pane: [a-z]+\n"), "\n");
     std::string escaped;
     for (const char c : header) {
         escaped += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
@@ -473,9 +476,9 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
 }
 
 // The largest pages there are, 200 values of ten digits and a sign, in a random order and
-// in the order that exchanges every pair, are under 200 KiB, the module and the script
+// in the order that exchanges every pair, are under 150 KiB, the module and the script
 // included.
-TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder200KiB)
+TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder150KiB)
 {
     const ScratchFolder scratch;
     const std::string file = scratch.path("largest_page.html");
@@ -492,7 +495,7 @@ TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder200KiB)
         const std::string page = contentsOf(file);
 
         EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
-        EXPECT_LT(page.size(), 200U << 10U);
+        EXPECT_LT(page.size(), 150U << 10U);
         EXPECT_GT(page.size(), 20000U);
     }
 }

@@ -12,6 +12,7 @@ import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { gunzipSync } from 'node:zlib';
 
 import { englishLeft, pageSays } from '../support/page_words.mjs';
 import { counted, said } from '../support/page_sentences.mjs';
@@ -964,25 +965,29 @@ test('motion only where it is wanted; print keeps the bars and marks, drops ever
   await page.close();
 });
 
-test("the policy allows the page's own style and script, by their digests, and nothing else", async () => {
+test("the policy allows the page's own style and scripts, by their digests, and nothing else", async () => {
   const { page, file } = await open([3, 1, 2], '', [1280, 800]);
   const html = readFileSync(file, 'utf8');
   const digest = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
   const style = /<style>([\s\S]*?)<\/style>/.exec(html)[1];
   const script = /<script>([\s\S]*?)<\/script>/.exec(html)[1];
+  // The script that the page carries gzipped, which its start inflates and runs.
+  const carried = /<script type="application\/gzip" id="script">([^<]*)<\/script>/.exec(html)[1];
+  const bundle = gunzipSync(Buffer.from(carried, 'base64'));
   // Compiling the page's own module, where it has one, is all that is added.
   const module = /<script type="application\/wasm" id="module">([^<]*)<\/script>/.exec(html)[1];
   const wasm = module === '' ? '' : " 'wasm-unsafe-eval'";
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   assert.equal(
     policy,
-    `default-src 'none'; style-src ${digest(style)}; script-src ${digest(script)}${wasm}; ` +
+    `default-src 'none'; style-src ${digest(style)}; ` +
+      `script-src ${digest(script)} ${digest(bundle)}${wasm}; ` +
       "base-uri 'none'; form-action 'none'",
   );
   assert.equal(
     (html.match(/<script[ >]/g) || []).length,
-    6,
-    'one script, the record, the tables of keys of each mode, the module and the catalogs',
+    7,
+    'the start, the script it runs, the record, the tables of keys of each mode, the module and the catalogs',
   );
   await page.close();
 });

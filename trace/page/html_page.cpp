@@ -53,9 +53,14 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
     if (name == "policy") {
         // Compiling the page's own module is all that 'wasm-unsafe-eval' allows: no
         // eval of text, and nothing from anywhere.
+        // The bundle, which the script inflates and runs, is allowed by its digest too.
         const std::string_view wasm = assets.module.empty() ? "" : " 'wasm-unsafe-eval'";
+        std::string scripts = "'" + policyDigest(assets.scriptDigest) + "'";
+        if (!assets.bundleDigest.empty()) {
+            scripts += " '" + policyDigest(assets.bundleDigest) + "'";
+        }
         return "default-src 'none'; style-src '" + policyDigest(assets.styleDigest) +
-               "'; script-src '" + policyDigest(assets.scriptDigest) + "'" + std::string(wasm) +
+               "'; script-src " + scripts + std::string(wasm) +
                "; base-uri 'none'; form-action 'none'";
     }
     // The title, and the document's language, in the language that bubble_trace speaks,
@@ -85,8 +90,10 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
     if (name == "keyactions" || name == "yourselfkeyactions") {
         return keyActions(name == "keyactions" ? KeyMode::watching : KeyMode::yourself);
     }
-    if (name == "module" || name == "catalogs") {
-        return base64(name == "module" ? assets.module : assets.catalogs);
+    if (name == "module" || name == "catalogs" || name == "bundle") {
+        return base64(name == "module"     ? assets.module
+                      : name == "catalogs" ? assets.catalogs
+                                           : assets.bundle);
     }
     // The JSON holds numbers, names and punctuation only, so no "</script>" can end its
     // element early.

@@ -34,7 +34,7 @@ const keys = new Map(); // each sentence's key, once made
 
 // catalogKey is how the page finds an entry: the 32-bit FNV-1a hash of the UTF-8 of its
 // context, a \u0004 and its sentence (as gettext keys it), or of the sentence alone where
-// it has no context, in base 36. The build keys the catalogs the same way (page_catalogs.cmake), so
+// it has no context, in base 36. The build keys the catalogs the same way (tools/page_pack), so
 // that the page need not carry each English sentence a second time.
 export function catalogKey(context, sentence) {
   const text = context === '' ? sentence : `${context}\u0004${sentence}`;

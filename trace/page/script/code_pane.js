@@ -19,14 +19,14 @@ export function makeCodePane($) {
     return line;
   });
   code.replaceChildren(...lines);
-  const lineOf = (fragment) =>
-    lines.findIndex(
-      (line) => !line.classList.contains('comment') && line.textContent.includes(fragment),
-    );
-  const startLines = [lineOf('bound = count > 0')];
-  const compareLine = lineOf('if (less(next, larger))');
-  const keptLines = [compareLine, lineOf('larger = next;')];
-  const exchangeLines = [compareLine, lineOf('first[i] = next;'), lineOf('first[i + 1] = larger;')];
+  // The lines a step lights, as the sort's source marks them (paneLines, which the build
+  // writes before the modules): each mark's lines of code, counted without the comments.
+  const codeLines = lines.flatMap((line, i) => (line.classList.contains('comment') ? [] : [i]));
+  const marked = (name) => paneLines[name].map((n) => codeLines[n]);
+  const startLines = marked('start');
+  const [compareLine] = marked('compare');
+  const keptLines = [compareLine, ...marked('keep')];
+  const exchangeLines = [compareLine, ...marked('exchange')];
   // The lines a step can light stand out (larger, on a projector) whether lit or not, so
   // that lighting them moves no other line; their indent stays the size of the rest, so
   // that they line up with it.

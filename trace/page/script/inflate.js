@@ -7,7 +7,14 @@
 // inflatedText is the bytes that text holds, base64 of gzipped bytes, as the page carries
 // them.
 export function inflatedText(text) {
-  return gunzipped(Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+  // A loop, not Uint8Array.from with a function, which takes four times as long before the
+  // browser has compiled it, as it has not at the page's start.
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  return gunzipped(bytes);
 }
 
 // gunzipped is the bytes that gzip's bytes hold: the gzip header (RFC 1952) skipped, the
@@ -27,55 +34,71 @@ export function gunzipped(bytes) {
 }
 
 // huffman is the canonical Huffman code of the code lengths given, symbol by symbol, as
-// decodeSymbol reads it: how many codes each length has, and the symbols in code order.
+// symbolOf reads it: a table of every run of its longest code's length in bits, as they come
+// (the first bit lowest), to the symbol of the code it starts with and that code's length,
+// symbol * 16 + length (0 where no code starts so), and that longest length.
 function huffman(lengths) {
-  const counts = new Array(16).fill(0);
-  lengths.forEach((length) => counts[length]++);
-  counts[0] = 0;
-  const offsets = [0];
-  for (let length = 1; length < 16; length++) {
-    offsets[length] = offsets[length - 1] + counts[length - 1];
+  const longest = Math.max(0, ...lengths);
+  const table = new Int32Array(1 << longest);
+  let code = 0; // the next code of this length, its first bit highest
+  for (let length = 1; length <= longest; length++) {
+    lengths.forEach((own, symbol) => {
+      if (own !== length) {
+        return;
+      }
+      let reversed = 0;
+      for (let i = 0; i < length; i++) {
+        reversed |= ((code >> i) & 1) << (length - 1 - i);
+      }
+      for (let run = reversed; run < table.length; run += 1 << length) {
+        table[run] = symbol * 16 + length;
+      }
+      code++;
+    });
+    code *= 2;
   }
-  const symbols = [];
-  lengths.forEach((length, symbol) => {
-    if (length > 0) {
-      symbols[offsets[length]++] = symbol;
-    }
-  });
-  return { counts, symbols };
+  return { table, longest };
 }
 
-// inflated is the bytes that the DEFLATE blocks of bytes from position start hold.
+// inflated is the bytes that the DEFLATE blocks of bytes from position start hold. It runs
+// before the page's first paint (the script itself is carried gzipped), so it reads the
+// bits from a word it keeps, not a bit at a time, and writes into bytes that it grows.
 function inflated(bytes, start) {
-  let at = start;
-  let bit = 0; // the bits of bytes[at] already read, the lowest first
+  let at = start; // the next byte not yet in held's bits
+  let held = 0; // the bits read from bytes but not yet used, the lowest first
+  let heldCount = 0; // how many; fewer than 8 between two reads
   const bits = (count) => {
-    if (at >= bytes.length) {
-      throw new Error('DEFLATE data cut short');
+    while (heldCount < count) {
+      if (at >= bytes.length) {
+        throw new Error('DEFLATE data cut short');
+      }
+      held |= bytes[at++] << heldCount;
+      heldCount += 8;
     }
-    let value = 0;
-    for (let i = 0; i < count; i++) {
-      value |= ((bytes[at] >> bit) & 1) << i;
-      bit = (bit + 1) & 7;
-      at += bit === 0 ? 1 : 0;
-    }
+    const value = held & ((1 << count) - 1);
+    held >>>= count;
+    heldCount -= count;
     return value;
   };
-  // The code's next symbol: the code read a bit at a time, the first bit highest, until
-  // it falls among the codes of its length.
-  const symbolOf = ({ counts, symbols }) => {
-    let code = 0; // the bits read so far
-    let first = 0; // the first code of this length
-    let index = 0; // the first symbol of this length
-    for (let length = 1; length < 16; length++) {
-      code = code * 2 + bits(1);
-      if (code - first < counts[length]) {
-        return symbols[index + code - first];
-      }
-      index += counts[length];
-      first = (first + counts[length]) * 2;
+  // The code's next symbol: the next bits, as many as its longest code has (fewer at the
+  // data's end), looked up in its table.
+  const symbolOf = (code) => {
+    const { table, longest } = code;
+    while (heldCount < longest && at < bytes.length) {
+      held |= bytes[at++] << heldCount;
+      heldCount += 8;
     }
-    throw new Error('not DEFLATE data');
+    const entry = table[held & ((1 << longest) - 1)];
+    const length = entry & 15;
+    if (length === 0) {
+      throw new Error('not DEFLATE data');
+    }
+    if (length > heldCount) {
+      throw new Error('DEFLATE data cut short');
+    }
+    held >>>= length;
+    heldCount -= length;
+    return entry >> 4;
   };
   // Each length's and distance's base and extra bits, by the symbol less 257, or the code.
   const lengthBase = [];
@@ -87,36 +110,49 @@ function inflated(bytes, start) {
     distance += 1 << distanceBase[i][1];
   }
   lengthBase[28] = [258, 0];
-  const out = [];
+  let out = new Uint8Array(Math.max(1024, bytes.length * 4));
+  let size = 0;
+  // room makes out hold count more bytes.
+  const room = (count) => {
+    if (size + count > out.length) {
+      const larger = new Uint8Array(Math.max(out.length * 2, size + count));
+      larger.set(out.subarray(0, size));
+      out = larger;
+    }
+  };
   for (let last = 0; !last;) {
     last = bits(1);
     const type = bits(2);
     if (type === 0) {
-      at += bit === 0 ? 0 : 1;
-      bit = 0;
-      const size = bytes[at] + bytes[at + 1] * 256;
-      const end = Math.min(at + 4 + size, bytes.length);
-      for (at += 4; at < end; at++) {
-        out.push(bytes[at]);
-      }
+      held = 0;
+      heldCount = 0;
+      const stored = bytes[at] + bytes[at + 1] * 256;
+      const end = Math.min(at + 4 + stored, bytes.length);
+      room(end - at - 4);
+      out.set(bytes.subarray(at + 4, end), size);
+      size += Math.max(0, end - at - 4);
+      at = Math.max(at + 4, end);
       continue;
     }
     const [literals, distances] = type === 1 ? fixedCodes() : dynamicCodes(bits, symbolOf);
     for (let symbol = symbolOf(literals); symbol !== 256; symbol = symbolOf(literals)) {
       if (symbol < 256) {
-        out.push(symbol);
+        room(1);
+        out[size++] = symbol;
         continue;
       }
-      const [length, lengthBits] = lengthBase[symbol - 257];
-      const count = length + bits(lengthBits);
-      const [distance, distanceBits] = distanceBase[symbolOf(distances)];
-      const from = out.length - distance - bits(distanceBits);
+      const lengthCode = lengthBase[symbol - 257];
+      const count = lengthCode[0] + bits(lengthCode[1]);
+      const distanceCode = distanceBase[symbolOf(distances)];
+      const from = size - distanceCode[0] - bits(distanceCode[1]);
+      room(count);
       for (let i = 0; i < count; i++) {
-        out.push(out[from + i]);
+        out[size + i] = out[from + i];
       }
+      size += count;
     }
   }
-  return Uint8Array.from(out);
+  return out.slice(0, size);
 }
 
 // fixedCodes is the codes of a block of type 1: lengths 8, 9, 7 and 8 for the literals and
