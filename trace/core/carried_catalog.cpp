@@ -9,6 +9,23 @@ namespace {
 // levels, and a hostile one is refused before it can exhaust the stack.
 constexpr int deepestRule = 20;
 
+// readDigits reads the digits of text from at, which it passes, as number, and is whether
+// there are any and their number fits.
+bool readDigits(std::string_view text, std::size_t& at, std::uint64_t& number)
+{
+    const std::size_t start = at;
+    number = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        const auto digit = static_cast<std::uint64_t>(text[at] - '0');
+        if (number > (UINT64_MAX - digit) / 10) {
+            return false;
+        }
+        number = number * 10 + digit;
+        ++at;
+    }
+    return at > start;
+}
+
 // A reader of a plural rule's text, by recursive descent, one function a level of C's
 // precedence, each giving the index of the step it adds, or nothing where the text is not
 // an expression.
@@ -51,40 +68,32 @@ struct RuleReader {
 
     std::optional<std::size_t> primary()
     {
-        skipBlanks();
         if (takes("n")) {
             return add(PluralOperator::n);
         }
-        if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            std::uint64_t number = 0;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-                const auto digit = static_cast<std::uint64_t>(text[at] - '0');
-                if (number > (UINT64_MAX - digit) / 10) {
-                    return std::nullopt;
-                }
-                number = number * 10 + digit;
-                ++at;
-            }
-            return add(PluralOperator::number, 0, 0, 0, number);
-        }
         if (takes("(")) {
-            const auto inside = nested(&RuleReader::choice);
+            const auto inside = nested([this] { return choice(); });
             if (!inside || !takes(")")) {
                 return std::nullopt;
             }
             return inside;
         }
-        return std::nullopt;
+        std::uint64_t number = 0;
+        if (!readDigits(text, at, number)) {
+            return std::nullopt;
+        }
+        return add(PluralOperator::number, 0, 0, 0, number);
     }
 
     // nested is level read one level deeper, or nothing where that is too deep.
-    std::optional<std::size_t> nested(std::optional<std::size_t> (RuleReader::*level)())
+    template <typename Level>
+    std::optional<std::size_t> nested(Level level)
     {
         if (depth == deepestRule) {
             return std::nullopt;
         }
         ++depth;
-        const auto read = (this->*level)();
+        const auto read = level();
         --depth;
         return read;
     }
@@ -95,7 +104,7 @@ struct RuleReader {
         // ! but not the start of !=, which no operand starts with.
         if (at < text.size() && text[at] == '!') {
             ++at;
-            const auto operand = nested(&RuleReader::negation);
+            const auto operand = nested([this] { return negation(); });
             if (!operand) {
                 return std::nullopt;
             }
@@ -111,11 +120,10 @@ struct RuleReader {
         PluralOperator what;
     };
 
-    template <std::size_t count>
-    std::optional<std::size_t> binary(const Operator (&operators)[count],
-                                      std::optional<std::size_t> (RuleReader::*next)())
+    template <std::size_t Count, typename Next>
+    std::optional<std::size_t> binary(const Operator (&operators)[Count], Next next)
     {
-        auto left = (this->*next)();
+        auto left = next();
         while (left) {
             const Operator* found = nullptr;
             for (const Operator& op : operators) {
@@ -128,7 +136,7 @@ struct RuleReader {
             if (found == nullptr) {
                 return left;
             }
-            const auto right = (this->*next)();
+            const auto right = next();
             if (!right) {
                 return std::nullopt;
             }
@@ -142,14 +150,14 @@ struct RuleReader {
         static constexpr Operator operators[] = {{"*", PluralOperator::times},
                                                  {"/", PluralOperator::quotient},
                                                  {"%", PluralOperator::remainder}};
-        return binary(operators, &RuleReader::negation);
+        return binary(operators, [this] { return negation(); });
     }
 
     std::optional<std::size_t> sum()
     {
         static constexpr Operator operators[] = {{"+", PluralOperator::plus},
                                                  {"-", PluralOperator::minus}};
-        return binary(operators, &RuleReader::product);
+        return binary(operators, [this] { return product(); });
     }
 
     std::optional<std::size_t> comparison()
@@ -158,26 +166,26 @@ struct RuleReader {
                                                  {">=", PluralOperator::greaterOrEqual},
                                                  {"<", PluralOperator::less},
                                                  {">", PluralOperator::greater}};
-        return binary(operators, &RuleReader::sum);
+        return binary(operators, [this] { return sum(); });
     }
 
     std::optional<std::size_t> equality()
     {
         static constexpr Operator operators[] = {{"==", PluralOperator::equal},
                                                  {"!=", PluralOperator::unequal}};
-        return binary(operators, &RuleReader::comparison);
+        return binary(operators, [this] { return comparison(); });
     }
 
     std::optional<std::size_t> conjunction()
     {
         static constexpr Operator operators[] = {{"&&", PluralOperator::both}};
-        return binary(operators, &RuleReader::equality);
+        return binary(operators, [this] { return equality(); });
     }
 
     std::optional<std::size_t> disjunction()
     {
         static constexpr Operator operators[] = {{"||", PluralOperator::either}};
-        return binary(operators, &RuleReader::conjunction);
+        return binary(operators, [this] { return conjunction(); });
     }
 
     // choice is C's ?:, which groups from the right: a ? b : c ? d : e.
@@ -187,11 +195,11 @@ struct RuleReader {
         if (!condition || !takes("?")) {
             return condition;
         }
-        const auto yes = nested(&RuleReader::choice);
+        const auto yes = nested([this] { return choice(); });
         if (!yes || !takes(":")) {
             return std::nullopt;
         }
-        const auto no = nested(&RuleReader::choice);
+        const auto no = nested([this] { return choice(); });
         if (!no) {
             return std::nullopt;
         }
@@ -275,7 +283,7 @@ std::uint32_t numberAt(const CarriedCatalog& catalog, std::size_t at)
 // entryAt is the table's entry of index, which must be within the checked table.
 Entry entryAt(const CarriedCatalog& catalog, std::uint32_t table, std::uint32_t index)
 {
-    const std::size_t at = table + std::size_t{8} * index;
+    const std::size_t at = table + static_cast<std::size_t>(index) * 8;
     return {numberAt(catalog, at), numberAt(catalog, at + 4)};
 }
 
@@ -321,14 +329,11 @@ bool readPluralForms(std::string_view value, CarriedCatalog& catalog)
     }
     std::size_t at = count + 9;
     std::uint64_t forms = 0;
-    while (at < value.size() && value[at] >= '0' && value[at] <= '9' && forms < 1000) {
-        forms = forms * 10 + static_cast<std::uint64_t>(value[at] - '0');
-        ++at;
-    }
     std::string_view expression = value.substr(rule + 7);
     expression = expression.substr(0, expression.find(';'));
     auto plural = readPluralRule(expression);
-    if (forms == 0 || forms >= 1000 || !plural) {
+    // A language has a few forms: more than a thousand is no count of them.
+    if (!readDigits(value, at, forms) || forms == 0 || forms > 1000 || !plural) {
         return false;
     }
     catalog.forms = forms;
@@ -336,9 +341,9 @@ bool readPluralForms(std::string_view value, CarriedCatalog& catalog)
     return true;
 }
 
-// found is the index of key's entry among the catalog's originals, which are in order,
+// indexOf is the index of key's entry among the catalog's originals, which are in order,
 // or nothing where it has none.
-std::optional<std::uint32_t> found(const CarriedCatalog& catalog, const char* key)
+std::optional<std::uint32_t> indexOf(const CarriedCatalog& catalog, const char* key)
 {
     std::uint32_t low = 0;
     std::uint32_t high = catalog.count;
@@ -424,7 +429,7 @@ std::optional<CarriedCatalog> readCarriedCatalog(std::string_view bytes)
         }
     }
     catalog.plural = englishRule();
-    const auto header = found(catalog, "");
+    const auto header = indexOf(catalog, "");
     if (header) {
         const Entry entry = entryAt(catalog, catalog.translations, *header);
         const auto forms =
@@ -438,13 +443,13 @@ std::optional<CarriedCatalog> readCarriedCatalog(std::string_view bytes)
 
 const char* carriedTranslation(const CarriedCatalog& catalog, const char* key)
 {
-    const auto index = found(catalog, key);
+    const auto index = indexOf(catalog, key);
     return index ? stringOf(catalog, entryAt(catalog, catalog.translations, *index)) : nullptr;
 }
 
 const char* carriedPlural(const CarriedCatalog& catalog, const char* one, std::uint64_t count)
 {
-    const auto index = found(catalog, one);
+    const auto index = indexOf(catalog, one);
     if (!index) {
         return nullptr;
     }
