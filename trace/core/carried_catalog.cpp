@@ -1,6 +1,7 @@
 #include "core/carried_catalog.h"
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -26,7 +27,30 @@ bool readDigits(std::string_view text, std::size_t& at, std::uint64_t& number)
     return at > start;
 }
 
-// A reader of a plural rule's text, by recursive descent, one function a level of C's
+// A binary operator of a plural rule: its token, and what it does.
+struct Operator {
+    std::string_view token;
+    PluralOperator what;
+};
+
+// The binary operators by C's precedence, the loosest first, a level a row (an empty
+// token ends a short row); in a row, the longer tokens come first, so that < is not read
+// as the start of <=.
+constexpr Operator operatorLevels[][4] = {
+    {{"||", PluralOperator::either}},
+    {{"&&", PluralOperator::both}},
+    {{"==", PluralOperator::equal}, {"!=", PluralOperator::unequal}},
+    {{"<=", PluralOperator::lessOrEqual},
+     {">=", PluralOperator::greaterOrEqual},
+     {"<", PluralOperator::less},
+     {">", PluralOperator::greater}},
+    {{"+", PluralOperator::plus}, {"-", PluralOperator::minus}},
+    {{"*", PluralOperator::times},
+     {"/", PluralOperator::quotient},
+     {"%", PluralOperator::remainder}},
+};
+
+// A reader of a plural rule's text, by recursive descent over the levels of C's
 // precedence, each giving the index of the step it adds, or nothing where the text is not
 // an expression.
 struct RuleReader {
@@ -72,7 +96,7 @@ struct RuleReader {
             return add(PluralOperator::n);
         }
         if (takes("(")) {
-            const auto inside = nested([this] { return choice(); });
+            const auto inside = nested(false);
             if (!inside || !takes(")")) {
                 return std::nullopt;
             }
@@ -85,15 +109,15 @@ struct RuleReader {
         return add(PluralOperator::number, 0, 0, 0, number);
     }
 
-    // nested is level read one level deeper, or nothing where that is too deep.
-    template <typename Level>
-    std::optional<std::size_t> nested(Level level)
+    // nested is a negation (negated) or else a choice read one level deeper, or nothing
+    // where that is too deep.
+    std::optional<std::size_t> nested(bool negated)
     {
         if (depth == deepestRule) {
             return std::nullopt;
         }
         ++depth;
-        const auto read = level();
+        const auto read = negated ? negation() : choice();
         --depth;
         return read;
     }
@@ -104,7 +128,7 @@ struct RuleReader {
         // ! but not the start of !=, which no operand starts with.
         if (at < text.size() && text[at] == '!') {
             ++at;
-            const auto operand = nested([this] { return negation(); });
+            const auto operand = nested(true);
             if (!operand) {
                 return std::nullopt;
             }
@@ -113,22 +137,18 @@ struct RuleReader {
         return primary();
     }
 
-    // A level of binary operators, left to right: the operators' tokens, the longest first,
-    // and the next level's reader.
-    struct Operator {
-        std::string_view token;
-        PluralOperator what;
-    };
-
-    template <std::size_t Count, typename Next>
-    std::optional<std::size_t> binary(const Operator (&operators)[Count], Next next)
+    // binary reads the levels of binary operators from level on (operatorLevels), each
+    // left to right, and below them negation.
+    std::optional<std::size_t> binary(std::size_t level)
     {
+        const auto next = [&] {
+            return level + 1 < std::size(operatorLevels) ? binary(level + 1) : negation();
+        };
         auto left = next();
         while (left) {
             const Operator* found = nullptr;
-            for (const Operator& op : operators) {
-                // < is not the start of <=, nor ! of !=: the longer tokens come first.
-                if (takes(op.token)) {
+            for (const Operator& op : operatorLevels[level]) {
+                if (!op.token.empty() && takes(op.token)) {
                     found = &op;
                     break;
                 }
@@ -145,61 +165,18 @@ struct RuleReader {
         return left;
     }
 
-    std::optional<std::size_t> product()
-    {
-        static constexpr Operator operators[] = {{"*", PluralOperator::times},
-                                                 {"/", PluralOperator::quotient},
-                                                 {"%", PluralOperator::remainder}};
-        return binary(operators, [this] { return negation(); });
-    }
-
-    std::optional<std::size_t> sum()
-    {
-        static constexpr Operator operators[] = {{"+", PluralOperator::plus},
-                                                 {"-", PluralOperator::minus}};
-        return binary(operators, [this] { return product(); });
-    }
-
-    std::optional<std::size_t> comparison()
-    {
-        static constexpr Operator operators[] = {{"<=", PluralOperator::lessOrEqual},
-                                                 {">=", PluralOperator::greaterOrEqual},
-                                                 {"<", PluralOperator::less},
-                                                 {">", PluralOperator::greater}};
-        return binary(operators, [this] { return sum(); });
-    }
-
-    std::optional<std::size_t> equality()
-    {
-        static constexpr Operator operators[] = {{"==", PluralOperator::equal},
-                                                 {"!=", PluralOperator::unequal}};
-        return binary(operators, [this] { return comparison(); });
-    }
-
-    std::optional<std::size_t> conjunction()
-    {
-        static constexpr Operator operators[] = {{"&&", PluralOperator::both}};
-        return binary(operators, [this] { return equality(); });
-    }
-
-    std::optional<std::size_t> disjunction()
-    {
-        static constexpr Operator operators[] = {{"||", PluralOperator::either}};
-        return binary(operators, [this] { return conjunction(); });
-    }
-
     // choice is C's ?:, which groups from the right: a ? b : c ? d : e.
     std::optional<std::size_t> choice()
     {
-        const auto condition = disjunction();
+        const auto condition = binary(0);
         if (!condition || !takes("?")) {
             return condition;
         }
-        const auto yes = nested([this] { return choice(); });
+        const auto yes = nested(false);
         if (!yes || !takes(":")) {
             return std::nullopt;
         }
-        const auto no = nested([this] { return choice(); });
+        const auto no = nested(false);
         if (!no) {
             return std::nullopt;
         }
