@@ -1,6 +1,7 @@
 #ifndef SPEECH_H
 #define SPEECH_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
