@@ -21,7 +21,7 @@ if(COVERAGE)
             --exclude-throw-branches --exclude-unreachable-branches
             --txt - --print-summary --fail-under-line 100 --fail-under-branch 100 .
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DEPENDS unit_tests program_tests language_tests page_pack_tests
+    DEPENDS unit_tests program_tests language_tests page_pack_tests carried_language_tests
     USES_TERMINAL
     VERBATIM)
 endif()

@@ -81,6 +81,9 @@ endif()
 tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})
+tool_test(PageSpeech.SaysTheProgramsSentencesInEachLanguage FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/page/speech_test.mjs ${page_module})
 tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})
@@ -166,6 +169,11 @@ foreach(language IN LISTS catalog_languages)
       ENVIRONMENT "LANGUAGE=${language};LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=")
   endif()
 endforeach()
+tool_test(Catalog.SaysEachSentenceAsTheModuleCarriesIt FOUND TRANSLATIONS NEEDS gettext
+  COMMAND $<TARGET_FILE:carried_language_tests>)
+if(TRANSLATIONS)
+  add_dependencies(carried_language_tests catalogs)
+endif()
 tool_test(Languages.TheTraceSpeaksAsTheEnvironmentChooses FOUND TRANSLATIONS NEEDS gettext
   COMMAND bash ${here}/cli/language_check ${trace} ${here}/cli/languages)
 tool_test(Languages.OneAddedToLinguasAloneIsSpokenCarriedAndInstalled FOUND TRANSLATIONS

@@ -18,6 +18,7 @@ import {
 import { makePageView } from './page_view.js';
 import { makePlayClock } from './play_clock.js';
 import { useScheme } from './scheme.js';
+import { speechLanguage, startSpeech } from './speech.js';
 import { makeWhenStarted } from './when_started.js';
 import { titleWords } from './words.js';
 import { moveCursor, takeYourselfAddress } from './yourself_state.js';
@@ -31,10 +32,10 @@ const $ = (id) => document.getElementById(id);
 // The language first, so that every word drawn is in it; a language chosen from the menu
 // redraws the page in it.
 startLanguageMenu((language) => {
-  speak(language);
+  speakIn(language);
   writeAddress();
 });
-speakLanguage(parseAddress(location.hash).lang);
+speechLanguage(speakLanguage(parseAddress(location.hash).lang));
 useScheme(parseAddress(location.hash).scheme);
 $('scheme').addEventListener('change', () => {
   useScheme($('scheme').value || null);
@@ -74,6 +75,7 @@ function showField() {
 // The module starts the field: typed text goes to it alone, and back to the page as text.
 async function startField(text) {
   const sort = await startModule(await moduleBytes(text));
+  startSpeech(sort);
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));
@@ -90,8 +92,8 @@ function sayTitle() {
 }
 
 // speak redraws the page in language, chosen from the menu or named by a new address.
-function speak(language) {
-  speakLanguage(language);
+function speakIn(language) {
+  speechLanguage(speakLanguage(language));
   sayTitle();
   page.drawPage(state);
   page.drawStep(state);
@@ -101,7 +103,7 @@ window.addEventListener('hashchange', () => {
   address.taken();
   const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
-    speak(lang);
+    speakIn(lang);
   }
   useScheme(scheme);
   apply(takeAddress(state, location.hash));
