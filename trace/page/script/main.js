@@ -91,7 +91,7 @@ function sayTitle() {
   $('title').textContent = document.title;
 }
 
-// speak redraws the page in language, chosen from the menu or named by a new address.
+// speakIn redraws the page in language, chosen from the menu or named by a new address.
 function speakIn(language) {
   speechLanguage(speakLanguage(language));
   sayTitle();
