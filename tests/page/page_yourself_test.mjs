@@ -16,8 +16,11 @@ import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs
 import { runTrace } from '../support/trace_tools.mjs';
 import { said } from '../support/page_sentences.mjs';
 
+// stopped is words as a sentence, with the catalog's stop.
+const stopped = (words) => said('sentence', words);
+
 // wrong is what the page says of a wrong move of a pass: what the form does there.
-const wrong = (pass, move, formDoes) => said('moves.wrong', pass, move, formDoes);
+const wrong = (pass, move, formDoes) => stopped(said('moves.wrong', pass, move, formDoes));
 
 const [name, program] = process.argv.slice(2);
 const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
@@ -134,13 +137,13 @@ test(
     assert.deepEqual(now.values, [2, 7, 3, 8, 9, 1]);
     assert.deepEqual(now.cursor, [1, 2]);
     await tab.press('x');
-    assert.equal((await shown(tab)).answer, 'pass 1: x1 — right');
+    assert.equal((await shown(tab)).answer, 'pass 1: x1 — right.');
     // E before the pass's end: the form keeps [2] and [3].
     await tab.press('e');
     now = await shown(tab);
     assert.equal(
       now.answer,
-      'pass 1: e — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+      'pass 1: e — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept.',
     );
     assert.deepEqual(now.cursor, [3, 4]);
     await pressAll(tab, ['k', 'x', 'e', 'k', 'k', 'k', 'x', 'e', 'k', 'k', 'x', 'e']);
@@ -149,7 +152,7 @@ test(
     await tab.press('s');
     now = await shown(tab);
     assert.deepEqual(now.values, [1, 2, 3, 7, 8, 9]);
-    assert.equal(now.score, 'right 19 of 21');
+    assert.equal(now.score, 'right 19 of 21.');
     assert.notEqual(now.diagnosis, '');
     assert.equal(now.replayShown, true);
     assert.equal(
@@ -173,17 +176,17 @@ test(`${name}: with undo chosen a wrong move stands until U takes it back`, limi
   let now = await shown(tab);
   assert.equal(
     now.answer,
-    'pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+    'pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept.',
   );
   assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'the wrong exchange stands');
   await tab.press('u');
   now = await shown(tab);
   assert.equal(
     now.announced,
-    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
+    `${stopped(said('yourself.takenBack', 'x2'))} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
   );
   assert.deepEqual(now.values, [2, 3, 7, 8, 9, 1]);
-  assert.equal(now.score, 'right 2 of 3, 1 taken back');
+  assert.equal(now.score, 'right 2 of 3, 1 taken back.');
   await tab.close();
 });
 
@@ -197,7 +200,7 @@ test(`${name}: the diagnosis names the wrong idea and lights its telling pair`, 
   const now = await shown(tab);
   // The program's own sentence for these moves, the last line of its --moves report.
   const report = runTrace(program, ['--moves', 'k0 x1 x2', '--', '7', '2', '3', '8', '9', '1']);
-  assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
+  assert.equal(now.diagnosis, stopped(report.trimEnd().split('\n').at(-1)));
   assert.match(now.diagnosis, /you kept \[0\] and \[1\], though they were out of order/);
   assert.deepEqual(now.lit, [0, 1]);
   // The chart as it stood at the telling move, whose values the sentence names.
@@ -244,15 +247,15 @@ test(
     assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'each move stands as made');
     await tab.press('s');
     now = await shown(tab);
-    assert.equal(now.score, 'right 2 of 4');
+    assert.equal(now.score, 'right 2 of 4.');
     assert.deepEqual(now.marks, [
-      'right pass 1: x0 — right',
-      'right pass 1: x1 — right',
-      'wrong pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
-      'wrong pass 1: s — the form keeps [3] and [4] here: 7 < 9, a pair already in order is kept',
+      'right pass 1: x0 — right.',
+      'right pass 1: x1 — right.',
+      'wrong pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept.',
+      'wrong pass 1: s — the form keeps [3] and [4] here: 7 < 9, a pair already in order is kept.',
     ]);
     const report = runTrace(program, ['--moves', 'x0 x1 x2 s', '--', '7', '2', '3', '8', '9', '1']);
-    assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
+    assert.equal(now.diagnosis, stopped(report.trimEnd().split('\n').at(-1)));
     assert.equal(now.replay, "bubble_trace --form both --moves 'x0 x1 x2 s' 7 2 3 8 9 1");
     // The list is reached by the keyboard, a region named as its heading.
     for (let i = 0; i < 30 && now.focused !== 'yourself-end'; ++i) {

@@ -16,7 +16,12 @@ import {
 } from './page_values.js';
 import { makePageView } from './page_view.js';
 import { titleWords } from './words.js';
-import { moveCursor, setYourselfChoice, takeYourselfAddress } from './yourself_state.js';
+import {
+  moveCursor,
+  setYourselfChoice,
+  takeYourselfAddress,
+  yourselfLanguage,
+} from './yourself_state.js';
 import { makeYourselfView } from './yourself_view.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
@@ -27,7 +32,7 @@ const $ = (id) => document.getElementById(id);
 // The language first, so that every word drawn is in it; a language chosen from the menu
 // redraws the page in it.
 startLanguageMenu((language) => {
-  speak(language);
+  speakIn(language);
   writeAddress();
 });
 speechLanguage(speakLanguage(parseAddress(location.hash).lang));
@@ -279,19 +284,19 @@ function sayTitle() {
   $('title').textContent = document.title;
 }
 
-// speak redraws the page in language, chosen from the menu or named by a new address.
-function speak(language) {
+// speakIn redraws the page in language, chosen from the menu or named by a new address.
+function speakIn(language) {
   speechLanguage(speakLanguage(language));
   sayTitle();
   page.drawPage(state);
   page.drawStep(state);
-  yourselfView.draw(state);
+  apply(outcomeOf((out) => yourselfLanguage(state, out)));
 }
 window.addEventListener('hashchange', () => {
   written = location.hash;
   const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
-    speak(lang);
+    speakIn(lang);
   }
   useScheme(scheme);
   apply(takeAddress(state, location.hash));
