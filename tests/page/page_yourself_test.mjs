@@ -6,6 +6,7 @@
 // Usage: node tests/page/page_yourself_test.mjs chromium|firefox|webkit path/to/bubble_trace
 // Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -15,6 +16,7 @@ import { pathToFileURL } from 'node:url';
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { runTrace } from '../support/trace_tools.mjs';
 import { said } from '../support/page_sentences.mjs';
+import { englishLeft } from '../support/page_words.mjs';
 
 // stopped is words as a sentence, with the catalog's stop.
 const stopped = (words) => said('sentence', words);
@@ -263,6 +265,58 @@ test(
       now = await shown(tab);
     }
     assert.equal(now.focused, 'yourself-end');
+    await tab.close();
+  },
+);
+
+// inPolish is the --moves report of moves on the worked example, a line each, in Polish.
+const inPolish = (moves) =>
+  execFileSync(program, ['--moves', moves, '--', '7', '2', '3', '8', '9', '1'], {
+    encoding: 'utf8',
+    env: { ...process.env, LANGUAGE: 'pl', LANG: 'C.UTF-8', LC_ALL: '' },
+  })
+    .trimEnd()
+    .split('\n');
+
+// english is the English words left in text where the page speaks Polish, but the forms'
+// names, which the sentences give as --form takes them, in every language.
+const english = (text) => englishLeft(text, 'pl').filter((word) => word !== 'both');
+
+test(
+  `${name}: Polish chosen mid-sort, every message of the mode is said in Polish`,
+  limit,
+  async () => {
+    const tab = await open('#yourself=both&undo');
+    await pressAll(tab, ['x', 'x', 'x']);
+    await tab.run(() => document.getElementById('yourself-diagnose').click());
+    await tab.run(() => {
+      const menu = document.getElementById('language');
+      menu.value = 'pl';
+      menu.dispatchEvent(new Event('change'));
+    });
+    const mode = () =>
+      tab.run(
+        () =>
+          `${document.getElementById('yourself').innerText}\n${document.getElementById('announce').textContent}`,
+      );
+    let says = await mode();
+    assert.deepEqual(english(says), [], `mid-sort:\n${says}`);
+    let report = inPolish('x0 x1 x2');
+    let now = await shown(tab);
+    assert.equal(now.answer, `${report[2]}.`, 'the answer said again');
+    assert.equal(now.diagnosis, `${report.at(-1)}.`, 'the diagnosis said again');
+    assert.ok(now.announced.startsWith(now.answer), `the live region said again: ${now.announced}`);
+    // Ended in Polish: the count, the diagnosis and the list of moves.
+    await tab.press('s');
+    says = await mode();
+    assert.deepEqual(english(says), [], `at the end:\n${says}`);
+    report = inPolish('x0 x1 x2 s');
+    now = await shown(tab);
+    assert.equal(now.score, `${report.at(-2)}.`);
+    assert.deepEqual(
+      now.marks.map((mark) => mark.replace(/^\S+ /, '')),
+      report.slice(0, 4).map((line) => `${line}.`),
+    );
     await tab.close();
   },
 );
