@@ -81,35 +81,6 @@ void addState(std::string& json, const SortState& state)
     json += '}';
 }
 
-// The pass of each move made and the values of the pair the form compares there, replaying
-// the moves as judgeMoves made them.
-void addBefore(std::string& json, const std::vector<std::int32_t>& values,
-               const JudgedMoves& judged, bool fix)
-{
-    json += '[';
-    replayJudged(values, judged, fix, [&](std::size_t i, const SortState& state) {
-        const JudgedMove& move = judged.moves[i];
-        json += i == 0 ? R"({"pass": )" : R"(, {"pass": )";
-        addNumber(json, state.pass);
-        json += R"(, "pair": )";
-        if (compares(move.expected)) {
-            const auto left = static_cast<std::size_t>(move.expected.pair);
-            json += '[';
-            addNumber(json, state.values[left]);
-            json += ", ";
-            addNumber(json, state.values[left + 1]);
-            json += "]}";
-        } else if (move.expected.kind == MoveKind::endSort) {
-            json += R"(null, "inOrder": )";
-            json += truth(std::is_sorted(state.values.begin(), state.values.end()));
-            json += '}';
-        } else {
-            json += "null}";
-        }
-    });
-    json += ']';
-}
-
 // The document of pageMovesJson, of judged, the moves judged on values against form.
 std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
                        const JudgedMoves& judged, bool fix)
@@ -134,10 +105,6 @@ std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
         json += replayCommand(form, judged.given, values, fix);
         json += '"';
     }
-    json += R"(, "endsEarly": )";
-    json += truth(endsEarly(form));
-    json += ",\n \"before\": ";
-    addBefore(json, values, judged, fix);
     json += ",\n \"words\": ";
     addWords(json, values, judged, fix);
     json += "}\n";
