@@ -150,6 +150,11 @@ foreach(language IN LISTS catalog_languages)
       ENVIRONMENT "LANGUAGE=${language};LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=")
   endif()
 endforeach()
+tool_test(Catalog.SaysEachSentenceAsTheModuleCarriesIt FOUND TRANSLATIONS NEEDS gettext
+  COMMAND $<TARGET_FILE:carried_language_tests>)
+if(TRANSLATIONS)
+  add_dependencies(carried_language_tests catalogs)
+endif()
 tool_test(Languages.TheTraceSpeaksAsTheEnvironmentChooses FOUND TRANSLATIONS NEEDS gettext
   COMMAND bash ${here}/cli/language_check ${trace} ${here}/cli/languages)
 tool_test(Languages.OneAddedToLinguasAloneIsSpokenCarriedAndInstalled FOUND TRANSLATIONS

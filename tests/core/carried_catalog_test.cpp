@@ -1,6 +1,7 @@
 #include "core/carried_catalog.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,16 @@
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// joined is texts joined by byte 0, as a .mo file holds a sentence's plural forms.
+std::string joined(std::initializer_list<const char*> texts)
+{
+    std::string all;
+    for (const char* text : texts) {
+        all += (all.empty() ? "" : std::string(1, '\0')) + text;
+    }
+    return all;
+}
 
 // numberBytes is number as the four bytes of a .mo file, little-endian or big-endian.
 std::string numberBytes(std::uint32_t number, bool bigEndian)
@@ -54,15 +65,15 @@ const char* const polishRule = "(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n
 // word with its context, and a sentence with its plural forms.
 Entries polishEntries()
 {
-    using namespace std::string_literals;
     return {
         {"",
-         "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=3; plural="s +
+         std::string("Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=3; "
+                     "plural=") +
              polishRule + ";\n"},
-        {"%1$s value"s + '\0' + "%1$s values",
-         "%1$s wartość"s + '\0' + "%1$s wartości" + '\0' + "%1$s wartości!"},
+        {joined({"%1$s value", "%1$s values"}),
+         joined({"%1$s wartość", "%1$s wartości", "%1$s wartości!"})},
         {"Sorted", "Posortowane"},
-        {"heading"s + '\004' + "pass", "przebieg"},
+        {"heading\004pass", "przebieg"},
     };
 }
 
@@ -197,9 +208,8 @@ TEST(CarriedCatalog, FindsEachEntryByItsKeyInEitherByteOrder)
 
 TEST(CarriedCatalog, ARuleBeyondTheFormsGivesTheFirstAndNoHeaderIsEnglishs)
 {
-    using namespace std::string_literals;
-    const std::string many = "one"s + '\0' + "many";
-    const std::string forms = "first"s + '\0' + "second";
+    const std::string many = joined({"one", "many"});
+    const std::string forms = joined({"first", "second"});
     const struct {
         std::string header;
         std::uint64_t count;
@@ -268,6 +278,8 @@ TEST(CarriedCatalog, BytesThatAreNoCatalogAreRefusedNeverReadBeyond)
         moFile({{"", "Plural-Forms: nplurals=x; plural=n;\n"}}),
         moFile({{"", "Plural-Forms: nplurals=0; plural=0;\n"}}),
         moFile({{"", "Plural-Forms: nplurals=12345; plural=n;\n"}}),
+        moFile({{"", "Plural-Forms: nplurals=99999999999999999999; plural=n;\n"}}),
+        moFile({{"", "Plural-Forms: nplurals= 2; plural=n;\n"}}),
         moFile({{"", "Plural-Forms: plural=n;\n"}}),
         moFile({{"", "Plural-Forms: nplurals=2;\n"}}),
         moFile({{"", "Plural-Forms: nplurals=2; plural=n ==;\n"}}),

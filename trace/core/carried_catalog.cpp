@@ -1,6 +1,7 @@
 #include "core/carried_catalog.h"
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -9,7 +10,47 @@ namespace {
 // levels, and a hostile one is refused before it can exhaust the stack.
 constexpr int deepestRule = 20;
 
-// A reader of a plural rule's text, by recursive descent, one function a level of C's
+// readDigits reads the digits of text from at, which it passes, as number, and is whether
+// there are any and their number fits.
+bool readDigits(std::string_view text, std::size_t& at, std::uint64_t& number)
+{
+    const std::size_t start = at;
+    number = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        const auto digit = static_cast<std::uint64_t>(text[at] - '0');
+        if (number > (UINT64_MAX - digit) / 10) {
+            return false;
+        }
+        number = number * 10 + digit;
+        ++at;
+    }
+    return at > start;
+}
+
+// A binary operator of a plural rule: its token, and what it does.
+struct Operator {
+    std::string_view token;
+    PluralOperator what;
+};
+
+// The binary operators by C's precedence, the loosest first, a level a row (an empty
+// token ends a short row); in a row, the longer tokens come first, so that < is not read
+// as the start of <=.
+constexpr Operator operatorLevels[][4] = {
+    {{"||", PluralOperator::either}},
+    {{"&&", PluralOperator::both}},
+    {{"==", PluralOperator::equal}, {"!=", PluralOperator::unequal}},
+    {{"<=", PluralOperator::lessOrEqual},
+     {">=", PluralOperator::greaterOrEqual},
+     {"<", PluralOperator::less},
+     {">", PluralOperator::greater}},
+    {{"+", PluralOperator::plus}, {"-", PluralOperator::minus}},
+    {{"*", PluralOperator::times},
+     {"/", PluralOperator::quotient},
+     {"%", PluralOperator::remainder}},
+};
+
+// A reader of a plural rule's text, by recursive descent over the levels of C's
 // precedence, each giving the index of the step it adds, or nothing where the text is not
 // an expression.
 struct RuleReader {
@@ -51,40 +92,32 @@ struct RuleReader {
 
     std::optional<std::size_t> primary()
     {
-        skipBlanks();
         if (takes("n")) {
             return add(PluralOperator::n);
         }
-        if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            std::uint64_t number = 0;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-                const auto digit = static_cast<std::uint64_t>(text[at] - '0');
-                if (number > (UINT64_MAX - digit) / 10) {
-                    return std::nullopt;
-                }
-                number = number * 10 + digit;
-                ++at;
-            }
-            return add(PluralOperator::number, 0, 0, 0, number);
-        }
         if (takes("(")) {
-            const auto inside = nested(&RuleReader::choice);
+            const auto inside = nested(false);
             if (!inside || !takes(")")) {
                 return std::nullopt;
             }
             return inside;
         }
-        return std::nullopt;
+        std::uint64_t number = 0;
+        if (!readDigits(text, at, number)) {
+            return std::nullopt;
+        }
+        return add(PluralOperator::number, 0, 0, 0, number);
     }
 
-    // nested is level read one level deeper, or nothing where that is too deep.
-    std::optional<std::size_t> nested(std::optional<std::size_t> (RuleReader::*level)())
+    // nested is a negation (negated) or else a choice read one level deeper, or nothing
+    // where that is too deep.
+    std::optional<std::size_t> nested(bool negated)
     {
         if (depth == deepestRule) {
             return std::nullopt;
         }
         ++depth;
-        const auto read = (this->*level)();
+        const auto read = negated ? negation() : choice();
         --depth;
         return read;
     }
@@ -95,7 +128,7 @@ struct RuleReader {
         // ! but not the start of !=, which no operand starts with.
         if (at < text.size() && text[at] == '!') {
             ++at;
-            const auto operand = nested(&RuleReader::negation);
+            const auto operand = nested(true);
             if (!operand) {
                 return std::nullopt;
             }
@@ -104,23 +137,18 @@ struct RuleReader {
         return primary();
     }
 
-    // A level of binary operators, left to right: the operators' tokens, the longest first,
-    // and the next level's reader.
-    struct Operator {
-        std::string_view token;
-        PluralOperator what;
-    };
-
-    template <std::size_t count>
-    std::optional<std::size_t> binary(const Operator (&operators)[count],
-                                      std::optional<std::size_t> (RuleReader::*next)())
+    // binary reads the levels of binary operators from level on (operatorLevels), each
+    // left to right, and below them negation.
+    std::optional<std::size_t> binary(std::size_t level)
     {
-        auto left = (this->*next)();
+        const auto next = [&] {
+            return level + 1 < std::size(operatorLevels) ? binary(level + 1) : negation();
+        };
+        auto left = next();
         while (left) {
             const Operator* found = nullptr;
-            for (const Operator& op : operators) {
-                // < is not the start of <=, nor ! of !=: the longer tokens come first.
-                if (takes(op.token)) {
+            for (const Operator& op : operatorLevels[level]) {
+                if (!op.token.empty() && takes(op.token)) {
                     found = &op;
                     break;
                 }
@@ -128,7 +156,7 @@ struct RuleReader {
             if (found == nullptr) {
                 return left;
             }
-            const auto right = (this->*next)();
+            const auto right = next();
             if (!right) {
                 return std::nullopt;
             }
@@ -137,61 +165,18 @@ struct RuleReader {
         return left;
     }
 
-    std::optional<std::size_t> product()
-    {
-        static constexpr Operator operators[] = {{"*", PluralOperator::times},
-                                                 {"/", PluralOperator::quotient},
-                                                 {"%", PluralOperator::remainder}};
-        return binary(operators, &RuleReader::negation);
-    }
-
-    std::optional<std::size_t> sum()
-    {
-        static constexpr Operator operators[] = {{"+", PluralOperator::plus},
-                                                 {"-", PluralOperator::minus}};
-        return binary(operators, &RuleReader::product);
-    }
-
-    std::optional<std::size_t> comparison()
-    {
-        static constexpr Operator operators[] = {{"<=", PluralOperator::lessOrEqual},
-                                                 {">=", PluralOperator::greaterOrEqual},
-                                                 {"<", PluralOperator::less},
-                                                 {">", PluralOperator::greater}};
-        return binary(operators, &RuleReader::sum);
-    }
-
-    std::optional<std::size_t> equality()
-    {
-        static constexpr Operator operators[] = {{"==", PluralOperator::equal},
-                                                 {"!=", PluralOperator::unequal}};
-        return binary(operators, &RuleReader::comparison);
-    }
-
-    std::optional<std::size_t> conjunction()
-    {
-        static constexpr Operator operators[] = {{"&&", PluralOperator::both}};
-        return binary(operators, &RuleReader::equality);
-    }
-
-    std::optional<std::size_t> disjunction()
-    {
-        static constexpr Operator operators[] = {{"||", PluralOperator::either}};
-        return binary(operators, &RuleReader::conjunction);
-    }
-
     // choice is C's ?:, which groups from the right: a ? b : c ? d : e.
     std::optional<std::size_t> choice()
     {
-        const auto condition = disjunction();
+        const auto condition = binary(0);
         if (!condition || !takes("?")) {
             return condition;
         }
-        const auto yes = nested(&RuleReader::choice);
+        const auto yes = nested(false);
         if (!yes || !takes(":")) {
             return std::nullopt;
         }
-        const auto no = nested(&RuleReader::choice);
+        const auto no = nested(false);
         if (!no) {
             return std::nullopt;
         }
@@ -275,7 +260,7 @@ std::uint32_t numberAt(const CarriedCatalog& catalog, std::size_t at)
 // entryAt is the table's entry of index, which must be within the checked table.
 Entry entryAt(const CarriedCatalog& catalog, std::uint32_t table, std::uint32_t index)
 {
-    const std::size_t at = table + std::size_t{8} * index;
+    const std::size_t at = table + static_cast<std::size_t>(index) * 8;
     return {numberAt(catalog, at), numberAt(catalog, at + 4)};
 }
 
@@ -321,14 +306,11 @@ bool readPluralForms(std::string_view value, CarriedCatalog& catalog)
     }
     std::size_t at = count + 9;
     std::uint64_t forms = 0;
-    while (at < value.size() && value[at] >= '0' && value[at] <= '9' && forms < 1000) {
-        forms = forms * 10 + static_cast<std::uint64_t>(value[at] - '0');
-        ++at;
-    }
     std::string_view expression = value.substr(rule + 7);
     expression = expression.substr(0, expression.find(';'));
     auto plural = readPluralRule(expression);
-    if (forms == 0 || forms >= 1000 || !plural) {
+    // A language has a few forms: more than a thousand is no count of them.
+    if (!readDigits(value, at, forms) || forms == 0 || forms > 1000 || !plural) {
         return false;
     }
     catalog.forms = forms;
@@ -336,9 +318,9 @@ bool readPluralForms(std::string_view value, CarriedCatalog& catalog)
     return true;
 }
 
-// found is the index of key's entry among the catalog's originals, which are in order,
+// indexOf is the index of key's entry among the catalog's originals, which are in order,
 // or nothing where it has none.
-std::optional<std::uint32_t> found(const CarriedCatalog& catalog, const char* key)
+std::optional<std::uint32_t> indexOf(const CarriedCatalog& catalog, const char* key)
 {
     std::uint32_t low = 0;
     std::uint32_t high = catalog.count;
@@ -424,7 +406,7 @@ std::optional<CarriedCatalog> readCarriedCatalog(std::string_view bytes)
         }
     }
     catalog.plural = englishRule();
-    const auto header = found(catalog, "");
+    const auto header = indexOf(catalog, "");
     if (header) {
         const Entry entry = entryAt(catalog, catalog.translations, *header);
         const auto forms =
@@ -438,13 +420,13 @@ std::optional<CarriedCatalog> readCarriedCatalog(std::string_view bytes)
 
 const char* carriedTranslation(const CarriedCatalog& catalog, const char* key)
 {
-    const auto index = found(catalog, key);
+    const auto index = indexOf(catalog, key);
     return index ? stringOf(catalog, entryAt(catalog, catalog.translations, *index)) : nullptr;
 }
 
 const char* carriedPlural(const CarriedCatalog& catalog, const char* one, std::uint64_t count)
 {
-    const auto index = found(catalog, one);
+    const auto index = indexOf(catalog, one);
     if (!index) {
         return nullptr;
     }

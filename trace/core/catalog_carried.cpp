@@ -14,7 +14,9 @@ namespace {
 // The catalog of the language chosen, or none for English.
 std::optional<CarriedCatalog>& chosen()
 {
+    // GCOVR_EXCL_BR_START: the guard of its first use, whose other way a second thread takes
     static std::optional<CarriedCatalog> catalog;
+    // GCOVR_EXCL_BR_STOP
     return catalog;
 }
 
