@@ -12,7 +12,7 @@ namespace {
 
 // The worked example with two wrong moves, fixed: every field of movesJson, then where the
 // sort stands (the form's moves made in place of k1 and x3), the form's next move there,
-// the teacher's line of the moves as given, and the values the form compares at each move.
+// the teacher's line of the moves as given, and the sentences of the moves.
 TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
 {
     const std::vector<Move> moves = {
@@ -31,8 +31,8 @@ TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
  "telling": null,
  "parting": null,
  "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",
- "replay": "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1", "endsEarly": true,
- "before": [{"pass": 1, "pair": [7, 2]}, {"pass": 1, "pair": [7, 3]}, {"pass": 1, "pair": [7, 8]}, {"pass": 1, "pair": [8, 9]}, {"pass": 1, "pair": [9, 1]}, {"pass": 1, "pair": null}]}
+ "replay": "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1",
+ "words": {"answers": ["pass 1: x0 — right.", "pass 1: k1 — the form exchanges [1] and [2] here: 7 > 3, a pair whose left value is greater is exchanged.", "pass 1: k2 — right.", "pass 1: x3 — the form keeps [3] and [4] here: 8 < 9, a pair already in order is kept.", "pass 1: x4 — right.", "pass 1: e — right."], "takenBack": null, "count": "right 4 of 6.", "diagnosis": "no idea fits at least half of your moves better than the form both, which gives 4 of 6; the first it does not is move 2, k1 in pass 1."}}
 )");
 }
 
@@ -54,23 +54,26 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("clause": "exchangedInOrder", "pair": 0, "values": [1, 2],)",
           R"("parting": [1, 2, 1])",
           R"("replay": "bubble_trace --form both --moves 'x0 x1' 1 2 3")",
-          R"("before": [{"pass": 1, "pair": [1, 2]}, {"pass": 1, "pair": [1, 3]}])"}},
+          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 < 2, )") +
+              R"(a pair already in order is kept.", "pass 1: x1 — the form keeps [1] and [2] )" +
+              R"(here: 1 < 3, a pair already in order is kept."])"}},
         // Fixed, the form's exchanges are made in their place.
         {"both fix\nx0 x1\n1 2 3",
          {R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1, "passExchanged": false)",
-          R"("before": [{"pass": 1, "pair": [1, 2]}, {"pass": 1, "pair": [2, 3]}])"}},
+          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 < 2, )") +
+              R"(a pair already in order is kept.", "pass 1: x1 — the form keeps [1] and [2] )" +
+              R"(here: 2 < 3, a pair already in order is kept."])"}},
         {"textbook fix\n\n4 3",
          {R"("made": 0)",
           R"("over": false)",
           R"("next": "x0")",
           R"("replay": null)",
-          R"("endsEarly": false)",
-          R"("before": []})"}},
+          std::string(R"("words": {"answers": [], "takenBack": null, )") +
+              R"("count": "right 0 of 0.", "diagnosis": "your moves match the form textbook."}})"}},
         {"shorterPasses fix\nk0 x1 e k0 s\n1 3 2",
          {R"("over": true)",
           R"("sorted": true)",
           R"("next": null)",
-          R"("endsEarly": false)",
           R"("replay": "bubble_trace --fix --form shorterPasses --moves 'k0 x1 e k0 s' 1 3 2")"}},
         {"earlyEnd made\ns\n5", {R"("over": true)", R"("right": 1, "made": 1)", R"("next": null)"}},
         // A u takes back x1: the sort stands as before it, x1 stays judged, marked taken back,
@@ -81,15 +84,24 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           std::string(R"("state": {"values": [1, 3, 2], "pass": 1, "lastPair": 0, )") +
               R"("passExchanged": true, "lastExchanged": true}, "next": "x1")",
           R"("replay": "bubble_trace --form both --moves 'x0 x1 u' 3 1 2")",
-          R"("before": [{"pass": 1, "pair": [3, 1]}, {"pass": 1, "pair": [3, 2]}])"}},
+          std::string(R"("words": {"answers": ["pass 1: x0 — right.", )") +
+              R"("pass 1: x1 — right (taken back)."], )" +
+              R"("takenBack": "x1 taken back: the sort stands as it did before it.", )" +
+              R"("count": "right 2 of 2, 1 taken back.", )" +
+              R"("diagnosis": "your moves match the form both."})"}},
         // Under fix, u takes back the form's x0 made in place of k0.
         {"both fix\nk0 u x0 k1\n3 1 2",
          {R"({"move": "k0", "right": false, "expected": "x0", "takenBack": true})",
           R"("right": 1, "made": 3, "takenBack": 1,)",
           R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1,)",
           R"("replay": "bubble_trace --fix --form both --moves 'k0 u x0 k1' 3 1 2")",
-          std::string(R"("before": [{"pass": 1, "pair": [3, 1]}, {"pass": 1, "pair": [3, 1]}, )") +
-              R"({"pass": 1, "pair": [3, 2]}])"}},
+          // The form's x0 made in place of k0 is taken back: the same pair is answered again.
+          std::string(R"("answers": ["pass 1: k0 — the form exchanges [0] and [1] here: 3 > 1, )") +
+              R"(a pair whose left value is greater is exchanged (taken back).", )" +
+              R"("pass 1: x0 — right.", "pass 1: k1 — the form exchanges [1] and [2] here: )" +
+              R"(3 > 2, a pair whose left value is greater is exchanged."])",
+          // A u not last among the moves: nothing is said taken back now.
+          R"("takenBack": null)"}},
         // Under fix a wrong s ends nothing: the form's e is made, and the next s ends it.
         {"both fix\nx0 s s\n2 1",
          {R"({"move": "s", "right": false, "expected": "e", "takenBack": false})",
@@ -104,6 +116,22 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
             EXPECT_NE(answer.text.find(part), std::string::npos)
                 << c.request << "\nholds " << part << "\nin " << answer.text;
         }
+    }
+}
+
+// A sentence is written as a JSON string whatever it holds: a translation's double quotes,
+// a backslash, a control character.
+TEST(PageMovesJson, WritesTextAsAJsonString)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", R"("")"},
+        {"right 4 of 6.", R"("right 4 of 6.")"},
+        {"say \"x0\" \\ k1", R"("say \"x0\" \\ k1")"},
+        {"a\nb\t\x1f", R"("a\u000ab\u0009\u001f")"},
+        {"pass 1: x0 — right.", R"("pass 1: x0 — right.")"},
+    };
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(jsonText(text), json) << text;
     }
 }
 

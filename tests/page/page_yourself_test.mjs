@@ -6,6 +6,7 @@
 // Usage: node tests/page/page_yourself_test.mjs chromium|firefox|webkit path/to/bubble_trace
 // Exits with 77 (skipped) when the engine is missing, naming what brings it, except in CI.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -15,9 +16,13 @@ import { pathToFileURL } from 'node:url';
 import { engineNames, startEngine, webKitPatience } from '../support/engines.mjs';
 import { runTrace } from '../support/trace_tools.mjs';
 import { said } from '../support/page_sentences.mjs';
+import { englishLeft } from '../support/page_words.mjs';
+
+// stopped is words as a sentence, with the catalog's stop.
+const stopped = (words) => said('sentence', words);
 
 // wrong is what the page says of a wrong move of a pass: what the form does there.
-const wrong = (pass, move, formDoes) => said('moves.wrong', pass, move, formDoes);
+const wrong = (pass, move, formDoes) => stopped(said('moves.wrong', pass, move, formDoes));
 
 const [name, program] = process.argv.slice(2);
 const limit = { timeout: 100000 + (name === 'webkit' ? webKitPatience : 0) };
@@ -134,13 +139,13 @@ test(
     assert.deepEqual(now.values, [2, 7, 3, 8, 9, 1]);
     assert.deepEqual(now.cursor, [1, 2]);
     await tab.press('x');
-    assert.equal((await shown(tab)).answer, 'pass 1: x1 — right');
+    assert.equal((await shown(tab)).answer, 'pass 1: x1 — right.');
     // E before the pass's end: the form keeps [2] and [3].
     await tab.press('e');
     now = await shown(tab);
     assert.equal(
       now.answer,
-      'pass 1: e — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+      'pass 1: e — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept.',
     );
     assert.deepEqual(now.cursor, [3, 4]);
     await pressAll(tab, ['k', 'x', 'e', 'k', 'k', 'k', 'x', 'e', 'k', 'k', 'x', 'e']);
@@ -149,7 +154,7 @@ test(
     await tab.press('s');
     now = await shown(tab);
     assert.deepEqual(now.values, [1, 2, 3, 7, 8, 9]);
-    assert.equal(now.score, 'right 19 of 21');
+    assert.equal(now.score, 'right 19 of 21.');
     assert.notEqual(now.diagnosis, '');
     assert.equal(now.replayShown, true);
     assert.equal(
@@ -173,17 +178,17 @@ test(`${name}: with undo chosen a wrong move stands until U takes it back`, limi
   let now = await shown(tab);
   assert.equal(
     now.answer,
-    'pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
+    'pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept.',
   );
   assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'the wrong exchange stands');
   await tab.press('u');
   now = await shown(tab);
   assert.equal(
     now.announced,
-    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
+    `${stopped(said('yourself.takenBack', 'x2'))} ${said('page.yourself.cursor', 2, 7, 3, 8)}`,
   );
   assert.deepEqual(now.values, [2, 3, 7, 8, 9, 1]);
-  assert.equal(now.score, 'right 2 of 3, 1 taken back');
+  assert.equal(now.score, 'right 2 of 3, 1 taken back.');
   await tab.close();
 });
 
@@ -197,7 +202,7 @@ test(`${name}: the diagnosis names the wrong idea and lights its telling pair`, 
   const now = await shown(tab);
   // The program's own sentence for these moves, the last line of its --moves report.
   const report = runTrace(program, ['--moves', 'k0 x1 x2', '--', '7', '2', '3', '8', '9', '1']);
-  assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
+  assert.equal(now.diagnosis, stopped(report.trimEnd().split('\n').at(-1)));
   assert.match(now.diagnosis, /you kept \[0\] and \[1\], though they were out of order/);
   assert.deepEqual(now.lit, [0, 1]);
   // The chart as it stood at the telling move, whose values the sentence names.
@@ -244,15 +249,15 @@ test(
     assert.deepEqual(now.values, [2, 3, 8, 7, 9, 1], 'each move stands as made');
     await tab.press('s');
     now = await shown(tab);
-    assert.equal(now.score, 'right 2 of 4');
+    assert.equal(now.score, 'right 2 of 4.');
     assert.deepEqual(now.marks, [
-      'right pass 1: x0 — right',
-      'right pass 1: x1 — right',
-      'wrong pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept',
-      'wrong pass 1: s — the form keeps [3] and [4] here: 7 < 9, a pair already in order is kept',
+      'right pass 1: x0 — right.',
+      'right pass 1: x1 — right.',
+      'wrong pass 1: x2 — the form keeps [2] and [3] here: 7 < 8, a pair already in order is kept.',
+      'wrong pass 1: s — the form keeps [3] and [4] here: 7 < 9, a pair already in order is kept.',
     ]);
     const report = runTrace(program, ['--moves', 'x0 x1 x2 s', '--', '7', '2', '3', '8', '9', '1']);
-    assert.equal(now.diagnosis, report.trimEnd().split('\n').at(-1));
+    assert.equal(now.diagnosis, stopped(report.trimEnd().split('\n').at(-1)));
     assert.equal(now.replay, "bubble_trace --form both --moves 'x0 x1 x2 s' 7 2 3 8 9 1");
     // The list is reached by the keyboard, a region named as its heading.
     for (let i = 0; i < 30 && now.focused !== 'yourself-end'; ++i) {
@@ -260,6 +265,58 @@ test(
       now = await shown(tab);
     }
     assert.equal(now.focused, 'yourself-end');
+    await tab.close();
+  },
+);
+
+// inPolish is the --moves report of moves on the worked example, a line each, in Polish.
+const inPolish = (moves) =>
+  execFileSync(program, ['--moves', moves, '--', '7', '2', '3', '8', '9', '1'], {
+    encoding: 'utf8',
+    env: { ...process.env, LANGUAGE: 'pl', LANG: 'C.UTF-8', LC_ALL: '' },
+  })
+    .trimEnd()
+    .split('\n');
+
+// english is the English words left in text where the page speaks Polish, but the forms'
+// names, which the sentences give as --form takes them, in every language.
+const english = (text) => englishLeft(text, 'pl').filter((word) => word !== 'both');
+
+test(
+  `${name}: Polish chosen mid-sort, every message of the mode is said in Polish`,
+  limit,
+  async () => {
+    const tab = await open('#yourself=both&undo');
+    await pressAll(tab, ['x', 'x', 'x']);
+    await tab.run(() => document.getElementById('yourself-diagnose').click());
+    await tab.run(() => {
+      const menu = document.getElementById('language');
+      menu.value = 'pl';
+      menu.dispatchEvent(new Event('change'));
+    });
+    const mode = () =>
+      tab.run(
+        () =>
+          `${document.getElementById('yourself').innerText}\n${document.getElementById('announce').textContent}`,
+      );
+    let says = await mode();
+    assert.deepEqual(english(says), [], `mid-sort:\n${says}`);
+    let report = inPolish('x0 x1 x2');
+    let now = await shown(tab);
+    assert.equal(now.answer, `${report[2]}.`, 'the answer said again');
+    assert.equal(now.diagnosis, `${report.at(-1)}.`, 'the diagnosis said again');
+    assert.ok(now.announced.startsWith(now.answer), `the live region said again: ${now.announced}`);
+    // Ended in Polish: the count, the diagnosis and the list of moves.
+    await tab.press('s');
+    says = await mode();
+    assert.deepEqual(english(says), [], `at the end:\n${says}`);
+    report = inPolish('x0 x1 x2 s');
+    now = await shown(tab);
+    assert.equal(now.score, `${report.at(-2)}.`);
+    assert.deepEqual(
+      now.marks.map((mark) => mark.replace(/^\S+ /, '')),
+      report.slice(0, 4).map((line) => `${line}.`),
+    );
     await tab.close();
   },
 );

@@ -13,6 +13,7 @@ import { after, test } from 'node:test';
 import { sortedBy, startModule } from '../../trace/page/script/loader.js';
 import { press } from '../../trace/page/script/page_actions.js';
 import { newOutcome } from '../../trace/page/script/page_state.js';
+import { speak, startSpeech } from '../../trace/page/script/speech.js';
 import {
   addressOf,
   moduleStarted,
@@ -25,6 +26,7 @@ import {
   moveCursor,
   setYourselfChoice,
   takeYourselfAddress,
+  yourselfLanguage,
 } from '../../trace/page/script/yourself_state.js';
 import {
   answerWords,
@@ -34,14 +36,18 @@ import {
 import { embeddedRecord, runTrace } from '../support/trace_tools.mjs';
 import { said, saidCount } from '../support/page_sentences.mjs';
 
+// stopped is words as a sentence, with the catalog's stop.
+const stopped = (words) => said('sentence', words);
+
 // wrong is what the page says of a wrong move of a pass: what the form does there.
-const wrong = (pass, move, formDoes) => said('moves.wrong', pass, move, formDoes);
+const wrong = (pass, move, formDoes) => stopped(said('moves.wrong', pass, move, formDoes));
 
 // lastLine is the last line of a report: the diagnosis, in --moves.
 const lastLine = (report) => report.trimEnd().split('\n').at(-1);
 
 const [program, modulePath] = process.argv.slice(2);
 const sort = await startModule(readFileSync(modulePath));
+startSpeech(sort);
 const work = mkdtempSync(join(tmpdir(), 'yourself-state-'));
 after(() => rmSync(work, { recursive: true, force: true }));
 const records = new Map();
@@ -112,7 +118,7 @@ test("each form's own moves, made by the keys, are right at every move and end s
       assert.equal(judged.sorted, true, `${form} ${values}`);
       assert.equal(judged.right, judged.made, `${form} ${values}`);
       assert.equal(told, true, 'the diagnosis is shown at the end');
-      assert.equal(diagnosisWords(judged), `your moves match the form ${form}`);
+      assert.equal(diagnosisWords(judged), `your moves match the form ${form}.`);
     }
   }
 });
@@ -168,13 +174,13 @@ test('a wrong move is answered with what the form does and why, in the programâ€
   for (const [values, form, moves, answer] of rows) {
     const state = opened(values, `#yourself=${form}`);
     const out = made(state, moves);
-    assert.ok(out.startsWith(`${answer}.`) || out.startsWith(answer), `${moves}: ${out}`);
+    assert.ok(out.startsWith(`${answer} `), `${moves}: ${out}`);
     assert.ok(out.includes(` ${said('page.yourself.fixed')}`), `${moves}: fixed`);
   }
   const right = opened([7, 2], '#yourself=both');
   assert.equal(
     made(right, ['x0']),
-    `${said('moves.right', 1, 'x0')} ${said('page.yourself.cursor', 0, 2, 1, 7)}`,
+    `${stopped(said('moves.right', 1, 'x0'))} ${said('page.yourself.cursor', 0, 2, 1, 7)}`,
   );
 });
 
@@ -194,7 +200,7 @@ test("fix makes the form's move for a wrong one; undo lets it stand until U take
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 2, moves: 'x0 k1' });
   assert.equal(
     press(undone, 'undo').said,
-    `${said('page.yourself.takenBack')} ${said('page.yourself.cursor', 1, 7, 2, 3)}`,
+    `${stopped(said('yourself.takenBack', 'k1'))} ${said('page.yourself.cursor', 1, 7, 2, 3)}`,
   );
   // The move taken back is the core's u: still one of the learner's moves, counted as taken back.
   assert.deepEqual(seen(undone), { values: [2, 7, 3, 8, 9, 1], cursor: 1, moves: 'x0 k1 u' });
@@ -202,7 +208,7 @@ test("fix makes the form's move for a wrong one; undo lets it stand until U take
   made(undone, ['x1']);
   const { right, made: count, takenBack } = undone.yourself.judged;
   assert.deepEqual({ right, count, takenBack }, { right: 2, count: 3, takenBack: 1 });
-  assert.equal(scoreOfMoves(undone.yourself.judged), 'right 2 of 3, 1 taken back');
+  assert.equal(scoreOfMoves(undone.yourself.judged), 'right 2 of 3, 1 taken back.');
 });
 
 test('the diagnosis names the wrong idea and the move that tells it, on request or at the end', () => {
@@ -213,7 +219,7 @@ test('the diagnosis names the wrong idea and the move that tells it, on request 
   assert.equal(state.yourself.told, true);
   assert.equal(
     diagnosisWords(state.yourself.judged),
-    lastLine(runTrace(program, ['--moves', 'x0 x1', '--', '1', '2', '3'])),
+    stopped(lastLine(runTrace(program, ['--moves', 'x0 x1', '--', '1', '2', '3']))),
   );
   assert.equal(state.yourself.judged.telling.index, 0);
   assert.equal(state.yourself.judged.telling.clause, 'exchangedInOrder');
@@ -259,9 +265,9 @@ test('the diagnosis says what bubble_trace --moves says, for every kind of telli
     const judged = JSON.parse(sort.judge(`${form} made\n${moves}\n${values.join(' ')}`).output);
     const args = ['--moves', moves, '--form', form, '--', ...values.map(String)];
     const report = runTrace(program, args).trimEnd().split('\n');
-    assert.equal(diagnosisWords(judged), report.at(-1), `${form} ${moves}`);
+    assert.equal(diagnosisWords(judged), stopped(report.at(-1)), `${form} ${moves}`);
     judged.moves.forEach((_, i) =>
-      assert.equal(answerWords(judged, i, values.length), report[i], `${form} ${moves} ${i}`),
+      assert.equal(answerWords(judged, i), stopped(report[i]), `${form} ${moves} ${i}`),
     );
     clauses.add(judged.telling?.clause ?? null);
   }
@@ -417,17 +423,17 @@ test('each way a sort ends: judged, the diagnosis shown, and its line replays th
       assert.equal(y.told, false, `${name}: nothing judged yet`);
       continue;
     }
-    assert.equal(scoreOfMoves(y.judged), score, name);
+    assert.equal(scoreOfMoves(y.judged), stopped(score), name);
     assert.equal(y.told, true, `${name}: the diagnosis shown`);
     if (out !== null) {
-      assert.equal(out, `${score}. ${diagnosisWords(y.judged)}.`, name);
+      assert.equal(out, `${stopped(score)} ${diagnosisWords(y.judged)}`, name);
     }
     // The teacher's line replays the moves made, U too, to the count told, and to the same
     // diagnosis; with --fix only where the page fixed them.
     const report = inShell(y.judged.replay);
     assert.equal(y.judged.replay.includes(' --fix '), fix, y.judged.replay);
     assert.ok(report.includes(`\n${score}\n`), `${name}: ${y.judged.replay}\n${report}`);
-    assert.equal(lastLine(report), diagnosisWords(y.judged), name);
+    assert.equal(stopped(lastLine(report)), diagnosisWords(y.judged), name);
     // Read back from its address, the sort is as it ended.
     const again = opened(values, `#${addressOf(state)}`);
     assert.deepEqual(seen(again), seen(state), name);
@@ -448,7 +454,7 @@ test('in a test no move is answered, and the diagnosis is that of the moves as m
   made(state, ['s']);
   const { judged, atTelling } = state.yourself;
   const args = ['--moves', 'x0 x1 e x0 e s', '--', '2', '2', '1'];
-  assert.equal(diagnosisWords(judged), lastLine(runTrace(program, args)));
+  assert.equal(diagnosisWords(judged), stopped(lastLine(runTrace(program, args))));
   // The chart lit for the diagnosis is as it stood at the telling move: the values its
   // sentence names, not those at the end.
   const { pair, values } = judged.telling;
@@ -501,4 +507,83 @@ test('the address holds the whole work of a sort of 200 values, moves taken back
   assert.deepEqual(again.yourself.moves, y.moves);
   assert.equal(scoreOfMoves(again.yourself.judged), scoreOfMoves(y.judged));
   assert.equal(again.yourself.told, true);
+});
+
+test("the module says the mode's sentences by name, and refuses arguments it cannot take", () => {
+  const cases = [
+    [['yourselfCursor', [7, 2, 3], 1], said('page.yourself.cursor', 1, 2, 2, 3)],
+    [['yourselfCursor', [-4, 0], 0], said('page.yourself.cursor', 0, -4, 1, 0)],
+    [['yourselfCursor', [5], 0], said('page.yourself.noPair')],
+    [['yourselfCursor', [], 0], said('page.yourself.noPair')],
+    [
+      ['yourselfOn', [2, 1], 0],
+      `${said('page.yourself.on')} ${said('page.yourself.cursor', 0, 2, 1, 1)}`,
+    ],
+    [['yourselfOff'], said('page.yourself.off')],
+    [['yourselfOver'], said('page.yourself.over')],
+    [['yourselfFixed'], said('page.yourself.fixed')],
+    [['movesRefused'], said('page.yourself.refused')],
+  ];
+  for (const [[name, ...args], words] of cases) {
+    assert.equal(speak(name, ...args), words, `${name} ${args}`);
+  }
+  const refused = [
+    'yourselfCursor',
+    'yourselfCursor\n7 2 3',
+    'yourselfCursor\n7 2 3\n2',
+    'yourselfCursor\n7 2 3\n-1',
+    'yourselfCursor\n7 two 3\n0',
+    'yourselfCursor\n7 2 3\n0\n1',
+    'yourselfOn\n7 2\nx',
+    'yourselfOff\n1',
+  ];
+  for (const asked of refused) {
+    const { status, output } = sort.speakWords(asked);
+    assert.equal(status, 2, asked);
+    assert.match(output, /^yourself(Cursor|On|Off) takes /, asked);
+  }
+});
+
+// Each text that the mode announces over short sorts, one of each choice, with every kind of
+// move and key: each ends with its stop, and no sentence runs into the next without one.
+test('every text the mode announces ends with its stop, each sentence with its own', () => {
+  const sorts = [
+    // hash, the keys pressed ("<" and ">" move the cursor; "g" gives up; "y" leaves)
+    ['#yourself=both', ['>', '<', 'k0', 'x1', 'e', 'x0', 'k1', 'e', 's', 'x0', 'y']],
+    ['#yourself=both&undo', ['x0', 'k1', 'u', 'x1', 'e', 'k0', 's', 's']],
+    ['#yourself=both&test', ['x0', 'u', 'x0', 'k1', 'e', 'g', 'x0']],
+    ['#yourself=textbook&moves=q', ['e', 's']],
+  ];
+  const keys = { '<': 'cursor-before', '>': 'cursor-after', g: 'give-up', y: 'yourself' };
+  const table = [];
+  for (const [hash, pressed] of sorts) {
+    const state = opened([3, 1, 2], hash);
+    for (const key of pressed) {
+      const out = key in keys ? press(state, keys[key]) : { said: made(state, [key]) };
+      table.push([hash, key, out.said]);
+    }
+  }
+  for (const [hash, key, text] of table) {
+    const where = `${hash} ${key}: ${text}`;
+    assert.match(text, /\.$/, where);
+    // A sentence starts after a stop: a capital, or an answer's "pass N:", never mid-clause.
+    assert.doesNotMatch(text, /[^.] (?:[A-Z][a-z]|pass \d+:)/, where);
+  }
+  assert.equal(new Set(table.map(([, , text]) => text)).size > 15, true);
+});
+
+// A language chosen mid-sort: the moves judged again, and what the mode said last said again.
+test('after the language changes, the mode says its words again', () => {
+  const state = opened([3, 1, 2], '#yourself=both');
+  const last = made(state, ['k0']);
+  const before = state.yourself.judged;
+  const out = newOutcome();
+  yourselfLanguage(state, out);
+  assert.equal(out.said, last);
+  assert.notEqual(state.yourself.judged, before, 'judged again');
+  assert.deepEqual(state.yourself.judged.words, before.words);
+  const watching = opened([3, 1, 2]);
+  const none = newOutcome();
+  yourselfLanguage(watching, none);
+  assert.equal(none.said, null);
 });

@@ -147,7 +147,23 @@ test('it judges moves as bubble_trace --moves --json does, and says where the so
     for (const [field, value] of Object.entries(program_)) {
       assert.deepEqual(page[field], value, `${form} ${moves}: ${field}`);
     }
-    assert.equal(page.before.length, page.made, `${form} ${moves}`);
+    // The sentences of the moves are the lines of the program's --moves, each with its stop.
+    const report = runTrace(program, [
+      ...options.filter((o) => o !== '--json'),
+      '--',
+      ...values.map(String),
+    ])
+      .trimEnd()
+      .split('\n');
+    assert.deepEqual(
+      page.words.answers,
+      page.moves.map((move, i) => `${report[i]}${move.takenBack ? ' (taken back)' : ''}.`),
+      `${form} ${moves}`,
+    );
+    assert.deepEqual(
+      [page.words.count, page.words.diagnosis],
+      [`${report.at(-2)}.`, `${report.at(-1)}.`],
+    );
   }
   // The worked example with two wrong moves, fixed: the form's moves made for them.
   const page = JSON.parse(judged('both', true, 'x0 k1 k2 x3 x4 e', worked).output);
@@ -163,7 +179,10 @@ test('it judges moves as bubble_trace --moves --json does, and says where the so
     page.replay,
     "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1",
   );
-  assert.deepEqual(page.before[1], { pass: 1, pair: [7, 3] });
+  assert.equal(
+    page.words.answers[1],
+    'pass 1: k1 — the form exchanges [1] and [2] here: 7 > 3, a pair whose left value is greater is exchanged.',
+  );
   // As made, the wrong moves stand, and the diagnosis names the move that tells.
   const made = JSON.parse(judged('both', false, 'x0 x1', [1, 2, 3]).output);
   assert.equal(made.diagnosis, 'descending');

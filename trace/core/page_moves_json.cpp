@@ -11,6 +11,7 @@
 #include "core/read_values.h"
 #include "core/replay_command.h"
 #include "core/trace_record.h"
+#include "core/yourself_page_words.h"
 
 namespace {
 
@@ -25,6 +26,30 @@ const char* truth(bool value)
 void addNumber(std::string& json, std::int64_t number)
 {
     json += std::to_string(number);
+}
+
+// The sentences the page shows of the moves judged (pageAnswers, the move the last u took
+// back, the count and the diagnosis), each with its stop.
+void addWords(std::string& json, const std::vector<std::int32_t>& values, const JudgedMoves& judged,
+              bool fix)
+{
+    json += R"({"answers": [)";
+    const std::vector<std::string> answers = pageAnswers(values, judged, fix);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        json += i == 0 ? "" : ", ";
+        json += jsonText(answers[i]);
+    }
+    json += R"(], "takenBack": )";
+    if (const std::optional<Move> move = lastTakenBack(judged)) {
+        json += jsonText(stoppedWords(takenBackWords(*move)));
+    } else {
+        json += "null";
+    }
+    json += R"(, "count": )";
+    json += jsonText(stoppedWords(rightOfMadeWords(judged)));
+    json += R"(, "diagnosis": )";
+    json += jsonText(stoppedWords(diagnosisWords(judged)));
+    json += '}';
 }
 
 void addMove(std::string& json, const Move& move)
@@ -56,35 +81,6 @@ void addState(std::string& json, const SortState& state)
     json += '}';
 }
 
-// The pass of each move made and the values of the pair the form compares there, replaying
-// the moves as judgeMoves made them.
-void addBefore(std::string& json, const std::vector<std::int32_t>& values,
-               const JudgedMoves& judged, bool fix)
-{
-    json += '[';
-    replayJudged(values, judged, fix, [&](std::size_t i, const SortState& state) {
-        const JudgedMove& move = judged.moves[i];
-        json += i == 0 ? R"({"pass": )" : R"(, {"pass": )";
-        addNumber(json, state.pass);
-        json += R"(, "pair": )";
-        if (compares(move.expected)) {
-            const auto left = static_cast<std::size_t>(move.expected.pair);
-            json += '[';
-            addNumber(json, state.values[left]);
-            json += ", ";
-            addNumber(json, state.values[left + 1]);
-            json += "]}";
-        } else if (move.expected.kind == MoveKind::endSort) {
-            json += R"(null, "inOrder": )";
-            json += truth(std::is_sorted(state.values.begin(), state.values.end()));
-            json += '}';
-        } else {
-            json += "null}";
-        }
-    });
-    json += ']';
-}
-
 // The document of pageMovesJson, of judged, the moves judged on values against form.
 std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
                        const JudgedMoves& judged, bool fix)
@@ -109,10 +105,8 @@ std::string documentOf(const std::vector<std::int32_t>& values, SortForm form,
         json += replayCommand(form, judged.given, values, fix);
         json += '"';
     }
-    json += R"(, "endsEarly": )";
-    json += truth(endsEarly(form));
-    json += ",\n \"before\": ";
-    addBefore(json, values, judged, fix);
+    json += ",\n \"words\": ";
+    addWords(json, values, judged, fix);
     json += "}\n";
     return json;
 }
@@ -138,6 +132,25 @@ std::string_view takeLine(std::string_view& request)
 }
 
 }  // namespace
+
+std::string jsonText(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr const char* hex = "0123456789abcdef";
+            json += "\\u00";
+            json += hex[(c >> 4) & 0xf];
+            json += hex[c & 0xf];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
 
 std::string pageMovesJson(const std::vector<std::int32_t>& values, SortForm form,
                           const std::vector<Move>& moves, bool fix)

@@ -17,19 +17,21 @@
 // writes, and then: "over" (an s has been made); "state", where the sort stands after the
 // moves made: {"values": [...], "pass": p, "lastPair": i or null, "passExchanged": b,
 // "lastExchanged": b}; "next", the form's move there ("x1"), or null once over; "replay",
-// the teacher's line (replayCommand), or null before any move; "telling", the move that
-// tells the rule diagnosed from the form: {"index": i, "pass": p, "rule": "x0", "form":
-// "k0"}, or null; "endsEarly", whether the form ends after a pass without an exchange; and
-// "before", for each move made, the pass it was made in and the values of the pair the
-// form compares there ([a, b]), or null where the form compares none, and where the
-// form's move is s, "inOrder", whether the values are in order there ({"pass": 2,
-// "pair": null, "inOrder": true}), which the page's sentences of what the form does take
-// as parameters. A u among moves takes back the move before it that still stands
-// (judgeMoves): "moves" and "before" hold each move made, those taken back too, and
+// the teacher's line (replayCommand), or null before any move; and "words", the sentences
+// the page shows of the moves, in the chosen language, each with its stop: {"answers":
+// [...], "takenBack": ..., "count": ..., "diagnosis": ...}, the answer to each move made
+// (pageAnswers), what the last u took back (takenBackWords) or null where the last move
+// given is no u, the count of right moves (rightOfMadeWords) and the diagnosis
+// (diagnosisWords). A u among moves takes back the move before it that still stands
+// (judgeMoves): "moves" and "answers" hold each move made, those taken back too, and
 // "replay" keeps each u where it was given. Each compared pair must lie within the values
 // (readMoves refuses any other). The document ends with a newline.
 std::string pageMovesJson(const std::vector<std::int32_t>& values, SortForm form,
                           const std::vector<Move>& moves, bool fix);
+
+// jsonText is text as a JSON string, in double quotes, each double quote, backslash and
+// control character in it escaped.
+std::string jsonText(std::string_view text);
 
 // A request's answer: status 0 with the document of pageMovesJson, or 2 with what is wrong
 // with the request, in one line.

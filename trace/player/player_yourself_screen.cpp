@@ -11,6 +11,7 @@
 #include "core/keys.h"
 #include "core/move_rules.h"
 #include "core/move_words.h"
+#include "core/yourself_page_words.h"
 #include "player/player_bars.h"
 #include "player/player_text.h"
 
@@ -56,12 +57,6 @@ void addCut(std::vector<std::string>& lines, const std::string& text, int column
 std::string wrongMark(bool unicode)
 {
     return unicode ? "✗" : "!";
-}
-
-// What the mode says of a move that u took back.
-std::string takenBackWords(const Move& move)
-{
-    return say("%1$s taken back: the sort stands as it did before it", {formatMove(move)});
 }
 
 // The keys line of the mode: the keys of its own rows of the table, then those that go back
@@ -132,26 +127,6 @@ std::string markedMoves(const JudgedMoves& judgedMoves, bool unicode)
         moves += formatMove(given);
     }
     return say("Your moves, each wrong one marked %1$s: %2$s", {wrongMark(unicode), moves});
-}
-
-// The move that the last u of judgedMoves took back, where the last move given is a u.
-std::optional<Move> lastTakenBack(const JudgedMoves& judgedMoves)
-{
-    if (judgedMoves.given.empty() || judgedMoves.given.back().kind != MoveKind::takeBack) {
-        return std::nullopt;
-    }
-    std::vector<std::size_t> standing;  // the judged moves that stand, in order
-    std::size_t next = 0;
-    std::size_t last = 0;
-    for (const Move& given : judgedMoves.given) {
-        if (given.kind == MoveKind::takeBack) {
-            last = standing.back();
-            standing.pop_back();
-        } else {
-            standing.push_back(next++);
-        }
-    }
-    return judgedMoves.moves[last].move;
 }
 
 // The text around the chart: above it the form, the choice and the pass, the answer to the

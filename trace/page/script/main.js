@@ -21,7 +21,7 @@ import { useScheme } from './scheme.js';
 import { speechLanguage, startSpeech } from './speech.js';
 import { makeWhenStarted } from './when_started.js';
 import { titleWords } from './words.js';
-import { moveCursor, takeYourselfAddress } from './yourself_state.js';
+import { moveCursor, takeYourselfAddress, yourselfLanguage } from './yourself_state.js';
 import { makeYourselfView } from './yourself_view.js';
 
 // The page: it shows one step of one record at a time, and everything it shows is drawn
@@ -97,7 +97,7 @@ function speakIn(language) {
   sayTitle();
   page.drawPage(state);
   page.drawStep(state);
-  yourselfView.draw(state);
+  apply(outcomeOf((out) => yourselfLanguage(state, out)));
 }
 window.addEventListener('hashchange', () => {
   address.taken();

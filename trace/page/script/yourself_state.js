@@ -1,15 +1,4 @@
-import {
-  answerWords,
-  cursorWords,
-  diagnosisWords,
-  fixedWords,
-  movesRefusedWords,
-  overWords,
-  scoreOfMoves,
-  takenBackWords,
-  yourselfOffWords,
-  yourselfOnWords,
-} from './yourself_words.js';
+import { movesRefusedWords, yourselfOffWords, yourselfSaid } from './yourself_words.js';
 
 // Sorting it yourself, as plain data and plain functions: the learner's moves on the values
 // shown, each judged by the module (the program's own rules, never a copy of them here), the
@@ -28,6 +17,8 @@ import {
 //   answered the index of the move last answered, or null
 //   told     whether the diagnosis is shown
 //   atTelling the values as they stood before the diagnosis's telling move, or null
+//   said     what the mode said last, by its kind ('on', 'cursor', 'moved', 'over', 'ended'),
+//            so that it can be said again in another language (saidNow)
 
 // yourselfRequest is the module's request for moves on values against form, made as they
 // are (undo, a test) or fixed.
@@ -92,6 +83,7 @@ export function startYourself(state, out, choices = {}, moves = [], fromAddress 
     judged: null,
     answered: null,
     told: false,
+    said: null,
   };
   y.judged = judgedNow(state, y);
   if (y.judged === null) {
@@ -112,9 +104,18 @@ export function startYourself(state, out, choices = {}, moves = [], fromAddress 
   }
   out.draw = true;
   out.address = true;
-  out.said = [state.linkProblem, yourselfOnWords(y.judged.state.values, y.cursor)]
-    .filter((words) => words !== '')
-    .join(' ');
+  announce(state, out, 'on');
+}
+
+// yourselfLanguage judges the moves of the mode again, where it is on, so that what the
+// judgement says of them is in the language the module speaks now, and says again what the
+// mode said last.
+export function yourselfLanguage(state, out) {
+  const y = state.yourself;
+  if (y !== null) {
+    y.judged = judgedNow(state, y);
+    out.said = saidNow(state);
+  }
 }
 
 // stopYourself goes back to watching.
@@ -125,9 +126,15 @@ export function stopYourself(state, out) {
   out.said = yourselfOffWords();
 }
 
-// endWords is what is said as the sort of y ends: the count of right moves and the
-// diagnosis.
-const endWords = (y) => `${scoreOfMoves(y.judged)}. ${diagnosisWords(y.judged)}.`;
+// saidNow is what the mode says, of the kind its said names, in the language the page
+// speaks now.
+const saidNow = (state) => yourselfSaid(state.yourself, state.linkProblem);
+
+// announce says what the mode says of the kind said, and keeps the kind for saying it again.
+function announce(state, out, said) {
+  state.yourself.said = said;
+  out.said = saidNow(state);
+}
 
 // makeMove makes the learner's move ("u" takes one back) and answers it: right, or what the
 // form does there and why, and, where the page made the form's move, that it did; in a
@@ -136,14 +143,14 @@ function makeMove(state, out, move) {
   const y = state.yourself;
   out.draw = true;
   if (ended(y)) {
-    out.said = overWords();
+    announce(state, out, 'over');
     return;
   }
   y.moves.push(move);
   const judged = judgedNow(state, y);
   if (judged === null) {
     y.moves.pop();
-    out.said = cursorWords(y.judged.state.values, y.cursor); // no pair: nothing is made
+    announce(state, out, 'cursor'); // no pair: nothing is made
     return;
   }
   y.judged = judged;
@@ -151,19 +158,10 @@ function makeMove(state, out, move) {
   y.answered = move === 'u' || y.test ? null : judged.moves.length - 1;
   y.told = false;
   out.address = true;
-  const values = judged.state.values;
-  const answer = y.answered === null ? null : judged.moves[y.answered];
   if (judged.over) {
     tell(state, y);
   }
-  out.said = [
-    move === 'u' ? takenBackWords(y.test) : '',
-    answer === null ? '' : answerWords(judged, y.answered, values.length),
-    answer === null || answer.right || y.undo ? '' : fixedWords(),
-    judged.over ? endWords(y) : cursorWords(values, y.cursor),
-  ]
-    .filter((part) => part !== '')
-    .join(' ');
+  announce(state, out, 'moved');
 }
 
 // giveUp ends the sort where it stands, once a move has been made: every move is judged.
@@ -175,7 +173,7 @@ function giveUp(state, out) {
     tell(state, y);
     out.draw = true;
     out.address = true;
-    out.said = endWords(y);
+    announce(state, out, 'ended');
   }
 }
 
@@ -185,7 +183,7 @@ export function moveCursor(state, out, left) {
   const values = y.judged.state.values;
   y.cursor = Math.min(Math.max(0, left), lastPair(values));
   out.draw = true;
-  out.said = cursorWords(values, y.cursor);
+  announce(state, out, 'cursor');
 }
 
 // undoMove takes the last move standing back: in a test any, with undo a wrong one; else

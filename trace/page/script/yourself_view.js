@@ -113,8 +113,7 @@ export function makeYourselfView($, pick) {
     list.replaceChildren(
       ...(over ? judged.moves : []).map((move, i) => {
         const item = document.createElement('li');
-        const words = answerWords(judged, i, judged.state.values.length);
-        item.textContent = move.takenBack ? sayIn('page', '%1$s (taken back)', words) : words;
+        item.textContent = answerWords(judged, i); // a move taken back said so
         item.className = move.right ? 'right' : 'wrong';
         return item;
       }),
@@ -154,10 +153,7 @@ export function makeYourselfView($, pick) {
     // Told, the chart as it stood at the telling move, of whose values the sentence speaks.
     drawBars(y.told ? (y.atTelling ?? values) : values, over ? null : y.cursor, litPair(y));
     setText('yourself-cursor', over ? '' : cursorWords(values, y.cursor));
-    setText(
-      'yourself-answer',
-      y.answered === null ? '' : answerWords(judged, y.answered, values.length),
-    );
+    setText('yourself-answer', y.answered === null ? '' : answerWords(judged, y.answered));
     // A test says nothing of the moves until the sort ends.
     setText('yourself-score', y.test && !over ? '' : scoreOfMoves(judged));
     $('yourself-diagnose').hidden = y.test && !over;
