@@ -14,7 +14,7 @@ const room = 250;
 // The modules whose sentences are being made over into calls of the module's speech, and
 // which are bigger until then: each is listed until it fits, and fails here once it does,
 // so that the list cannot outlive its reason.
-const waiting = new Set(['words.js', 'yourself_words.js']);
+const waiting = new Set(['words.js']);
 
 // linesOf is the number of lines of the module of that name, as wc -l counts them.
 const linesOf = (name) => readFileSync(join(scripts, name), 'utf8').split('\n').length - 1;
