@@ -79,6 +79,9 @@ endif()
 tool_test(TraceModule.SaysWhatTheProgramSays FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/wasm/trace_module_check.mjs ${trace} ${page_module})
+tool_test(PageSpeech.SaysTheProgramsSentencesInEachLanguage FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/page/speech_test.mjs ${page_module})
 tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})

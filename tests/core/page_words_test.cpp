@@ -63,8 +63,9 @@ TEST(PageWords, SayEachStepAsThePlayerSaysIt)
          "ends."},
         {sliderSentence(ninth, true), "step 9 of 15"},
         {sliderSentence(ninth, false), "step 9"},
-        {titleSentence(1), "Bubble sort of 1 value"},
-        {titleSentence(0), "Bubble sort of 0 values"},
+        {sortTitle(1), "Bubble sort of 1 value"},
+        {sortTitle(0), "Bubble sort of 0 values"},
+        {sortTitle(200), "Bubble sort of 200 values"},
         {pairSentence(3, 8, 0, 1, 4), "[3] 8: 0 greater before it; [4] 1: 4 greater before it"},
         {whySentence(6, 4, 5),
          "The most greater values before any one value: 4 now, 5 in the input, so 6 passes (1 "

@@ -37,10 +37,12 @@ test('it imports nothing and exports only what the page calls', () => {
       '_initialize',
       'judgeMoves',
       'memory',
+      'speakWords',
       'traceInput',
       'traceOutput',
       'traceOutputLength',
       'traceValues',
+      'useLanguage',
     ],
   );
 });

@@ -141,7 +141,7 @@ std::string valuesSortedSentence(const PageStep& at)
                   pageStepSentence(at)});
 }
 
-std::string titleSentence(std::int64_t count)
+std::string sortTitle(std::int64_t count)
 {
     return sayCount("Bubble sort of %1$s value", "Bubble sort of %1$s values", count);
 }

@@ -61,9 +61,8 @@ std::string stoppedSentence(const PageStep& at);
 // passes, 15 comparisons: the input, before any comparison.".
 std::string valuesSortedSentence(const PageStep& at);
 
-// titleSentence is the page's title for count values, "Bubble sort of 6 values", as the
-// picture's.
-std::string titleSentence(std::int64_t count);
+// sortTitle is the title of the sort of count values: "Bubble sort of 6 values".
+std::string sortTitle(std::int64_t count);
 
 // pairSentence is the pair compared, under the bars: each of its two values at its
 // position with the greater values before it, "[3] 8: 0 greater before it; [4] 1: 4 greater

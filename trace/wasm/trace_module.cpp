@@ -1,6 +1,8 @@
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,13 +11,16 @@
 #include "core/read_values.h"
 #include "core/trace_record.h"
 #include "core/trace_sort.h"
+#include "wasm/speech.h"
 
 // The page's own sort: bubble_trace's reader of values, its prediction, its traced sort
 // and its JSON, built for the browser as a WebAssembly module. The page writes the values
 // as text into the input buffer, calls traceValues, and reads the output: the record as
 // bubble_trace embeds it in its page, or the reader's message. Sorting it yourself, it
 // writes the form, the fix, the moves and the values, calls judgeMoves, and reads the
-// moves judged and where the sort stands.
+// moves judged and where the sort stands. Its words it asks for by name: it writes the
+// name and the arguments, calls speakWords, and reads the sentence in the language it
+// chose with useLanguage.
 
 namespace {
 
@@ -23,6 +28,7 @@ namespace {
 struct Buffers {
     std::string input;
     std::string output;
+    std::string refused;  // why the arguments of the sentence asked for cannot be read
 };
 
 Buffers& buffers()
@@ -32,6 +38,18 @@ Buffers& buffers()
 }
 
 }  // namespace
+
+void refuseArguments(std::string why)
+{
+    buffers().refused = std::move(why);
+}
+
+bool readWhole(std::string_view text, std::int64_t& number)
+{
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && stop == end;
+}
 
 extern "C" {
 
@@ -74,6 +92,46 @@ __attribute__((export_name("judgeMoves"))) int judgeMoves()
     PageMovesAnswer answer = answerMovesRequest(kept.input);
     kept.output = std::move(answer.text);
     return answer.status;
+}
+
+// useLanguage makes the module speak the language whose code the input buffer holds ("en",
+// or one of po/LINGUAS, "es"), and returns 0; or 2 where it carries no such language, and
+// it speaks as before.
+__attribute__((export_name("useLanguage"))) int useLanguage()
+{
+    return buffers().input == "en" ? 0 : 2;
+}
+
+// speakWords reads the input buffer as a sentence's name, a newline, and each argument
+// after a newline of its own, and returns 0 with the sentence in the output buffer, said
+// in the language of useLanguage; or 2 with a line that says what is wrong: no sentence of
+// that name, or arguments that it cannot take.
+__attribute__((export_name("speakWords"))) int speakWords()
+{
+    Buffers& kept = buffers();
+    const std::string_view request = kept.input;
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t end = request.find('\n'); end != std::string_view::npos;
+         end = request.find('\n', start)) {
+        parts.push_back(request.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(request.substr(start));
+    const std::string_view name = parts.front();
+    const std::vector<std::string_view> arguments(parts.begin() + 1, parts.end());
+    kept.refused.clear();
+    std::string words;
+    if (!speakPageWords(name, arguments, words) && !speakYourselfWords(name, arguments, words)) {
+        kept.output = "no sentence is named \"" + std::string(name) + "\"";
+        return 2;
+    }
+    if (!kept.refused.empty()) {
+        kept.output = kept.refused;
+        return 2;
+    }
+    kept.output = std::move(words);
+    return 0;
 }
 
 __attribute__((export_name("traceOutput"))) const char* traceOutput()

@@ -13,6 +13,9 @@ export const moduleBytes = inflatedText;
 // 0 and the record as bubble_trace embeds it in its page, or 2 and the reader's message.
 // The sort's judge, given a request for the learner's moves ("both fix", a newline, the
 // moves, a newline, the values), gives 0 and the moves judged, or 2 and what is wrong.
+// Its speech (speech.js): speakWords, given a sentence's name and arguments a line each,
+// gives 0 and the words, or 2 and what is wrong; useLanguage, given a language's code,
+// gives 0 where it now speaks it, or 2 where it carries no such language.
 export async function startModule(bytes) {
   const { instance } = await WebAssembly.instantiate(bytes, {});
   const { exports } = instance;
@@ -29,6 +32,8 @@ export async function startModule(bytes) {
   };
   const sort = call('traceValues');
   sort.judge = call('judgeMoves');
+  sort.speakWords = call('speakWords');
+  sort.useLanguage = call('useLanguage');
   return sort;
 }
 

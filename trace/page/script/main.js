@@ -1,6 +1,7 @@
 import { parseAddress } from './address.js';
 import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
+import { speechLanguage, startSpeech } from './speech.js';
 import { keyAction, readKeys } from './page_keys.js';
 import { answerTyped, newOutcome, playOn, press, slide, speeds } from './page_state.js';
 import {
@@ -29,7 +30,7 @@ startLanguageMenu((language) => {
   speak(language);
   writeAddress();
 });
-speakLanguage(parseAddress(location.hash).lang);
+speechLanguage(speakLanguage(parseAddress(location.hash).lang));
 // useScheme shows the page in the colours of scheme, 'light' or 'dark', or null for the
 // system's (the style holds both), and the menu at it.
 function useScheme(scheme) {
@@ -260,6 +261,7 @@ function showField() {
 // The module starts the field: typed text goes to it alone, and back to the page as text.
 async function startField(text) {
   const sort = await startModule(await moduleBytes(text));
+  startSpeech(sort);
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));
@@ -279,7 +281,7 @@ function sayTitle() {
 
 // speak redraws the page in language, chosen from the menu or named by a new address.
 function speak(language) {
-  speakLanguage(language);
+  speechLanguage(speakLanguage(language));
   sayTitle();
   page.drawPage(state);
   page.drawStep(state);
