@@ -5,7 +5,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/wasm_module.cmake)
 
 # The script's modules, in the order they are joined: each uses only those before it.
 set(page_scripts
-  page/script/inflate.js page/script/speech.js page/script/catalog.js page/script/words.js page/script/replay.js page/script/predict.js
+  page/script/inflate.js page/script/speech.js page/script/catalog.js page/script/written.js page/script/words.js page/script/replay.js page/script/predict.js
   page/script/address.js page/script/withheld.js page/script/forms.js page/script/page_keys.js
   page/script/yourself_words.js page/script/yourself_state.js
   page/script/page_state.js page/script/page_values.js

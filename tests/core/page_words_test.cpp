@@ -1,10 +1,12 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/page_words.h"
+#include "core/trace_sort.h"
 
 // The page's sentences in English, the catalog's source: each case a sentence as the page
 // shows or announces it.
@@ -130,6 +132,15 @@ TEST(PageWords, SayWhatTheyMadeOfTheLinkAndTheCount)
               "This page's link gives 'mode' more than once; the page reads the last. This "
               "page's link gives no values (values= is empty), so the page shows none. This "
               "page's link asks for step 2, past the last; the page shows step 0, the last.");
+    EXPECT_EQ(linkNoteSentence({}, {}, false, 3, 15), "");
+    EXPECT_EQ(linkNoteSentence({"x"}, {}, false, 3, 15),
+              "Part of this page's link could not be read ('x'); the page shows what it could "
+              "read.");
+    EXPECT_EQ(linkNoteSentence({}, {}, false, 16, 15), linkChangedSentence({}, false, 16, 15));
+    EXPECT_EQ(linkNoteSentence({"step"}, {"values"}, false, 3, 15),
+              "Part of this page's link could not be read (the step); the page shows what it "
+              "could read. This page's link gives the values more than once; the page reads the "
+              "last.");
     EXPECT_EQ(countNoteSentence(CountProblem::none, "", 10),
               "No count was given, so 10 values were made.");
     EXPECT_EQ(countNoteSentence(CountProblem::over, "300", 200),
@@ -138,6 +149,22 @@ TEST(PageWords, SayWhatTheyMadeOfTheLinkAndTheCount)
               "The count -4 is less than 0, so 0 values were made.");
     EXPECT_EQ(countNoteSentence(CountProblem::fraction, "1.5", 1),
               "The count 1.5 is not a whole number, so 1 value was made.");
+    std::vector<std::int32_t> values;
+    EXPECT_EQ(pageValuesProblem("5 1\n2 x", values),
+              "line 2, column 3: 'x' is not a value (a value is an optional sign and digits)");
+    values.clear();
+    std::string many;
+    for (int i = 0; i < 201; ++i) {
+        many += "7 ";
+    }
+    values.clear();
+    EXPECT_EQ(pageValuesProblem(many, values),
+              "the page shows every pass of at most 200 values, and the input has 201");
+    values.clear();
+    EXPECT_EQ(pageValuesProblem("3 1 2", values), std::nullopt);
+    EXPECT_EQ(values, (std::vector<std::int32_t>{3, 1, 2}));
+    EXPECT_EQ(sentencesSaid({"One.", "Two."}), "One. Two.");
+    EXPECT_EQ(sentencesSaid({"One."}), "One.");
     EXPECT_EQ(notSortedSentence("line 1, column 1: 'x' is not a value."),
               "The values were not sorted: line 1, column 1: 'x' is not a value.");
 }
@@ -219,8 +246,48 @@ TEST(PageWords, SayWhatEachFormSavesAndNeeds)
             15, {{SortForm::textbook, 10}, {SortForm::earlyEnd, 0}, {SortForm::shorterPasses, -1}}),
         "Ended after 15 comparisons; the others need: textbook 10 more, early end only as "
         "many, shorter passes only 1 fewer.");
+    FormStep textbook;
+    textbook.form = SortForm::textbook;
+    textbook.at.comparisons = 1;
+    textbook.at.pass = 1;
+    textbook.totals = {5, 25, 7};
+    FormStep both = textbook;
+    both.form = SortForm::both;
+    both.at.ended = true;
+    both.totals = {6, 15, 7};
+    EXPECT_EQ(formsSpokenSentence(1, {textbook, both}),
+              "Step 1: textbook: comparisons 1 of 25, pass 1 of 5, exchanges 0 of 7; both (this "
+              "sort): ended after 15 comparisons, in 6 passes.");
+    EXPECT_EQ(compareModeSentence(true),
+              "Comparing the four forms of the sort, a comparison each a step.");
+    EXPECT_EQ(compareModeSentence(false), "The four forms are hidden.");
+    EXPECT_EQ(notAnAnswerSentence(), "An answer is a whole number, 0 or more, in digits.");
     EXPECT_EQ(endedSentence(1, {{SortForm::both, 0}}),
               "Ended after 1 comparison; the others need: both (this sort) as many.");
+}
+
+// The opening step's sentences, which the program writes into its page for the moment
+// before the module starts, and for a page without one.
+TEST(PageWords, WriteTheOpeningStepsSentencesAsJson)
+{
+    EXPECT_EQ(jsonString("a \"b\" \\ </script>\n\x01"),
+              R"("a \"b\" \\ \u003c/script>\u000a\u0001")");
+    std::vector<std::int32_t> values = {2, 1};
+    const TraceRecord record = traceSort(values, true);
+    const std::string json = openingWordsJson(record);
+    EXPECT_EQ(json.substr(0, json.find(R"(,"exchanged")")),
+              R"({"title":"Bubble sort of 2 values","step":"the input, before any comparison",)"
+              R"("pass":"before pass 1 of 2","passUncounted":"before pass 1","bound":"",)"
+              R"("slider":"step 0 of 1","sliderUncounted":"step 0","why":"The most greater )"
+              R"(values before any one value: 1 now, 1 in the input, so 2 passes (1 + 1). Each )"
+              R"(pass moves a value at most one place left.","sorted":"Sorted: 2 passes, 1 )"
+              R"(comparison, 1 exchange. Pass 2 compares nothing, so the sort ends.")");
+    EXPECT_NE(json.find(R"(,"exchanged":"compares [%1$s] %2$s > [%3$s] %4$s: exchanged",)"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"(,"marks":"%1$s; %2$s",)"), std::string::npos);
+    std::vector<std::int32_t> none;
+    EXPECT_NE(openingWordsJson(traceSort(none, true)).find(R"("step":"the input: no values")"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/page_words.h"
 
+#include <utility>
+
 #include "core/catalog.h"
+#include "core/read_values.h"
 #include "core/words.h"
 
 namespace {
@@ -15,9 +18,7 @@ std::string listed(const std::vector<std::string>& items)
 {
     std::string list;
     for (const std::string& item : items) {
-        // TRANSLATORS: a list of the page's, "passes 1 of 1, exchanges 2 of 3", an item after
-        // the ones before.
-        list = list.empty() ? item : sayIn("page", "%1$s, %2$s", {list, item});
+        list = list.empty() ? item : say("%1$s, %2$s", {list, item});
     }
     return list;
 }
@@ -230,6 +231,18 @@ std::string linkChangedSentence(const std::vector<std::string_view>& repeated, b
     return sentences;
 }
 
+std::string linkNoteSentence(const std::vector<std::string_view>& unread,
+                             const std::vector<std::string_view>& repeated, bool emptyValues,
+                             std::int64_t asked, std::int64_t last)
+{
+    const std::string changed = linkChangedSentence(repeated, emptyValues, asked, last);
+    if (unread.empty()) {
+        return changed;
+    }
+    const std::string problem = linkProblemSentence(unread);
+    return changed.empty() ? problem : problem + " " + changed;
+}
+
 std::string countNoteSentence(CountProblem problem, std::string_view given, std::int64_t made)
 {
     std::string why;
@@ -248,6 +261,33 @@ std::string countNoteSentence(CountProblem problem, std::string_view given, std:
     }
     return sayCount(
         "%2$s, so %1$s value was made.", "%2$s, so %1$s values were made.", made, {why});
+}
+
+std::optional<std::string> pageValuesProblem(std::string_view text,
+                                             std::vector<std::int32_t>& values)
+{
+    if (const auto bad = readValues(text, values)) {
+        return sayIn("page",
+                     "line %1$s, column %2$s: %3$s",
+                     {digits(bad->line), digits(bad->column), describe(*bad)});
+    }
+    if (values.size() > static_cast<std::size_t>(recordLimit)) {
+        return sayCount(
+            "%2$s shows every pass of at most %1$s value, and the input has %3$s",
+            "%2$s shows every pass of at most %1$s values, and the input has %3$s",
+            recordLimit,
+            {sayIn("page", "the page"), digits(static_cast<std::int64_t>(values.size()))});
+    }
+    return std::nullopt;
+}
+
+std::string sentencesSaid(const std::vector<std::string_view>& sentences)
+{
+    std::string said;
+    for (const std::string_view sentence : sentences) {
+        said += (said.empty() ? "" : " ") + std::string(sentence);
+    }
+    return said;
 }
 
 std::string notSortedSentence(std::string_view message)
@@ -448,4 +488,88 @@ std::string endedSentence(std::int64_t comparisons, const std::vector<FormMore>&
     return sayIn("page",
                  "Ended after %1$s; the others need: %2$s.",
                  {sayCount("%1$s comparison", "%1$s comparisons", comparisons), listed(needs)});
+}
+
+std::string formsSpokenSentence(std::int64_t step, const std::vector<FormStep>& forms)
+{
+    std::string lines;
+    for (const FormStep& form : forms) {
+        const std::string line = formLine(form.form, form.at, form.totals);
+        lines = lines.empty() ? line : sayIn("page", "%1$s; %2$s", {lines, line});
+    }
+    return sayIn("page", "Step %1$s: %2$s.", {digits(step), lines});
+}
+
+std::string compareModeSentence(bool on)
+{
+    return on ? sayIn("page", "Comparing the four forms of the sort, a comparison each a step.")
+              : sayIn("page", "The four forms are hidden.");
+}
+
+std::string notAnAnswerSentence()
+{
+    return sayIn("page", "An answer is a whole number, 0 or more, in digits.");
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20U || c == '<') {
+            constexpr std::string_view hex = "0123456789abcdef";
+            json += "\\u00";
+            json += hex[byte >> 4U];
+            json += hex[byte & 0xFU];
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+std::string openingWordsJson(const TraceRecord& record)
+{
+    PageStep at;
+    at.lastStep = record.totals.comparisons;
+    at.count = static_cast<std::int64_t>(record.input.size());
+    at.totals = record.totals;
+    at.lastPassEmpty = record.passes.back().comparisons.empty();
+    const std::int64_t most = record.prediction.mostGreaterBefore;
+    // Each sentence of a step that a page without its module steps through, its parameters
+    // unfilled (a parameter not given stays as it is written), for the page to fill in with
+    // its record's numbers.
+    const std::pair<const char*, std::string> words[] = {
+        {"title", sortTitle(at.count)},
+        {"step", pageStepSentence(at)},
+        {"pass", pagePassSentence(at, true)},
+        {"passUncounted", pagePassSentence(at, false)},
+        {"bound", pageBoundSentence(at)},
+        {"slider", sliderSentence(at, true)},
+        {"sliderUncounted", sliderSentence(at, false)},
+        {"why", whySentence(at.totals.passes, most, most)},
+        {"sorted", pageSortedSentence(at)},
+        {"exchanged", say("compares [%1$s] %2$s > [%3$s] %4$s: exchanged")},
+        {"less", say("compares [%1$s] %2$s < [%3$s] %4$s: kept")},
+        {"equal", say("compares [%1$s] %2$s = [%3$s] %4$s: kept")},
+        {"passOf", say("pass %1$s of %2$s")},
+        {"boundOf", say("(bound %1$s: it compares the pairs up to [%2$s] and [%3$s])")},
+        {"sliderOf", sayIn("page", "step %1$s of %2$s")},
+        {"of", sayIn("page", "%1$s of %2$s")},
+        {"spokenPass", sayIn("page", "%1$s: %2$s.")},
+        {"spoken", sayIn("page", "%1$s.")},
+        {"value", sayIn("page", "[%1$s] %2$s")},
+        {"marks", sayIn("page", "%1$s; %2$s")},
+        {"compared", sayIn("page", "compared")},
+        {"comparedExchanged", sayIn("page", "compared and exchanged")},
+        {"settled", sayIn("page", "settled")},
+    };
+    std::string json;
+    for (const auto& [name, said] : words) {
+        json += (json.empty() ? "{\"" : ",\"") + std::string(name) + "\":" + jsonString(said);
+    }
+    return json + "}";
 }

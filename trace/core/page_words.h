@@ -2,6 +2,7 @@
 #define PAGE_WORDS_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,26 @@ std::string linkProblemSentence(const std::vector<std::string_view>& parts);
 std::string linkChangedSentence(const std::vector<std::string_view>& repeated, bool emptyValues,
                                 std::int64_t asked, std::int64_t last);
 
+// jsonString is text as a JSON string that no "</script>" can end early in a page: a quote,
+// a backslash, a control character and "<" escaped.
+std::string jsonString(std::string_view text);
+
+// openingWordsJson is the sentences of record's opening step, its step 0, as a JSON object
+// by the names the page asks the module for them (words.js): "title", "step", "pass" and
+// "passUncounted", "bound", "slider" and "sliderUncounted", "why" and "sorted"; and the
+// sentences a step is said in, their parameters unfilled ("exchanged", "passOf", "value",
+// "marks"...). The program writes them into its page, for the page to show before its
+// module has started, and to step through its own record where it has none. The record
+// must hold its passes.
+std::string openingWordsJson(const TraceRecord& record);
+
+// linkNoteSentence is what the page says of its link: linkProblemSentence of the parts it
+// could not read (unread, where there are any), then linkChangedSentence; empty where the
+// page shows the link as it is.
+std::string linkNoteSentence(const std::vector<std::string_view>& unread,
+                             const std::vector<std::string_view>& repeated, bool emptyValues,
+                             std::int64_t asked, std::int64_t last);
+
 // CountProblem is why the presets could not use a count as given: none was, it is more than
 // 200 or less than 0, or it is not a whole number.
 enum class CountProblem { none, over, under, fraction };
@@ -107,6 +128,16 @@ enum class CountProblem { none, over, under, fraction };
 // countNoteSentence says what the presets made (made values) of a count given that they could
 // not use, for problem: "The count 300 is more than 200, so 200 values were made.".
 std::string countNoteSentence(CountProblem problem, std::string_view given, std::int64_t made);
+
+// pageValuesProblem reads text as the page's sort reads the values typed, appending them
+// to values, and is what is wrong with them as the page says it: "line 1, column 3: 'x' is
+// not a value (a value is an optional sign and digits)", or that the page shows every pass
+// of at most 200 values; nothing where the page can sort them.
+std::optional<std::string> pageValuesProblem(std::string_view text,
+                                             std::vector<std::int32_t>& values);
+
+// sentencesSaid is sentences, each whole and ending with its stop, said one after another.
+std::string sentencesSaid(const std::vector<std::string_view>& sentences);
 
 // notSortedSentence is what the page shows of values it could not sort: "The values were not
 // sorted: " and message, the reader's message, which ends the sentence.
@@ -181,6 +212,23 @@ std::string predictModeSentence(bool on, std::string_view score);
 // [position] and [position + 1]: a pass after one that exchanged nothing (afterSorted),
 // or a pair already settled; empty for neither.
 std::string savedSentence(bool afterSorted, bool settled, std::int64_t position);
+
+// FormStep is what a form of the sort has done at a step of the lockstep, for formLine.
+struct FormStep {
+    SortForm form = SortForm::both;
+    FormAt at;
+    SortCounts totals;
+};
+
+// formsSpokenSentence is what the page announces of the four forms at step: "Step 3: " and
+// each form's line (formLine), joined by semicolons, as one sentence.
+std::string formsSpokenSentence(std::int64_t step, const std::vector<FormStep>& forms);
+
+// compareModeSentence is what the page announces as comparing the forms is turned on or off.
+std::string compareModeSentence(bool on);
+
+// notAnAnswerSentence is what Predict says of an answer that is not a whole number.
+std::string notAnAnswerSentence();
 
 // FormMore is another form of the sort and how many more comparisons (fewer, negative) it
 // makes than the one ended.

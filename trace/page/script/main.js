@@ -27,7 +27,7 @@ const $ = (id) => document.getElementById(id);
 // The language first, so that every word drawn is in it; a language chosen from the menu
 // redraws the page in it.
 startLanguageMenu((language) => {
-  speak(language);
+  speakIn(language);
   writeAddress();
 });
 speechLanguage(speakLanguage(parseAddress(location.hash).lang));
@@ -262,6 +262,7 @@ function showField() {
 async function startField(text) {
   const sort = await startModule(await moduleBytes(text));
   startSpeech(sort);
+  sayTitle(); // in the module's words now
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));
@@ -279,8 +280,8 @@ function sayTitle() {
   $('title').textContent = document.title;
 }
 
-// speak redraws the page in language, chosen from the menu or named by a new address.
-function speak(language) {
+// speakIn redraws the page in language, chosen from the menu or named by a new address.
+function speakIn(language) {
   speechLanguage(speakLanguage(language));
   sayTitle();
   page.drawPage(state);
@@ -291,7 +292,7 @@ window.addEventListener('hashchange', () => {
   written = location.hash;
   const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
-    speak(lang);
+    speakIn(lang);
   }
   useScheme(scheme);
   apply(takeAddress(state, location.hash));

@@ -1,5 +1,10 @@
-import { sayIn } from './catalog.js';
-import { laneWords, makeLane, nextFormsPassEnd, previousFormsPassEnd } from './forms.js';
+import {
+  compareModeWords,
+  formsSpokenWords,
+  makeLane,
+  nextFormsPassEnd,
+  previousFormsPassEnd,
+} from './forms.js';
 import {
   formsLeft,
   grade,
@@ -24,6 +29,7 @@ import { withheld } from './withheld.js';
 import { startYourself, stopYourself, yourselfActions } from './yourself_state.js';
 import {
   answeredWords,
+  notAnAnswerWords,
   passEndWords,
   predictModeWords,
   questionWords,
@@ -122,12 +128,7 @@ export const scoreText = (state) => scoreWords(scoreOf(state.predict));
 // formsSpoken is what the live region says of the four forms at step k.
 function formsSpoken(state, k) {
   state.lanes = state.lanes ?? state.record.forms.map((form) => makeLane(state.record, form));
-  return sayIn(
-    'page',
-    'Step %1$s: %2$s.',
-    k,
-    state.lanes.map((lane) => laneWords(lane, k)).join('; '),
-  );
+  return formsSpokenWords(state.lanes, k);
 }
 
 // arrive puts the page at step k, to be drawn, and notes that it has shown it: with
@@ -247,9 +248,7 @@ export function setComparing(state, out, on) {
   state.comparing = on;
   state.predict.pending = null;
   arrive(state, out, Math.min(state.step, stepsEnd(state)));
-  out.said = on
-    ? sayIn('page', 'Comparing the four forms of the sort, a comparison each a step.')
-    : sayIn('page', 'The four forms are hidden.');
+  out.said = compareModeWords(on);
   if (state.predicting && state.step === 0) {
     predictNext(state, out, true); // the questions of the view now shown
   }
@@ -378,7 +377,7 @@ export function answerTyped(state, text) {
   if (/^\d+$/.test(value)) {
     answerWith(state, out, Number(value));
   } else if (predict.pending !== null) {
-    out.said = sayIn('page', 'An answer is a whole number, 0 or more, in digits.');
+    out.said = notAnAnswerWords();
     predict.refused = { question: predict.pending, text: out.said };
     out.focus = 'retry';
     out.draw = true;
