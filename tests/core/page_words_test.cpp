@@ -114,8 +114,8 @@ TEST(PageWords, SayWhatTheyMadeOfTheLinkAndTheCount)
               "Part of this page's link could not be read (the values, the step, 'x'); the page "
               "shows what it could read.");
     // A part of more than 40 characters is cut at its 40th, counted as characters.
-    const std::string long_ = std::string(39, 'a') + "éé";
-    EXPECT_EQ(linkProblemSentence({long_}),
+    const std::string longPart = std::string(39, 'a') + "éé";
+    EXPECT_EQ(linkProblemSentence({longPart}),
               "Part of this page's link could not be read ('" + std::string(39, 'a') +
                   "é…'); the page shows what it could read.");
     EXPECT_EQ(linkProblemSentence({std::string(39, 'a') + "é"}),

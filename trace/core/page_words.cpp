@@ -235,7 +235,7 @@ std::string linkNoteSentence(const std::vector<std::string_view>& unread,
                              const std::vector<std::string_view>& repeated, bool emptyValues,
                              std::int64_t asked, std::int64_t last)
 {
-    const std::string changed = linkChangedSentence(repeated, emptyValues, asked, last);
+    std::string changed = linkChangedSentence(repeated, emptyValues, asked, last);
     if (unread.empty()) {
         return changed;
     }
@@ -349,6 +349,7 @@ std::string exchangesWhySentence(std::int64_t number, std::int64_t made,
             sayIn("page", "it carries nothing: every pair is in order, so the sort ends after it");
     } else {
         std::vector<std::string> values;
+        values.reserve(carried.size());
         for (const Carried& c : carried) {
             values.push_back(sayIn("page",
                                    "%1$s from [%2$s] to [%3$s]",
