@@ -82,8 +82,10 @@ std::string pagePassSentence(const PageStep& at, bool counted)
     if (counted) {
         return passSentence(at.passNumber, at.totals.passes, at.step, at.lastStep);
     }
-    return at.step == 0 ? sayIn("page", "before pass 1")
-                        : sayIn("page", "pass %1$s", {digits(at.passNumber)});
+    if (at.step == 0) {
+        return sayIn("page", "before pass 1");
+    }
+    return sayIn("page", "pass %1$s", {digits(at.passNumber)});
 }
 
 std::string pageBoundSentence(const PageStep& at)
@@ -98,23 +100,24 @@ std::string pageSortedSentence(const PageStep& at)
 
 std::string sliderSentence(const PageStep& at, bool counted)
 {
-    return counted ? sayIn("page", "step %1$s of %2$s", {digits(at.step), digits(at.lastStep)})
-                   : sayIn("page", "step %1$s", {digits(at.step)});
+    if (counted) {
+        return sayIn("page", "step %1$s of %2$s", {digits(at.step), digits(at.lastStep)});
+    }
+    return sayIn("page", "step %1$s", {digits(at.step)});
 }
 
 std::string spokenSentence(const PageStep& at, bool entersPass)
 {
     const std::string step = pageStepSentence(at);
-    std::string spoken =
-        entersPass
-            // TRANSLATORS: a step announced as the page enters its pass: "pass 2 of 6" and
-            // "compares [0] 2 < [1] 3: kept", as one sentence.
-            ? sayIn("page",
-                    "%1$s: %2$s.",
-                    {say("pass %1$s of %2$s", {digits(at.passNumber), digits(at.totals.passes)}),
-                     step})
-            // TRANSLATORS: a step announced as a sentence: "compares [0] 2 < [1] 3: kept".
-            : sayIn("page", "%1$s.", {step});
+    // TRANSLATORS: a step announced as a sentence: "compares [0] 2 < [1] 3: kept".
+    std::string spoken = sayIn("page", "%1$s.", {step});
+    if (entersPass) {
+        const std::string pass =
+            say("pass %1$s of %2$s", {digits(at.passNumber), digits(at.totals.passes)});
+        // TRANSLATORS: a step announced as the page enters its pass: "pass 2 of 6" and
+        // "compares [0] 2 < [1] 3: kept", as one sentence.
+        spoken = sayIn("page", "%1$s: %2$s.", {pass, step});
+    }
     if (at.step == at.lastStep) {
         spoken += " " + pageSortedSentence(at);
     }
@@ -166,10 +169,11 @@ std::string whySentence(std::int64_t passes, std::int64_t now, std::int64_t inpu
 std::string barSentence(std::int64_t position, std::int64_t value, std::int64_t greater,
                         bool compared, bool exchanged, bool settled)
 {
-    std::string said = greater >= 0
-                           ? greaterSentence(position, value, greater)
-                           // TRANSLATORS: a value at its position, "[3] 8".
-                           : sayIn("page", "[%1$s] %2$s", {digits(position), digits(value)});
+    // TRANSLATORS: a value at its position, "[3] 8".
+    std::string said = sayIn("page", "[%1$s] %2$s", {digits(position), digits(value)});
+    if (greater >= 0) {
+        said = greaterSentence(position, value, greater);
+    }
     if (compared) {
         said = sayIn(
             "page",
@@ -239,8 +243,11 @@ std::string linkNoteSentence(const std::vector<std::string_view>& unread,
     if (unread.empty()) {
         return changed;
     }
-    const std::string problem = linkProblemSentence(unread);
-    return changed.empty() ? problem : problem + " " + changed;
+    std::string problem = linkProblemSentence(unread);
+    if (!changed.empty()) {
+        problem += " " + changed;
+    }
+    return problem;
 }
 
 std::string countNoteSentence(CountProblem problem, std::string_view given, std::int64_t made)
@@ -326,14 +333,15 @@ std::string questionSentence(QuestionKind kind, std::int64_t number, const Compa
 std::string passesWhySentence(std::int64_t passes, std::int64_t most, std::int64_t at,
                               std::int64_t value)
 {
-    const std::string which =
-        at < 0 ? sayIn("page", "there is no value")
-               : sayCount("%2$s at [%3$s] has %1$s greater value before it, and each pass moves "
-                          "it one place left",
-                          "%2$s at [%3$s] has %1$s greater values before it, and each pass moves "
-                          "it one place left",
-                          most,
-                          {digits(value), digits(at)});
+    std::string which = sayIn("page", "there is no value");
+    if (at >= 0) {
+        which = sayCount("%2$s at [%3$s] has %1$s greater value before it, and each pass moves "
+                         "it one place left",
+                         "%2$s at [%3$s] has %1$s greater values before it, and each pass moves "
+                         "it one place left",
+                         most,
+                         {digits(value), digits(at)});
+    }
     return sayCount("%1$s pass: 1 + %2$s, the most greater values before any one value; %3$s.",
                     "%1$s passes: 1 + %2$s, the most greater values before any one value; %3$s.",
                     passes,
@@ -467,10 +475,12 @@ std::string savedSentence(bool afterSorted, bool settled, std::int64_t position)
         return sayIn("page",
                      "A pass after one that exchanged nothing: the early end stops before it.");
     }
-    return settled ? sayIn("page",
-                           "[%1$s] is settled already: the shorter passes skip this pair.",
-                           {digits(position + 1)})
-                   : "";
+    if (!settled) {
+        return "";
+    }
+    return sayIn("page",
+                 "[%1$s] is settled already: the shorter passes skip this pair.",
+                 {digits(position + 1)});
 }
 
 std::string endedSentence(std::int64_t comparisons, const std::vector<FormMore>& others)
@@ -543,34 +553,33 @@ std::string openingWordsJson(const TraceRecord& record)
     // Each sentence of a step that a page without its module steps through, its parameters
     // unfilled (a parameter not given stays as it is written), for the page to fill in with
     // its record's numbers.
-    const std::pair<const char*, std::string> words[] = {
-        {"title", sortTitle(at.count)},
-        {"step", pageStepSentence(at)},
-        {"pass", pagePassSentence(at, true)},
-        {"passUncounted", pagePassSentence(at, false)},
-        {"bound", pageBoundSentence(at)},
-        {"slider", sliderSentence(at, true)},
-        {"sliderUncounted", sliderSentence(at, false)},
-        {"why", whySentence(at.totals.passes, most, most)},
-        {"sorted", pageSortedSentence(at)},
-        {"exchanged", say("compares [%1$s] %2$s > [%3$s] %4$s: exchanged")},
-        {"less", say("compares [%1$s] %2$s < [%3$s] %4$s: kept")},
-        {"equal", say("compares [%1$s] %2$s = [%3$s] %4$s: kept")},
-        {"passOf", say("pass %1$s of %2$s")},
-        {"boundOf", say("(bound %1$s: it compares the pairs up to [%2$s] and [%3$s])")},
-        {"sliderOf", sayIn("page", "step %1$s of %2$s")},
-        {"of", sayIn("page", "%1$s of %2$s")},
-        {"spokenPass", sayIn("page", "%1$s: %2$s.")},
-        {"spoken", sayIn("page", "%1$s.")},
-        {"value", sayIn("page", "[%1$s] %2$s")},
-        {"marks", sayIn("page", "%1$s; %2$s")},
-        {"compared", sayIn("page", "compared")},
-        {"comparedExchanged", sayIn("page", "compared and exchanged")},
-        {"settled", sayIn("page", "settled")},
-    };
     std::string json;
-    for (const auto& [name, said] : words) {
+    // add adds a sentence to json by its name.
+    const auto add = [&json](const char* name, const std::string& said) {
         json += (json.empty() ? "{\"" : ",\"") + std::string(name) + "\":" + jsonString(said);
-    }
+    };
+    add("title", sortTitle(at.count));
+    add("step", pageStepSentence(at));
+    add("pass", pagePassSentence(at, true));
+    add("passUncounted", pagePassSentence(at, false));
+    add("bound", pageBoundSentence(at));
+    add("slider", sliderSentence(at, true));
+    add("sliderUncounted", sliderSentence(at, false));
+    add("why", whySentence(at.totals.passes, most, most));
+    add("sorted", pageSortedSentence(at));
+    add("exchanged", say("compares [%1$s] %2$s > [%3$s] %4$s: exchanged"));
+    add("less", say("compares [%1$s] %2$s < [%3$s] %4$s: kept"));
+    add("equal", say("compares [%1$s] %2$s = [%3$s] %4$s: kept"));
+    add("passOf", say("pass %1$s of %2$s"));
+    add("boundOf", say("(bound %1$s: it compares the pairs up to [%2$s] and [%3$s])"));
+    add("sliderOf", sayIn("page", "step %1$s of %2$s"));
+    add("of", sayIn("page", "%1$s of %2$s"));
+    add("spokenPass", sayIn("page", "%1$s: %2$s."));
+    add("spoken", sayIn("page", "%1$s."));
+    add("value", sayIn("page", "[%1$s] %2$s"));
+    add("marks", sayIn("page", "%1$s; %2$s"));
+    add("compared", sayIn("page", "compared"));
+    add("comparedExchanged", sayIn("page", "compared and exchanged"));
+    add("settled", sayIn("page", "settled"));
     return json + "}";
 }
