@@ -258,6 +258,10 @@ TEST(PageWords, SayWhatEachFormSavesAndNeeds)
     EXPECT_EQ(formsSpokenSentence(1, {textbook, both}),
               "Step 1: textbook: comparisons 1 of 25, pass 1 of 5, exchanges 0 of 7; both (this "
               "sort): ended after 15 comparisons, in 6 passes.");
+    EXPECT_EQ(laneCellSentence(LaneCell::before, 5), "before 1 of 5");
+    EXPECT_EQ(laneCellSentence(LaneCell::ended, 1), "ended after 1 comparison");
+    EXPECT_EQ(laneCellSentence(LaneCell::ended, 25), "ended after 25 comparisons");
+    EXPECT_EQ(laneCellSentence(LaneCell::compares, 0), "compares");
     EXPECT_EQ(compareModeSentence(true),
               "Comparing the four forms of the sort, a comparison each a step.");
     EXPECT_EQ(compareModeSentence(false), "The four forms are hidden.");

@@ -15,13 +15,12 @@ const scripts = new URL('../../trace/page/script/', import.meta.url);
 const catalogs = new URL('../../po/', import.meta.url);
 
 // The modules that still say words of the catalog themselves, and by which calls: the
-// markup's words and the table's cells (labels, not sentences), and the sort-it-yourself
+// markup's words and Play's (labels, not sentences), and the sort-it-yourself
 // mode's, whose sentences have not yet moved to the core.
 const sayers = {
   'catalog.js': ['say', 'sayIn', 'sayCount'],
   'language.js': ['say', 'sayIn'],
   'controls.js': ['sayIn'],
-  'lanes.js': ['sayIn'],
   'yourself_view.js': ['sayIn'],
   'yourself_words.js': ['say', 'sayIn', 'sayCount'],
 };

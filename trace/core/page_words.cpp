@@ -501,6 +501,19 @@ std::string endedSentence(std::int64_t comparisons, const std::vector<FormMore>&
                  {sayCount("%1$s comparison", "%1$s comparisons", comparisons), listed(needs)});
 }
 
+std::string laneCellSentence(LaneCell cell, std::int64_t count)
+{
+    switch (cell) {
+    case LaneCell::before:
+        return sayIn("page", "before 1 of %1$s", {digits(count)});
+    case LaneCell::ended:
+        return sayIn(
+            "page", "ended after %1$s", {sayCount("%1$s comparison", "%1$s comparisons", count)});
+    default:
+        return sayIn("page", "compares");
+    }
+}
+
 std::string formsSpokenSentence(std::int64_t step, const std::vector<FormStep>& forms)
 {
     std::string lines;

@@ -230,6 +230,14 @@ std::string compareModeSentence(bool on);
 // notAnAnswerSentence is what Predict says of an answer that is not a whole number.
 std::string notAnAnswerSentence();
 
+// LaneCell is a cell of the table of the four forms that says more than a count: the pass
+// of a form before its first comparison, its end, or that it compares.
+enum class LaneCell { before, ended, compares };
+
+// laneCellSentence is cell of a form of count passes (before), count comparisons (ended):
+// "before 1 of 5", "ended after 25 comparisons", "compares".
+std::string laneCellSentence(LaneCell cell, std::int64_t count);
+
 // FormMore is another form of the sort and how many more comparisons (fewer, negative) it
 // makes than the one ended.
 struct FormMore {

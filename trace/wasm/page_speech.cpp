@@ -137,6 +137,9 @@ const std::pair<const char*, ScoreKind> scoreKinds[] = {{"passes", ScoreKind::pa
                                                         {"compare", ScoreKind::compare},
                                                         {"saves", ScoreKind::saves}};
 
+const std::pair<const char*, LaneCell> laneCells[] = {
+    {"before", LaneCell::before}, {"ended", LaneCell::ended}, {"compares", LaneCell::compares}};
+
 const std::pair<const char*, CountProblem> countProblems[] = {{"none", CountProblem::none},
                                                               {"over", CountProblem::over},
                                                               {"under", CountProblem::under},
@@ -276,6 +279,9 @@ bool formsSaid(std::string_view name, Arguments& read, std::string& words)
             forms.push_back(formStep(read));
         }
         words = formsSpokenSentence(step, forms);
+    } else if (name == "laneCell") {
+        const LaneCell cell = kindNamed(read, laneCells);
+        words = laneCellSentence(cell, read.number());
     } else if (name == "compareMode") {
         words = compareModeSentence(read.truth());
     } else if (name == "saved") {

@@ -75,6 +75,10 @@ export const sortedWords = (replay) =>
 
 export const titleWords = (count) => speak('title', count) ?? openingWord('title', { step: 0 });
 
+// laneCellWords is a cell of the table of the four forms: 'before' the first pass of count,
+// 'ended' after count comparisons, or what the form 'compares' (count unread).
+export const laneCellWords = (cell, count) => sayOrNot('laneCell', cell, count);
+
 export const ofWords = (made, total) => speak('of', made, total) ?? writtenOf(made, total);
 
 // sliderWords names the slider's step of frame ({ step, lastStep }); without counted, the
