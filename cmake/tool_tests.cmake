@@ -53,20 +53,35 @@ tool_test(SvgPicture.IsWellFormedAndRenders FOUND have_pictures_tools
 # and its state under node:test; the module held against the program.
 tool_test(TraceJson.SaysWhatTheReportSays FOUND have_node NEEDS nodejs
   COMMAND ${NODE} ${here}/cli/trace_json_check.mjs ${trace})
-tool_test(PageModules.ReplayGradeAndSayAsTheProgramDoes FOUND have_node NEEDS nodejs
+# Their words are the module's.
+tool_test(PageModules.ReplayGradeAndSayAsTheProgramDoes FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} --test ${here}/page/modules_test.mjs)
-tool_test(PageState.EachKeyInEachModeAndTheAddressRoundTrip FOUND have_node NEEDS nodejs
+tool_test(PageState.EachKeyInEachModeAndTheAddressRoundTrip FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} --test ${here}/page/page_state_test.mjs)
-if(have_node)
+if(have_module_and_node)
   set_tests_properties(PageModules.ReplayGradeAndSayAsTheProgramDoes
-    PageState.EachKeyInEachModeAndTheAddressRoundTrip PROPERTIES ENVIRONMENT "BUBBLE_TRACE=${trace}")
+    PageState.EachKeyInEachModeAndTheAddressRoundTrip PROPERTIES
+    ENVIRONMENT "BUBBLE_TRACE=${trace};PAGE_MODULE=${page_module}")
 endif()
 tool_test(PageModules.KeepToTheirRooms FOUND have_node NEEDS nodejs
   COMMAND ${NODE} --test ${here}/page/module_rooms_test.mjs)
+# The page's script composes no sentence: its modules read as the parser reads them.
+set(have_parser OFF)
+if(NODE AND EXISTS ${PROJECT_SOURCE_DIR}/node_modules/espree/package.json)
+  set(have_parser ON)
+endif()
+tool_test(PageScript.ComposesNoSentence FOUND have_parser NEEDS "nodejs, and npm ci for espree"
+  COMMAND ${NODE} --test ${here}/page/no_prose_test.mjs)
 tool_test(PageFlashes.CountsGeneralAndRedFlashesAsTheGuidelineDefinesThem FOUND have_node
   NEEDS nodejs COMMAND ${NODE} --test ${here}/page/flashes_test.mjs)
-tool_test(PageKeys.AreTheTableOfKeys FOUND have_node NEEDS nodejs
+tool_test(PageKeys.AreTheTableOfKeys FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/page_keys_test.mjs ${trace})
+if(have_module_and_node)
+  set_tests_properties(PageKeys.AreTheTableOfKeys PROPERTIES ENVIRONMENT "PAGE_MODULE=${page_module}")
+endif()
 # The page's catalogs, which the build carries into it where the gettext tools are there.
 set(have_page_catalogs OFF)
 if(NODE AND MSGFMT AND MSGCMP AND XGETTEXT AND MSGMERGE)
@@ -104,6 +119,14 @@ endfunction()
 set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")
 tool_test_in_parts(Page.StepsThroughTheSortInABrowser 5 FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_test.mjs ${trace})
+if(have_browser)
+  foreach(part RANGE 1 5)
+    set_tests_properties(Page.StepsThroughTheSortInABrowser.Part${part} PROPERTIES
+      ENVIRONMENT "PAGE_MODULE=${page_module}")
+  endforeach()
+endif()
+tool_test(Page.SaysEachMessageAgainInTheLanguageChosen FOUND have_browser
+  NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_languages_test.mjs ${trace})
 tool_test_in_parts(Page.AsksBeforeItShows 2 FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_predict_test.mjs ${trace})
 tool_test_in_parts(Page.ReadsRightOnEveryScreenAndToEveryReader 4 FOUND have_browser

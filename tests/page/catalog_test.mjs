@@ -7,7 +7,6 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { formatAddress, parseAddress } from '../../trace/page/script/address.js';
-import { resaidMessage } from '../../trace/page/script/words.js';
 import {
   carriedLanguage,
   carryLanguages,
@@ -51,57 +50,32 @@ for (const language of ['en', 'es', 'pl']) {
   });
 }
 
-// The reader's sentences, which the page's module says in English, built without the
-// catalog; the page says them again in its own language.
-const readerSentences = [
-  '%1$s is not a value (a value is an optional sign and digits)',
-  '%1$s is out of range (values run from %2$s to %3$s)',
-  '%2$s is one value too many (at most %1$s is sorted)',
-  '%2$s shows every pass of at most %1$s value, and the input has %3$s',
-  'line %1$s, column %2$s: %3$s',
-  'the page',
-];
-
-for (const language of ['es', 'pl']) {
-  test(`the module's English messages are said again in ${language}, a sentence within another too`, () => {
-    const english = tableOf('en').cases;
-    const cases = tableOf(language).cases.filter((c) => readerSentences.includes(c.sentence));
-    const caseOf = (table, c) =>
-      table.find((e) => e.sentence === c.sentence && e.count === c.count);
-    use(language);
-    assert.equal(cases.length, 1 + 1 + 6 + 6 + 1 + 1);
-    for (const c of cases) {
-      assert.equal(resaidMessage(caseOf(english, c).says), c.says, c.sentence);
-    }
-    // line 1, column 3: 'x3', and 'x' is not a value: 'x3' is read as the inner sentence.
-    const [line, notValue] = [4, 0].map(
-      (n) => (table) => caseOf(table, { sentence: readerSentences[n] }).says,
-    );
-    const nested = (table) => line(table).replace("'x3'", notValue(table));
-    assert.equal(resaidMessage(nested(english)), nested(tableOf(language).cases));
-    assert.equal(resaidMessage('no sentence of the reader'), 'no sentence of the reader');
-  });
-}
-
 test('the Polish plural has three forms, the teens many', () => {
   use('pl');
-  assert.deepEqual(
-    [1, 2, 4, 5, 12, 14, 22, 101, 112, 1000002].map((n) =>
-      sayCount('%1$s exchange', '%1$s exchanges', n),
-    ),
-    [
-      '1 zamiana',
-      '2 zamiany',
-      '4 zamiany',
-      '5 zamian',
-      '12 zamian',
-      '14 zamian',
-      '22 zamiany',
-      '101 zamian',
-      '112 zamian',
-      '1000002 zamiany',
-    ],
-  );
+  const forms = ['swój %1$s przebieg', 'swoje %1$s przebiegi', 'swoich %1$s przebiegów'];
+  const cases = [
+    [1, 0],
+    [2, 1],
+    [4, 1],
+    [5, 2],
+    [12, 2],
+    [14, 2],
+    [22, 1],
+    [101, 2],
+    [112, 2],
+    [1000002, 1],
+  ];
+  for (const [n, form] of cases) {
+    assert.equal(
+      sayCount(
+        'the form ends the sort here: it has made its %1$s pass',
+        'the form ends the sort here: it has made its %1$s passes',
+        n,
+      ),
+      `wariant kończy tu sortowanie: wykonał już ${fillIn(forms[form], [n])}`,
+      String(n),
+    );
+  }
 });
 
 test('without a catalog the page speaks English, and a sentence not carried stays English', () => {
@@ -199,7 +173,7 @@ test('lang= in the address is read back as written, and an unknown one is named'
     const unread = parseAddress(hash);
     assert.equal(unread.lang, null, hash);
     assert.equal(unread.step, 2, hash);
-    assert.match(unread.problem, new RegExp(`'${hash.slice(1).split('&')[0]}'`), hash);
+    assert.deepEqual(unread.unread, [hash.slice(1).split('&')[0]], hash);
   }
   assert.deepEqual(parseAddress('#lang=es&lang=pl').repeated, ['lang']);
 });

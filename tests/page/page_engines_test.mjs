@@ -84,7 +84,7 @@ function wanted(steps, k) {
     ...(k > 0
       ? {
           words: steps.comparisons[k - 1].text,
-          pass: said('page.pass.of', steps.comparisons[k - 1].pass, steps.totals.passes),
+          pass: said('pass.of', steps.comparisons[k - 1].pass, steps.totals.passes),
         }
       : {}),
   };
@@ -178,7 +178,7 @@ test(
       await tab.run(
         (answers) =>
           answers.filter((text) => document.querySelector('main').innerText.includes(text)),
-        [said('page.pass.of', 1, 6), counted(6, 'passes'), said('page.of', 0, 15)],
+        [said('pass.of', 1, 6), counted(6, 'passes'), said('page.of', 0, 15)],
       ),
       [],
     );
@@ -542,10 +542,10 @@ test(
 // lang, the words of the controls and the step's sentences, and the menu changes them.
 const tableOf = (language) =>
   JSON.parse(readFileSync(new URL(`../core/catalog_${language}.json`, import.meta.url)));
-const tableSays = (language, sentence, parameters) =>
+const tableSays = (language, sentence, parameters, context = undefined) =>
   tableOf(language).cases.find(
     (c) =>
-      c.context === 'page' && c.sentence === sentence && c.parameters.join() === parameters.join(),
+      c.context === context && c.sentence === sentence && c.parameters.join() === parameters.join(),
   ).says;
 
 test(
@@ -630,7 +630,7 @@ const negatives = '#values=-3,0,-3,12,5,5,1';
 const refused = (language) =>
   language === 'en'
     ? said('page.answer.refused')
-    : tableSays(language, said('page.answer.refused'), []);
+    : tableSays(language, said('page.answer.refused'), [], 'page');
 const verdictIs = (words) => (tab) =>
   tab.run((wanted) => document.getElementById('verdict').textContent === wanted, words);
 const holes = [

@@ -631,8 +631,8 @@ const leaks = [
     fragment: '#predict&step=0',
     keys: [],
     hidden: [
-      said('page.pass.of', 1, 1),
-      said('page.sorted', cut).split(cut)[0].trim(),
+      said('pass.of', 1, 1),
+      said('end.comparesNothing', cut).split(cut)[0].trim(),
       `${counted(1, 'passes')},`,
     ],
     answer: '1',
@@ -652,7 +652,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&step=0',
     keys: ['Digit6', 'Enter', 'ArrowRight'],
-    hidden: [said('page.step.exchanged', 0, 7, 1, 2), 'comparisons 1 of'],
+    hidden: [said('step.exchanged', 0, 7, 1, 2), 'comparisons 1 of'],
     answer: 'x',
   },
   {
@@ -660,13 +660,7 @@ const leaks = [
     values: [7, 2, 3, 8, 9, 1],
     fragment: '#predict&compare&step=0',
     keys: [],
-    hidden: [
-      ofTotal(25),
-      ofTotal(30),
-      ofTotal(15),
-      said('page.pass.of', 1, 6),
-      'textbook: comparisons',
-    ],
+    hidden: [ofTotal(25), ofTotal(30), ofTotal(15), said('pass.of', 1, 6), 'textbook: comparisons'],
     answer: '0',
   },
   {
@@ -676,7 +670,7 @@ const leaks = [
     keys: ['Digit0', 'Enter', 'ArrowRight'],
     hidden: [
       ...[16, 12, 10, 9].map(ofTotal),
-      said('page.pass.of', 1, 3),
+      said('pass.of', 1, 3),
       'both (this sort): comparisons',
     ],
     answer: '3',

@@ -213,8 +213,8 @@ const wholly = (sentence) => new RegExp(`${startingWith(sentence).source}$`);
 test('a key stops Play or leaves it playing as its button does, and says what it did', () => {
   const rows = [
     // action, whether Play plays on, what is said (null: the live region is left as it was)
-    ['next', false, wholly(`${said('page.step.exchanged', 4, 9, 5, 1)}.`)],
-    ['previous', false, wholly(`${said('page.step.less', 2, 7, 3, 8)}.`)],
+    ['next', false, wholly(`${said('step.exchanged', 4, 9, 5, 1)}.`)],
+    ['previous', false, wholly(`${said('step.less', 2, 7, 3, 8)}.`)],
     ['first', false, startingWith(said('step.input'))],
     ['predict', false, startingWith(said('page.predict.on', cut))],
     ['compare', false, startingWith(said('page.compare.on'))],
@@ -222,7 +222,7 @@ test('a key stops Play or leaves it playing as its button does, and says what it
     ['slower', true, null],
     ['predict-mode', true, startingWith(said('page.predict.on', cut))],
     ['compare-mode', true, startingWith(said('page.compare.on'))],
-    ['play', false, wholly(said('page.paused', 4, 15, said('page.step.less', 3, 8, 4, 9)))],
+    ['play', false, wholly(said('page.paused', 4, 15, said('step.less', 3, 8, 4, 9)))],
   ];
   for (const [action, playsOn, saying] of rows) {
     const state = opened('#step=4');
@@ -249,11 +249,11 @@ test('Play keeps to its speed by the clock, says only the ends of passes, and st
   press(state, 'faster', 4000); // 5 steps a second, from here
   playOn(state, 5000);
   assert.equal(state.step, 11);
-  assert.match(playOn(state, 9000).said, startingWith(said('page.sorted', cut)));
+  assert.match(playOn(state, 9000).said, startingWith(said('end.comparesNothing', cut)));
   assert.deepEqual([state.step, state.playing !== null], [15, true]);
   const out = playOn(state, 9200);
   assert.deepEqual([state.playing, out.stopped], [null, true]);
-  assert.match(out.said, startingWith(said('page.sorted', counted(6, 'passes'), cut)));
+  assert.match(out.said, startingWith(said('end.comparesNothing', counted(6, 'passes'), cut)));
   assert.ok(out.said.endsWith(` ${said('page.stopped', 15, 15)}`), out.said);
   // Comparing the forms, Play goes on past this sort's end to the last form's, and stops there.
   const comparing = opened('#compare&step=20');

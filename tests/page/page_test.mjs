@@ -13,6 +13,8 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
 import { laneAt, laneWords, makeLane } from '../../trace/page/script/forms.js';
+import { startModule } from '../../trace/page/script/loader.js';
+import { startSpeech } from '../../trace/page/script/speech.js';
 import {
   embeddedRecord,
   openPage,
@@ -25,6 +27,10 @@ import { counted, cut, said, saidCount } from '../support/page_sentences.mjs';
 import { test } from '../support/parts.mjs';
 
 const program = process.argv[2];
+// The lanes' words, which the test says as the page does, are the page's module's.
+if (process.env.PAGE_MODULE) {
+  startSpeech(await startModule(readFileSync(process.env.PAGE_MODULE)));
+}
 const { browser, work } = await startBrowserTest(
   'node tests/page/page_test.mjs path/to/bubble_trace',
   program,
@@ -90,22 +96,22 @@ function expected(report, k, prefix = '') {
   const endsEmpty = rows[rows.length - 1].bound <= 0;
   const bound = c === null ? null : rows[c.pass - 1].bound;
   let pass =
-    c === null ? said('pass.before', totals.passes) : said('page.pass.of', c.pass, totals.passes);
+    c === null ? said('pass.before', totals.passes) : said('pass.of', c.pass, totals.passes);
   if (last === 0) {
     pass = said('pass.comparesNothing', totals.passes);
   }
   const sorted = said(
-    'page.sorted',
+    endsEmpty ? 'end.comparesNothing' : 'end.exchangesNothing',
     counted(totals.passes, 'passes'),
     counted(totals.comparisons, 'comparisons'),
     counted(totals.exchanges, 'exchanges'),
-    said(endsEmpty ? 'page.end.comparesNothing' : 'page.end.exchangesNothing', totals.passes),
+    totals.passes,
   );
   return {
     step: k,
     slider: `0..${last}: step ${k} of ${last}`,
     pass,
-    bound: c === null || k === last ? '' : said('page.bound', bound, bound - 1),
+    bound: c === null || k === last ? '' : said('bound', bound, bound - 1, bound),
     words: k === 0 ? null : c.text,
     comparisons: said('page.of', k, totals.comparisons),
     exchanges: said('page.of', exchangesSoFar, totals.exchanges),
@@ -173,7 +179,7 @@ async function walkPage(page, report, values, prefix = '') {
   const last = report.comparisons.length;
   const seen = [];
   let now = await shown(page);
-  assert.equal(now.words, values.length === 0 ? said('page.input.none') : said('step.input'));
+  assert.equal(now.words, values.length === 0 ? said('input.none') : said('step.input'));
   // What is said of each step is what it shows, with its pass where one begins, and at the
   // end that the array is sorted.
   const { passes } = report.totals;
@@ -183,8 +189,8 @@ async function walkPage(page, report, values, prefix = '') {
       const c = report.comparisons[k - 1];
       const begins = k === 1 || report.comparisons[k - 2].pass !== c.pass;
       assert.equal(
-        now.announced.split(` ${said('page.sorted', cut)}`.split(cut)[0])[0],
-        `${begins ? `${said('page.pass.of', c.pass, passes)}: ` : ''}${c.text}.`,
+        now.announced.split(` ${said('end.comparesNothing', cut)}`.split(cut)[0])[0],
+        `${begins ? `${said('pass.of', c.pass, passes)}: ` : ''}${c.text}.`,
         `step ${k}: what is said`,
       );
       assert.equal(now.announced.endsWith(` ${now.done}`), k === last, `step ${k}: sorted said`);

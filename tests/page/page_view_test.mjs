@@ -725,17 +725,17 @@ test("a screen reader hears names in words, each bar's state, and one live regio
   await page.keyboard.press('ArrowRight');
   assert.equal(
     await page.textContent('#announce'),
-    `${said('page.pass.of', 3, 6)}: ${said('page.step.less', 0, 2, 1, 3)}.`,
+    `${said('pass.of', 3, 6)}: ${said('step.less', 0, 2, 1, 3)}.`,
   );
   await page.keyboard.press('End');
   assert.equal(
     await page.textContent('#announce'),
-    `${said('page.pass.of', 5, 6)}: ${said('page.step.exchanged', 0, 2, 1, 1)}. ${said(
-      'page.sorted',
+    `${said('pass.of', 5, 6)}: ${said('step.exchanged', 0, 2, 1, 1)}. ${said(
+      'end.comparesNothing',
       counted(6, 'passes'),
       counted(15, 'comparisons'),
       counted(7, 'exchanges'),
-      said('page.end.comparesNothing', 6),
+      6,
     )}`,
   );
   assert.deepEqual(problems, []);
@@ -987,7 +987,11 @@ test("the policy allows the page's own style and scripts, by their digests, and 
   assert.equal(
     (html.match(/<script[ >]/g) || []).length,
     7,
+<<<<<<< HEAD
     'the start, the script it runs, the record, the tables of keys of each mode, the module and the catalogs',
+=======
+    "one script, the record, the tables of keys of each mode, the module, the catalogs and the opening step's words",
+>>>>>>> speak-page
   );
   await page.close();
 });

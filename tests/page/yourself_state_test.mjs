@@ -22,6 +22,7 @@ import {
   takeAddress,
 } from '../../trace/page/script/page_values.js';
 import { packMoves, parseAddress } from '../../trace/page/script/address.js';
+import { startSpeech } from '../../trace/page/script/speech.js';
 import {
   moveCursor,
   setYourselfChoice,
@@ -47,7 +48,7 @@ const lastLine = (report) => report.trimEnd().split('\n').at(-1);
 
 const [program, modulePath] = process.argv.slice(2);
 const sort = await startModule(readFileSync(modulePath));
-startSpeech(sort);
+startSpeech(sort); // the page's words are its module's
 const work = mkdtempSync(join(tmpdir(), 'yourself-state-'));
 after(() => rmSync(work, { recursive: true, force: true }));
 const records = new Map();

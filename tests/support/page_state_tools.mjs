@@ -6,11 +6,17 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
+import { startModule } from '../../trace/page/script/loader.js';
 import { readKeys } from '../../trace/page/script/page_keys.js';
 import { moduleStarted, openPage } from '../../trace/page/script/page_values.js';
 import { scoreOf } from '../../trace/page/script/predict.js';
+import { startSpeech } from '../../trace/page/script/speech.js';
 import { scoreWords } from '../../trace/page/script/words.js';
 import { embeddedRecord, runTrace } from './trace_tools.mjs';
+
+// The page's words are its module's: the module that PAGE_MODULE names speaks for the
+// tests, started as the page starts it.
+startSpeech(await startModule(readFileSync(process.env.PAGE_MODULE)));
 
 // pageKeysOf is the page's table of keys as program writes it into its page, made in the
 // folder work.

@@ -148,7 +148,8 @@ void page(const Options& options)
                                                   "bundle",
                                                   "script",
                                                   "yourselfkeys",
-                                                  "yourselfkeyactions"};
+                                                  "yourselfkeyactions",
+                                                  "words"};
     const fs::path markupFile = folder / "page.html";
     const std::string style = tightStyle(textOf(folder / "page.css"));
     const auto moduleFile = options.find("module");

@@ -7,6 +7,7 @@
 #include "core/catalog.h"
 #include "core/json_trace.h"
 #include "core/keys.h"
+#include "core/page_words.h"
 
 namespace {
 
@@ -70,9 +71,12 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
         return sayIn("code of the language", "en");
     }
     if (name == "title") {
-        return sayCount("Bubble sort of %1$s value",
-                        "Bubble sort of %1$s values",
-                        static_cast<std::int64_t>(record.input.size()));
+        return sortTitle(static_cast<std::int64_t>(record.input.size()));
+    }
+    // The opening step's sentences, for the page to show before its module has started,
+    // and those that a page without one steps through its record with.
+    if (name == "words") {
+        return openingWordsJson(record);
     }
     const std::pair<std::string_view, std::string_view> files[] = {
         {"style", assets.style},

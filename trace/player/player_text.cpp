@@ -58,10 +58,7 @@ std::string keysLine(const PlayerState& state, bool unicode)
 // before it.
 std::string pairLine(std::int32_t position, std::int32_t value, std::int32_t greater)
 {
-    return sayCount("[%2$s] %3$s: %1$s greater before it",
-                    "[%2$s] %3$s: %1$s greater before it",
-                    greater,
-                    {std::to_string(position), std::to_string(value)});
+    return greaterSentence(position, value, greater);
 }
 
 // Whether the pair compared is spelled out under the chart: where the numbers do not show
@@ -102,12 +99,7 @@ std::vector<std::string> textBelow(const Replay& replay, const Frame& frame,
                                    "now, %3$s in the input, so %1$s passes (1 + %3$s).",
                                    passes,
                                    {now, input})
-                        : sayCount("The most greater values before any one value: %2$s now, "
-                                   "%3$s in the input, so %1$s pass (1 + %3$s).",
-                                   "The most greater values before any one value: %2$s now, "
-                                   "%3$s in the input, so %1$s passes (1 + %3$s).",
-                                   passes,
-                                   {now, input}));
+                        : mostGreaterSentence(passes, most, record.prediction.mostGreaterBefore));
     if (state.showsForms) {
         // The four forms stepped with this one, a comparison each a step.
         for (const FormRecord& form : record.forms) {

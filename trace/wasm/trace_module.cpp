@@ -8,6 +8,7 @@
 #include "core/catalog_lookup.h"
 #include "core/json_trace.h"
 #include "core/page_moves_json.h"
+#include "core/page_words.h"
 #include "core/read_values.h"
 #include "core/trace_record.h"
 #include "core/trace_sort.h"
@@ -77,20 +78,14 @@ __attribute__((export_name("traceInput"))) char* traceInput(std::size_t length)
 // traceValues reads the text in the input buffer as bubble_trace reads its standard input
 // and returns 0 with the record in the output buffer, the document of pageTraceJson that
 // bubble_trace embeds in its page;
-// or 2, with the message that bubble_trace would give after its name, where the position
-// reads "line L, column C" (of standard input, for the program).
+// or 2, with what is wrong with the values as the page says it (pageValuesProblem), in the
+// language the module speaks.
 __attribute__((export_name("traceValues"))) int traceValues()
 {
     Buffers& kept = buffers();
     std::vector<std::int32_t> values;
-    if (const auto bad = readValues(kept.input, values)) {
-        kept.output = "line " + std::to_string(bad->line) + ", column " +
-                      std::to_string(bad->column) + ": " + describe(*bad);
-        return 2;
-    }
-    if (values.size() > static_cast<std::size_t>(recordLimit)) {
-        kept.output = "the page shows every pass of at most " + std::to_string(recordLimit) +
-                      " values, and the input has " + std::to_string(values.size());
+    if (auto problem = pageValuesProblem(kept.input, values)) {
+        kept.output = std::move(*problem);
         return 2;
     }
     kept.output = pageTraceJson(traceSort(values, true));

@@ -22,7 +22,9 @@ function decoded(text) {
 // the values as text (null for the page's own), the step (0 when none is given), in
 // the language chosen (lang=es, read as carriedLanguage reads it, so that lang=PL and
 // lang=es-ES are pl and es; null when none is), the colours chosen (scheme=dark; null
-// when none are), in problem a sentence that says what in it could not be read, or null, and in repeated the
+// when none are), in unread the parts it could not read ('values' and 'step' by their names,
+// any other as written), in problem a sentence that says so (null where it read them all, or
+// before the page's module has started), and in repeated the
 // names of the parts given more than once (the last is read). Its parts may come in any
 // order; one it does not know, or cannot read, is left out and named.
 export function parseAddress(hash) {
@@ -35,9 +37,10 @@ export function parseAddress(hash) {
     scheme: null,
     yourself: null, // sorting it yourself: { form, undo, moves }, or null
     problem: null,
+    unread: [],
     repeated: [],
   };
-  const unread = [];
+  const { unread } = address;
   const seen = new Set();
   const parts = hash
     .replace(/^#/, '')

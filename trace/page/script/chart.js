@@ -1,5 +1,5 @@
 import { spokenLanguage } from './catalog.js';
-import { barWords, titleWords } from './words.js';
+import { barWords, speaking, titleWords } from './words.js';
 
 // The bars and the two rows of numbers under them, drawn apart from the replay: built for
 // each record, fitted to the width, and then drawn from a frame, writing only what changed
@@ -116,8 +116,11 @@ export function makeChart($) {
   // the names say the greater values before each bar where withGreater, else the values only.
   function draw(frame, withGreater = true) {
     const c = frame.compared;
-    const named = namedIn === spokenLanguage() && namedWith === withGreater;
-    namedIn = spokenLanguage();
+    // The names are said again in another language, and in the module's words once it has
+    // started.
+    const language = [spokenLanguage(), speaking()].join();
+    const named = namedIn === language && namedWith === withGreater;
+    namedIn = language;
     namedWith = withGreater;
     for (let i = 0; i < count; i += 1) {
       const bar = shown[i];
@@ -147,7 +150,8 @@ export function makeChart($) {
       }
       // A bar's name says its value, its marks and its count, so it changes only with them
       // and with the language.
-      if (changed || !named) {
+      // A name not yet said (the page's module not yet started) is asked for again.
+      if (changed || !named || bar.name.textContent === '') {
         bar.name.textContent = barWords(i, frame, withGreater);
       }
     }

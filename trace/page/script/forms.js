@@ -1,6 +1,5 @@
 import { formPasses } from './replay.js';
-import { say, sayIn } from './catalog.js';
-import { comparisonsWords, passesWords } from './words.js';
+import { speak } from './speech.js';
 
 // The four forms of the sort stepped in lockstep, a comparison each a step, read from the
 // record's forms (the program's own sorts of the same input): the textbook form, the early
@@ -9,17 +8,7 @@ import { comparisonsWords, passesWords } from './words.js';
 // of it, are the record's.
 
 // formLabel is the name of a form of the sort (record.forms[].form), as the player names it.
-export function formLabel(form) {
-  if (form === 'textbook') {
-    return sayIn('form of the sort', 'textbook');
-  }
-  if (form === 'earlyEnd') {
-    return sayIn('form of the sort', 'early end only');
-  }
-  return form === 'shorterPasses'
-    ? sayIn('form of the sort', 'shorter passes only')
-    : sayIn('form of the sort', 'both (this sort)');
-}
+export const formLabel = (form) => speak('formLabel', form);
 
 // barExtent is where a bar of value stands in a chart over the span from low, the lower of
 // 0 and the least value, up to the greater of 0 and the greatest, as the page's main chart
@@ -87,33 +76,32 @@ export function laneAt(lane, k) {
   };
 }
 
-// laneWords is the line bubble_trace --play shows for lane after k comparisons.
-export function laneWords(lane, k) {
+// laneOf is what the line of lane after k comparisons is made of
+// (wasm/page_speech.cpp's formStep).
+function laneOf(lane, k) {
   const at = laneAt(lane, k);
   const { totals } = lane.form;
-  const label = formLabel(lane.form.form);
-  if (at.ended) {
-    return say(
-      '%1$s: ended after %2$s, in %3$s',
-      label,
-      comparisonsWords(totals.comparisons),
-      passesWords(totals.passes),
-    );
-  }
-  const pass =
-    at.pass > 0
-      ? say('pass %1$s of %2$s', at.pass, totals.passes)
-      : say('before pass 1 of %1$s', totals.passes);
-  return say(
-    '%1$s: comparisons %2$s of %3$s, %4$s, exchanges %5$s of %6$s',
-    label,
+  return [
+    lane.form.form,
     at.comparisons,
-    totals.comparisons,
-    pass,
     at.exchanges,
+    at.pass,
+    at.ended ? 1 : 0,
+    totals.passes,
+    totals.comparisons,
     totals.exchanges,
-  );
+  ];
 }
+
+// laneWords is the line bubble_trace --play shows for lane after k comparisons.
+export const laneWords = (lane, k) => speak('lane', ...laneOf(lane, k));
+
+// formsSpokenWords is what the live region says of lanes at step k: each one's line.
+export const formsSpokenWords = (lanes, k) =>
+  speak('formsStep', k, ...lanes.flatMap((lane) => laneOf(lane, k)));
+
+// compareModeWords is what the live region says as comparing the forms is on or off.
+export const compareModeWords = (on) => speak('compareMode', on ? 1 : 0);
 
 // savedWords says what a refinement would have saved of the comparison lane makes at step
 // k, or '' (for none, or none saved).
@@ -122,16 +110,7 @@ export function savedWords(lane, k) {
   if (k > lane.form.totals.comparisons || last === null) {
     return ''; // no comparison made at this step
   }
-  if (last.afterSorted) {
-    return sayIn('page', 'A pass after one that exchanged nothing: the early end stops before it.');
-  }
-  return last.settled
-    ? sayIn(
-        'page',
-        '[%1$s] is settled already: the shorter passes skip this pair.',
-        last.position + 1,
-      )
-    : '';
+  return speak('saved', last.afterSorted ? 1 : 0, last.settled ? 1 : 0, last.position);
 }
 
 // endedWords says, for a lane that has ended by step k, after how many comparisons it ended
@@ -141,23 +120,12 @@ export function endedWords(lanes, lane, k) {
     return '';
   }
   const total = lane.form.totals.comparisons;
-  const others = lanes
-    .filter((other) => other !== lane)
-    .map((other) => {
-      const more = other.form.totals.comparisons - total;
-      const label = formLabel(other.form.form);
-      if (more === 0) {
-        return sayIn('page', '%1$s as many', label);
-      }
-      return more > 0
-        ? sayIn('page', '%1$s %2$s more', label, more)
-        : sayIn('page', '%1$s %2$s fewer', label, -more);
-    });
-  return sayIn(
-    'page',
-    'Ended after %1$s; the others need: %2$s.',
-    comparisonsWords(total),
-    others.join(', '),
+  return speak(
+    'ended',
+    total,
+    ...lanes
+      .filter((other) => other !== lane)
+      .flatMap((other) => [other.form.form, other.form.totals.comparisons - total]),
   );
 }
 

@@ -1,4 +1,3 @@
-import { sayIn } from './catalog.js';
 import {
   barExtent,
   endedWords,
@@ -9,7 +8,7 @@ import {
   makeLane,
   savedWords,
 } from './forms.js';
-import { comparisonsWords, ofWords } from './words.js';
+import { laneCellWords, ofWords } from './words.js';
 
 // The four forms' lanes, drawn apart from their stepping (forms.js): a small chart of each
 // form's array, its line, what a refinement saves of the comparison it makes at the step,
@@ -174,16 +173,14 @@ export function makeLanesView($) {
       setText(cells[1], ofWords(at.comparisons, totals.comparisons));
       setText(
         cells[2],
-        at.pass === 0
-          ? sayIn('page', 'before 1 of %1$s', totals.passes)
-          : ofWords(at.pass, totals.passes),
+        at.pass === 0 ? laneCellWords('before', totals.passes) : ofWords(at.pass, totals.passes),
       );
       setText(cells[3], ofWords(at.exchanges, totals.exchanges));
       setText(
         cells[4],
         at.ended
-          ? sayIn('page', 'ended after %1$s', comparisonsWords(totals.comparisons))
-          : savedWords(lane, k) || sayIn('page', 'compares'),
+          ? laneCellWords('ended', totals.comparisons)
+          : savedWords(lane, k) || laneCellWords('compares', 0),
       );
     });
   }

@@ -91,7 +91,7 @@ function markupWords() {
       null,
       sayIn(
         'page',
-        'Changing the values here needs a bubble_trace built with the in-browser sort (clang for WebAssembly); this page replays its own.',
+        'Changing the values here needs a bubble_trace built with the in-browser sort (clang for WebAssembly), as Predict, comparing the forms and sorting it yourself do; this page replays its own values.',
       ),
     ],
     ['#predict-box', 'aria-label', sayIn('page', 'Predict')],

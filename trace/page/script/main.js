@@ -76,6 +76,7 @@ function showField() {
 async function startField(text) {
   const sort = await startModule(await moduleBytes(text));
   startSpeech(sort);
+  sayTitle(); // in the module's words now
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));

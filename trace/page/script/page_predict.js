@@ -1,8 +1,8 @@
-import { sayIn } from './catalog.js';
+import { compareModeWords } from './forms.js';
 import { formsLeft, grade, newPredictState, passUpTo, stepOn, verdictAt } from './predict.js';
 import { comparisonAt } from './replay.js';
 import { arrive, goTo, newOutcome, scoreText, stepsEnd } from './page_state.js';
-import { answeredWords, predictModeWords, questionWords } from './words.js';
+import { answeredWords, notAnAnswerWords, predictModeWords, questionWords } from './words.js';
 
 // Predict and Compare, as transitions of the page's state (page_state.js): a question
 // asked, an answer graded, the questions started afresh, and either mode turned on or off.
@@ -85,9 +85,7 @@ export function setComparing(state, out, on) {
   state.comparing = on;
   state.predict.pending = null;
   arrive(state, out, Math.min(state.step, stepsEnd(state)));
-  out.said = on
-    ? sayIn('page', 'Comparing the four forms of the sort, a comparison each a step.')
-    : sayIn('page', 'The four forms are hidden.');
+  out.said = compareModeWords(on);
   if (state.predicting && state.step === 0) {
     predictNext(state, out, true); // the questions of the view now shown
   }
@@ -103,7 +101,7 @@ export function answerTyped(state, text) {
   if (/^\d+$/.test(value)) {
     answerWith(state, out, Number(value));
   } else if (predict.pending !== null) {
-    out.said = sayIn('page', 'An answer is a whole number, 0 or more, in digits.');
+    out.said = notAnAnswerWords();
     predict.refused = { question: predict.pending, text: out.said };
     out.focus = 'retry';
     out.draw = true;

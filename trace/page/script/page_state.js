@@ -1,5 +1,4 @@
-import { sayIn } from './catalog.js';
-import { laneWords, makeLane } from './forms.js';
+import { formsSpokenWords, makeLane } from './forms.js';
 import { newPredictState, passUpTo, scoreOf, skipSaves, skipUpTo } from './predict.js';
 import { entersPass, frameAt, isPassEnd, lastStep, nextPassEnd } from './replay.js';
 import { withheld } from './withheld.js';
@@ -105,12 +104,7 @@ export const scoreText = (state) => scoreWords(scoreOf(state.predict));
 // formsSpoken is what the live region says of the four forms at step k.
 function formsSpoken(state, k) {
   state.lanes = state.lanes ?? state.record.forms.map((form) => makeLane(state.record, form));
-  return sayIn(
-    'page',
-    'Step %1$s: %2$s.',
-    k,
-    state.lanes.map((lane) => laneWords(lane, k)).join('; '),
-  );
+  return formsSpokenWords(state.lanes, k);
 }
 
 // arrive puts the page at step k, to be drawn, and notes that it has shown it: with

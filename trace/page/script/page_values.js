@@ -7,10 +7,11 @@ import { makeReplay } from './replay.js';
 import { startYourself, takeYourselfAddress } from './yourself_state.js';
 import {
   countNoteWords,
-  linkChangedWords,
+  linkNoteWords,
   notSortedWords,
   readableMessage,
-  resaidMessage,
+  sentencesWords,
+  valuesProblem,
   valuesSortedWords,
 } from './words.js';
 
@@ -46,8 +47,9 @@ function load(state, out, record, typed, k) {
 function sortTyped(state, out, text, k) {
   const result = state.sortValues(text);
   if (result.message !== undefined) {
-    state.valuesError = resaidMessage(readableMessage(result.message));
-    out.said = notSortedWords(state.valuesError);
+    // The module's message, as made for messageAgain.
+    state.valuesError = valuesProblem(text) || result.message;
+    out.said = notSortedWords(readableMessage(state.valuesError));
     return false;
   }
   state.valuesError = '';
@@ -62,13 +64,13 @@ function sortTyped(state, out, text, k) {
 // where it could not show it as it is (values still waiting for the module have no last
 // step yet: that is said once they are sorted).
 function noteLinkProblem(state, out, address) {
-  const changed = linkChangedWords({
+  state.linkProblem = linkNoteWords(address.unread, {
     repeated: address.repeated,
     emptyValues: address.values !== null && address.values.trim() === '',
     asked: address.step,
     last: state.holdAddress ? Infinity : stepsEnd(state),
   });
-  state.linkProblem = [address.problem ?? '', changed].filter((words) => words !== '').join(' ');
+  state.linkProblem ??= ''; // before the module has started
   if (state.linkProblem !== '') {
     out.said = state.linkProblem;
     out.lead = true; // over the step, until the reader acts: it is said first
@@ -98,15 +100,14 @@ export function withoutSort(state) {
 // opened at (opened) are sorted now.
 export function moduleStarted(state, opened, sortValues) {
   const out = newOutcome();
+  out.draw = true; // in the module's words now
   state.sortValues = sortValues;
   state.holdAddress = false;
   if (opened.values === null || !sortTyped(state, out, opened.values, opened.step)) {
     arrive(state, out, state.step);
     out.lead = opened.values !== null; // the link's values refused: the header's words first
   }
-  if (opened.values !== null) {
-    noteLinkProblem(state, out, opened); // now that the values have their steps
-  }
+  noteLinkProblem(state, out, opened); // now that it speaks, and the values have their steps
   return out;
 }
 
@@ -149,7 +150,7 @@ export function sortPreset(state, name, given, random = Math.random) {
   sortTyped(state, out, out.field, 0);
   state.countNote = note ?? '';
   if (note !== null) {
-    out.said = `${note} ${out.said}`;
+    out.said = out.said === null ? note : sentencesWords(note, out.said);
   }
   return out;
 }

@@ -8,10 +8,12 @@ import { sameQuestion, verdictAt } from './predict.js';
 import { comparisonAt } from './replay.js';
 import {
   boundWords,
+  messageAgain,
   ofWords,
   pairWords,
   passWords,
   questionWords,
+  readableMessage,
   sliderWords,
   sortedWords,
   stepWords,
@@ -163,10 +165,10 @@ export function makePageView($) {
   function drawPage(state) {
     drawModes(state);
     drawControls($, state);
-    setText('link-problem', state.linkProblem);
-    setText('values-error', state.valuesError);
+    setText('link-problem', messageAgain(state.linkProblem));
+    setText('values-error', readableMessage(messageAgain(state.valuesError)));
     setAttribute('values-input', 'aria-invalid', state.valuesError === '' ? null : 'true');
-    setText('count-note', state.countNote);
+    setText('count-note', messageAgain(state.countNote));
   }
 
   return { drawStep, drawStopped, drawPage, chart, keepInView: keeper.keepInView };
