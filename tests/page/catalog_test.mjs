@@ -29,7 +29,7 @@ const use = (language) => useCatalog(language, pageCatalogs[language], pageCatal
 carryLanguages(pageCatalogs);
 
 for (const language of ['en', 'es', 'pl']) {
-  test(`the page says its sentences of the table in ${language}, with every plural`, () => {
+  test(`the page says its sentences of the table in ${language}, its plurals the module's`, () => {
     assert.equal(use(language), language);
     const cases = tableOf(language).cases.filter((c) =>
       carried.has(catalogKey(c.context ?? '', c.sentence)),
@@ -41,42 +41,15 @@ for (const language of ['en', 'es', 'pl']) {
           : sayCount(c.sentence, c.plural, c.count, ...c.parameters);
       assert.equal(said, c.says, `${c.sentence} (${c.count ?? ''})`);
     }
-    const counts = new Set(cases.filter((c) => c.plural !== undefined).map((c) => c.count));
+    // A sentence with a count is the module's (tests/page/speech_test.mjs): the page's
+    // catalog carries none.
     assert.deepEqual(
-      [...counts].sort((a, b) => a - b),
-      [1, 2, 5, 12, 22, 101],
+      cases.filter((c) => c.plural !== undefined),
+      [],
     );
     assert.ok(cases.length >= 20, `only ${cases.length} of the table's cases are the page's`);
   });
 }
-
-test('the Polish plural has three forms, the teens many', () => {
-  use('pl');
-  const forms = ['swój %1$s przebieg', 'swoje %1$s przebiegi', 'swoich %1$s przebiegów'];
-  const cases = [
-    [1, 0],
-    [2, 1],
-    [4, 1],
-    [5, 2],
-    [12, 2],
-    [14, 2],
-    [22, 1],
-    [101, 2],
-    [112, 2],
-    [1000002, 1],
-  ];
-  for (const [n, form] of cases) {
-    assert.equal(
-      sayCount(
-        'the form ends the sort here: it has made its %1$s pass',
-        'the form ends the sort here: it has made its %1$s passes',
-        n,
-      ),
-      `wariant kończy tu sortowanie: wykonał już ${fillIn(forms[form], [n])}`,
-      String(n),
-    );
-  }
-});
 
 test('without a catalog the page speaks English, and a sentence not carried stays English', () => {
   assert.equal(useCatalog('pl', undefined), 'en');

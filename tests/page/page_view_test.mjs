@@ -986,12 +986,8 @@ test("the policy allows the page's own style and scripts, by their digests, and 
   );
   assert.equal(
     (html.match(/<script[ >]/g) || []).length,
-    7,
-<<<<<<< HEAD
-    'the start, the script it runs, the record, the tables of keys of each mode, the module and the catalogs',
-=======
-    "one script, the record, the tables of keys of each mode, the module, the catalogs and the opening step's words",
->>>>>>> speak-page
+    8,
+    "the start, the script it runs, the record, the tables of keys of each mode, the module, the catalogs and the opening step's words",
   );
   await page.close();
 });

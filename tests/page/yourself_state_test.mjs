@@ -22,7 +22,6 @@ import {
   takeAddress,
 } from '../../trace/page/script/page_values.js';
 import { packMoves, parseAddress } from '../../trace/page/script/address.js';
-import { startSpeech } from '../../trace/page/script/speech.js';
 import {
   moveCursor,
   setYourselfChoice,
