@@ -351,6 +351,8 @@ TEST(CommandLine, RefusesALessonWithWhatMakesNoSenseWithIt)
          "argument 1: a lesson's values are those of its file"},
         {{"--results", "--lesson", "l", "a", "b"},
          "argument 5: --results reads the codes of one file"},
+        {{"--results", "--lesson", "l", "a", "b", "c"},
+         "argument 5: --results reads the codes of one file"},
         {{"--results", "--lesson", "-"},
          "argument 2: --lesson - reads the lesson from standard input, so the codes must come "
          "from a file"},

@@ -68,7 +68,7 @@ const std::string lessonText = "# a lesson\ntitle One\nwatch 3 1 2\nsort both 2 
 
 std::string written(const std::string& name, const std::string& text)
 {
-    const std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

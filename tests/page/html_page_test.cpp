@@ -179,8 +179,8 @@ TEST(HtmlPage, HoldsTheLessonJustAfterTheRecord)
     const TraceRecord record = traceSort(values, true);
     const std::string page = htmlPage(record);
     const std::string lessonPage = htmlLessonPage(record, R"({"title": ""})");
-    const std::string record_ = R"(<script type="application/json" id="trace">)";
-    const std::size_t after = page.find("</script>", page.find(record_)) + 9;
+    const std::string opening = R"(<script type="application/json" id="trace">)";
+    const std::size_t after = page.find("</script>", page.find(opening)) + 9;
     EXPECT_EQ(lessonPage,
               page.substr(0, after) +
                   "\n<script type=\"application/json\" id=\"lesson\">{\"title\": "

@@ -228,7 +228,8 @@ std::string checkLesson(const Options& options, const LessonArguments& given)
     if (given.lesson != 0 && given.results == 0 && !options.htmlFile) {
         return say("argument %1$s: --lesson needs --html FILE or --results", {at(given.lesson, 0)});
     }
-    if (options.lessonFile == "-" && given.results != 0 && options.codesFile.value_or("-") == "-") {
+    const bool codesFromInput = !options.codesFile || *options.codesFile == "-";
+    if (options.lessonFile == "-" && given.results != 0 && codesFromInput) {
         return say("argument %1$s: --lesson - reads the lesson from standard input, so the codes "
                    "must come from a file",
                    {at(given.lesson, given.results)});

@@ -344,12 +344,14 @@ std::optional<Failure> judgeCodes(const Options& options, const Console& console
         }
         if (!decoded.refusal.empty()) {
             const std::string where = std::to_string(number);
-            *console.errors << "bubble_trace: "
-                            << (path == "-" ? say("line %1$s of standard input: %2$s",
-                                                  {where, decoded.refusal})
-                                            : say("line %1$s of %2$s: %3$s",
-                                                  {where, quotedPath(path), decoded.refusal}))
-                            << '\n';
+            std::string message;
+            if (path == "-") {
+                message = say("line %1$s of standard input: %2$s", {where, decoded.refusal});
+            } else {
+                message =
+                    say("line %1$s of %2$s: %3$s", {where, quotedPath(path), decoded.refusal});
+            }
+            *console.errors << "bubble_trace: " << message << '\n';
             refused.push_back({number, decoded.refusal});
             continue;
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "core/catalog.h"
@@ -60,9 +61,22 @@ std::vector<std::pair<Rule, std::int64_t>> ideasNamed(const ClassTotals& totals)
     return ideas;
 }
 
+// scoreText is the score of right of of, or empty where of is 0.
 std::string scoreText(std::int64_t right, std::int64_t of)
 {
-    return of == 0 ? "-" : std::to_string(right * 100 / of);
+    if (of == 0) {
+        return "";
+    }
+    return std::to_string(right * 100 / of);
+}
+
+// ideaText is the rule's name, or empty for none.
+std::string ideaText(const std::optional<Rule>& rule)
+{
+    if (!rule) {
+        return "";
+    }
+    return ruleName(*rule);
 }
 
 std::string kindWords(ExerciseKind kind)
@@ -98,7 +112,10 @@ std::string csvField(const std::string& text)
     }
     std::string quoted = "\"";
     for (const char c : field) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
+        if (c == '"') {
+            quoted += '"';
+        }
+        quoted += c;
     }
     return quoted + "\"";
 }
@@ -108,28 +125,38 @@ std::string csvField(const std::string& text)
 std::string classTable(const Lesson& lesson, const std::vector<LearnerResults>& learners)
 {
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> heading = {sayIn("column of the class table", "learner")};
+    std::vector<std::string> heading;
+    heading.push_back(sayIn("column of the class table", "learner"));
     for (std::size_t i = 0; i < lesson.exercises.size(); ++i) {
         heading.push_back(std::to_string(i + 1) + " " + kindWords(lesson.exercises[i].kind));
     }
     heading.push_back(sayIn("column of the class table", "score"));
     rows.push_back(heading);
     for (const LearnerResults& learner : learners) {
-        std::vector<std::string> row = {
-            learner.name.empty() ? say("line %1$s", {std::to_string(learner.line)}) : learner.name};
+        std::vector<std::string> row;
+        row.push_back(learner.name);
+        if (learner.name.empty()) {
+            row.back() = say("line %1$s", {std::to_string(learner.line)});
+        }
         for (const ExerciseMarks& mark : learner.marks.exercises) {
-            row.push_back(ofText(mark.right, mark.of) +
-                          (mark.idea ? std::string(" ") + ruleName(*mark.idea) : ""));
+            row.push_back(ofText(mark.right, mark.of));
+            if (mark.idea) {
+                row.back() += " " + ideaText(mark.idea);
+            }
         }
         row.push_back(std::to_string(learner.marks.score));
         rows.push_back(row);
     }
     const ClassTotals totals = totalsOf(lesson, learners);
-    std::vector<std::string> last = {sayIn("row of the class table", "class")};
+    std::vector<std::string> last;
+    last.push_back(sayIn("row of the class table", "class"));
     for (const auto& [right, of] : totals.exercises) {
         last.push_back(ofText(right, of));
     }
     last.push_back(scoreText(totals.right, totals.of));
+    if (last.back().empty()) {
+        last.back() = "-";
+    }
     rows.push_back(last);
     std::vector<std::size_t> widths(heading.size());
     for (const auto& row : rows) {
@@ -139,74 +166,84 @@ std::string classTable(const Lesson& lesson, const std::vector<LearnerResults>& 
     }
     std::string table;
     for (const auto& row : rows) {
-        std::string line;
         for (std::size_t j = 0; j < row.size(); ++j) {
-            line += (j == 0 ? "" : "  ") + padded(row[j], widths[j], j == 0);
+            table += j == 0 ? "" : "  ";
+            table += padded(row[j], widths[j], j == 0);
         }
-        table += line + "\n";
+        table += "\n";
     }
     std::string ideas;
     for (const auto& [rule, named] : ideasNamed(totals)) {
-        ideas +=
-            (ideas.empty() ? "" : ", ") + std::string(ruleName(rule)) + " " + std::to_string(named);
+        ideas += ideas.empty() ? "" : ", ";
+        ideas += ideaText(rule) + " " + std::to_string(named);
     }
-    return table +
-           (ideas.empty() ? say("no wrong idea was named")
-                          : say("the wrong ideas named most often: %1$s", {ideas})) +
-           "\n";
+    if (ideas.empty()) {
+        return table + say("no wrong idea was named") + "\n";
+    }
+    return table + say("the wrong ideas named most often: %1$s", {ideas}) + "\n";
 }
 
 std::string classJson(const Lesson& lesson, const std::vector<LearnerResults>& learners,
                       const std::vector<RefusedCode>& refused)
 {
     const auto idea = [](const std::optional<Rule>& rule) {
-        return rule ? "\"" + std::string(ruleName(*rule)) + "\"" : std::string("null");
+        if (!rule) {
+            return std::string("null");
+        }
+        return "\"" + ideaText(rule) + "\"";
     };
     std::string json = R"({"title": )" + jsonText(lesson.title) + R"(, "fingerprint": ")" +
                        lesson.fingerprint + R"(",)" + "\n" + R"( "exercises": [)";
     for (std::size_t i = 0; i < lesson.exercises.size(); ++i) {
         const Exercise& exercise = lesson.exercises[i];
-        json += std::string(i == 0 ? "" : ", ") + R"({"kind": ")" + kindName(exercise.kind) + "\"" +
-                (isSort(exercise) ? std::string(R"(, "form": ")") + formName(exercise.form) + "\""
-                                  : "") +
-                "}";
+        json += i == 0 ? "" : ", ";
+        json += R"({"kind": ")" + std::string(kindName(exercise.kind)) + "\"";
+        if (isSort(exercise)) {
+            json += R"(, "form": ")" + std::string(formName(exercise.form)) + "\"";
+        }
+        json += "}";
     }
     json += "],\n \"learners\": [";
     for (std::size_t l = 0; l < learners.size(); ++l) {
         const LearnerResults& learner = learners[l];
-        json += std::string(l == 0 ? "\n" : ",\n") + R"(  {"line": )" +
-                std::to_string(learner.line) + R"(, "name": )" + jsonText(learner.name) +
-                R"(, "score": )" + std::to_string(learner.marks.score) + R"(, "right": )" +
-                std::to_string(learner.marks.right) + R"(, "of": )" +
+        json += l == 0 ? "\n" : ",\n";
+        json += R"(  {"line": )" + std::to_string(learner.line) + R"(, "name": )" +
+                jsonText(learner.name) + R"(, "score": )" + std::to_string(learner.marks.score) +
+                R"(, "right": )" + std::to_string(learner.marks.right) + R"(, "of": )" +
                 std::to_string(learner.marks.of) + R"(, "exercises": [)";
         for (std::size_t i = 0; i < learner.marks.exercises.size(); ++i) {
             const ExerciseMarks& mark = learner.marks.exercises[i];
-            json += std::string(i == 0 ? "" : ", ") + R"({"right": )" + std::to_string(mark.right) +
-                    R"(, "of": )" + std::to_string(mark.of) + R"(, "idea": )" + idea(mark.idea) +
-                    "}";
+            json += i == 0 ? "" : ", ";
+            json += R"({"right": )" + std::to_string(mark.right) + R"(, "of": )" +
+                    std::to_string(mark.of) + R"(, "idea": )" + idea(mark.idea) + "}";
         }
         json += "]}";
     }
-    json += std::string(learners.empty() ? "" : "\n ") + "],\n \"refused\": [";
+    json += learners.empty() ? "" : "\n ";
+    json += "],\n \"refused\": [";
     for (std::size_t r = 0; r < refused.size(); ++r) {
-        json += std::string(r == 0 ? "" : ", ") + R"({"line": )" + std::to_string(refused[r].line) +
-                R"(, "reason": )" + jsonText(refused[r].reason) + "}";
+        json += r == 0 ? "" : ", ";
+        json += R"({"line": )" + std::to_string(refused[r].line) + R"(, "reason": )" +
+                jsonText(refused[r].reason) + "}";
     }
     const ClassTotals totals = totalsOf(lesson, learners);
-    json += "],\n \"class\": {\"score\": " +
-            (totals.of == 0 ? std::string("null") : scoreText(totals.right, totals.of)) +
-            R"(, "right": )" + std::to_string(totals.right) + R"(, "of": )" +
-            std::to_string(totals.of) + R"(, "exercises": [)";
+    std::string score = scoreText(totals.right, totals.of);
+    if (score.empty()) {
+        score = "null";
+    }
+    json += "],\n \"class\": {\"score\": " + score + R"(, "right": )" +
+            std::to_string(totals.right) + R"(, "of": )" + std::to_string(totals.of) +
+            R"(, "exercises": [)";
     for (std::size_t i = 0; i < totals.exercises.size(); ++i) {
-        json += std::string(i == 0 ? "" : ", ") + R"({"right": )" +
-                std::to_string(totals.exercises[i].first) + R"(, "of": )" +
+        json += i == 0 ? "" : ", ";
+        json += R"({"right": )" + std::to_string(totals.exercises[i].first) + R"(, "of": )" +
                 std::to_string(totals.exercises[i].second) + "}";
     }
     json += R"(], "ideas": [)";
     bool first = true;
     for (const auto& [rule, named] : ideasNamed(totals)) {
-        json += std::string(first ? "" : ", ") + R"({"idea": )" + idea(rule) + R"(, "named": )" +
-                std::to_string(named) + "}";
+        json += first ? "" : ", ";
+        json += R"({"idea": )" + idea(rule) + R"(, "named": )" + std::to_string(named) + "}";
         first = false;
     }
     return json + "]}}\n";
@@ -218,19 +255,28 @@ std::string classCsv(const Lesson& lesson, const std::vector<LearnerResults>& le
     for (std::size_t i = 0; i < lesson.exercises.size(); ++i) {
         const std::string column =
             std::to_string(i + 1) + " " + kindName(lesson.exercises[i].kind) + " ";
-        csv += "," + column + "right," + column + "of";
-        csv += isSort(lesson.exercises[i]) ? "," + column + "idea" : "";
+        csv += "," + column + "right,";
+        csv += column + "of";
+        if (isSort(lesson.exercises[i])) {
+            csv += "," + column + "idea";
+        }
     }
     csv += "\r\n";
+    // A row: the name, the score, right and of, then each exercise's cells.
     const auto row = [&](const std::string& name,
                          const std::string& score,
                          std::int64_t right,
                          std::int64_t of,
-                         const auto& cell) {
-        csv +=
-            csvField(name) + "," + score + "," + std::to_string(right) + "," + std::to_string(of);
+                         const auto& cells) {
+        csv += csvField(name) + "," + score + "," + std::to_string(right) + ",";
+        csv += std::to_string(of);
         for (std::size_t i = 0; i < lesson.exercises.size(); ++i) {
-            csv += cell(i, isSort(lesson.exercises[i]));
+            const auto [exerciseRight, exerciseOf, idea] = cells(i);
+            csv += "," + std::to_string(exerciseRight) + ",";
+            csv += std::to_string(exerciseOf);
+            if (isSort(lesson.exercises[i])) {
+                csv += "," + idea;
+            }
         }
         csv += "\r\n";
     };
@@ -239,20 +285,14 @@ std::string classCsv(const Lesson& lesson, const std::vector<LearnerResults>& le
             std::to_string(learner.marks.score),
             learner.marks.right,
             learner.marks.of,
-            [&](std::size_t i, bool sort) {
+            [&](std::size_t i) {
                 const ExerciseMarks& mark = learner.marks.exercises[i];
-                return "," + std::to_string(mark.right) + "," + std::to_string(mark.of) +
-                       (sort ? "," + std::string(mark.idea ? ruleName(*mark.idea) : "") : "");
+                return std::tuple(mark.right, mark.of, ideaText(mark.idea));
             });
     }
     const ClassTotals totals = totalsOf(lesson, learners);
-    row("class",
-        totals.of == 0 ? "" : scoreText(totals.right, totals.of),
-        totals.right,
-        totals.of,
-        [&](std::size_t i, bool sort) {
-            return "," + std::to_string(totals.exercises[i].first) + "," +
-                   std::to_string(totals.exercises[i].second) + (sort ? "," : "");
-        });
+    row("class", scoreText(totals.right, totals.of), totals.right, totals.of, [&](std::size_t i) {
+        return std::tuple(totals.exercises[i].first, totals.exercises[i].second, std::string());
+    });
     return csv;
 }
