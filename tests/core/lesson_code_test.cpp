@@ -248,6 +248,8 @@ TEST(LessonCode, RefusesEachMangledCodeWithItsReason)
         {sealed(head + noName), "it ends before its last exercise"},
         {sealed(head + noName + three + "0"), "it ends before its last exercise"},
         {sealed(head + noName + three + "0 0001 0 11"), "it ends before its last exercise"},
+        {sealed(head + "0001 0 01000001 " + three + "0 0010 0"),
+         "it ends before its last exercise"},
         {sealed(head + noName + three + undone + " 000000"), "it holds more than its exercises"},
         {sealed(head + noName + three + undone + " 1"), "it holds more than its exercises"},
     };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/catalog.h"
+#include "core/move_rules.h"
 #include "core/read_values.h"
 
 namespace {
@@ -51,11 +52,12 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
         return lead >= 0x20U && lead != 0x7FU ? 1 : 0;
     }
     // The second byte's range rules out overlong forms, surrogates and what lies past
-    // U+10FFFF; C1 controls are U+0080 to U+009F, C2 80 to C2 9F.
+    // U+10FFFF, and the C1 controls, U+0080 to U+009F, which are C2 80 to C2 9F.
     struct Lead {
         unsigned first, last, length, low, high;
     };
-    constexpr std::array<Lead, 8> leads = {{{0xC2, 0xDF, 2, 0x80, 0xBF},
+    constexpr std::array<Lead, 9> leads = {{{0xC2, 0xC2, 2, 0xA0, 0xBF},
+                                            {0xC3, 0xDF, 2, 0x80, 0xBF},
                                             {0xE0, 0xE0, 3, 0xA0, 0xBF},
                                             {0xE1, 0xEC, 3, 0x80, 0xBF},
                                             {0xED, 0xED, 3, 0x80, 0x9F},
@@ -68,8 +70,7 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
             continue;
         }
         const unsigned second = byte(at + 1);
-        bool valid =
-            second >= form.low && second <= form.high && !(lead == 0xC2U && second < 0xA0U);
+        bool valid = second >= form.low && second <= form.high;
         for (std::size_t i = 2; i < form.length; ++i) {
             valid = valid && (byte(at + i) & 0xC0U) == 0x80U;
         }
@@ -142,15 +143,15 @@ struct LineReader {
             }
             bool known = false;
             for (const SortForm named : sortForms) {
-                known = known || form.text == formName(named);
-                exercise.form = form.text == formName(named) ? named : exercise.form;
+                known = known || form.text == ruleName(ruleOf(named));
+                exercise.form = form.text == ruleName(ruleOf(named)) ? named : exercise.form;
             }
             if (!known) {
                 return problem(form.column,
                                say("unknown form %1$s (textbook, earlyEnd, shorterPasses or both)",
                                    {quotedToken(form.text)}));
             }
-            text += std::string(" ") + formName(exercise.form);
+            text += std::string(" ") + ruleName(ruleOf(exercise.form));
         }
         if (const auto bad = readValues(line.substr(from), exercise.values, lessonValuesLimit)) {
             return problem(static_cast<std::int64_t>(from) + bad->column, describe(*bad));
@@ -282,7 +283,7 @@ std::string lessonJson(const Lesson& lesson)
         json += json.back() == '[' ? "" : ", ";
         json += R"({"kind": ")" + std::string(kindName(exercise.kind)) + "\"";
         if (exercise.kind == ExerciseKind::sort || exercise.kind == ExerciseKind::test) {
-            json += R"(, "form": ")" + std::string(formName(exercise.form)) + "\"";
+            json += R"(, "form": ")" + std::string(ruleName(ruleOf(exercise.form))) + "\"";
         }
         json += R"(, "values": [)";
         for (std::size_t i = 0; i < exercise.values.size(); ++i) {

@@ -199,7 +199,7 @@ std::string classJson(const Lesson& lesson, const std::vector<LearnerResults>& l
         json += i == 0 ? "" : ", ";
         json += R"({"kind": ")" + std::string(kindName(exercise.kind)) + "\"";
         if (isSort(exercise)) {
-            json += R"(, "form": ")" + std::string(formName(exercise.form)) + "\"";
+            json += R"(, "form": ")" + std::string(ruleName(ruleOf(exercise.form))) + "\"";
         }
         json += "}";
     }
