@@ -16,6 +16,7 @@ constexpr std::array<ExerciseKind, 5> exerciseKinds = {ExerciseKind::watch,
                                                        ExerciseKind::sort,
                                                        ExerciseKind::test};
 
+// isBlank is whether c parts the words of a lesson's line: a blank or a tab.
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -195,6 +196,7 @@ struct LineReader {
     }
 };
 
+// hex8 is number in eight lower-case hexadecimal digits.
 std::string hex8(std::uint32_t number)
 {
     std::string text(8, '0');

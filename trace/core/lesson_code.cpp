@@ -114,11 +114,13 @@ unsigned pairBits(std::size_t count)
     return bits;
 }
 
+// refused is a code refused for why.
 DecodedResults refused(std::string why)
 {
     return {std::nullopt, std::move(why)};
 }
 
+// predictAnswers is the right answers to Predict's questions on values (rightAnswers).
 std::vector<Answer> predictAnswers(std::vector<std::int32_t> values)
 {
     const TraceRecord record = traceSort(values, true);
@@ -137,6 +139,7 @@ std::vector<Answer> predictAnswers(std::vector<std::int32_t> values)
     return answers;
 }
 
+// compareAnswers is what each refinement saves of the comparisons on values (rightAnswers).
 std::vector<Answer> compareAnswers(const std::vector<std::int32_t>& values)
 {
     const auto comparisons = [&](SortForm form) {

@@ -10,6 +10,7 @@
 
 namespace {
 
+// isSort is whether the learner makes the moves of exercise: a sort or a test.
 bool isSort(const Exercise& exercise)
 {
     return exercise.kind == ExerciseKind::sort || exercise.kind == ExerciseKind::test;
@@ -28,6 +29,7 @@ std::int64_t formMoves(SortForm form, const std::vector<std::int32_t>& values)
     return count;
 }
 
+// sameAnswer is whether given is the right answer: of its kind, and for a number the same.
 bool sameAnswer(const Answer& given, const Answer& right)
 {
     return given.kind == right.kind && given.number == right.number;

@@ -12,6 +12,7 @@
 
 namespace {
 
+// isSort is whether the learner makes the moves of exercise: a sort or a test.
 bool isSort(const Exercise& exercise)
 {
     return exercise.kind == ExerciseKind::sort || exercise.kind == ExerciseKind::test;
@@ -26,6 +27,7 @@ struct ClassTotals {
     std::array<std::int64_t, rules.size()> named{};
 };
 
+// totalsOf is the class's totals of learners' marks on lesson.
 ClassTotals totalsOf(const Lesson& lesson, const std::vector<LearnerResults>& learners)
 {
     ClassTotals totals;
@@ -79,6 +81,7 @@ std::string ideaText(const std::optional<Rule>& rule)
     return ruleName(*rule);
 }
 
+// kindWords is the word for the kind of exercise in the chosen language, for a heading.
 std::string kindWords(ExerciseKind kind)
 {
     switch (kind) {
@@ -95,11 +98,13 @@ std::string kindWords(ExerciseKind kind)
     }
 }
 
+// ofText is a cell of the table: "right/of".
 std::string ofText(std::int64_t right, std::int64_t of)
 {
     return std::to_string(right) + "/" + std::to_string(of);
 }
 
+// csvField is text as a field of CSV (classCsv).
 std::string csvField(const std::string& text)
 {
     std::string field = text;
