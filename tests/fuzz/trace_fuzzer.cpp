@@ -13,6 +13,9 @@
 #include "cli/run.h"
 #include "core/json_moves.h"
 #include "core/json_trace.h"
+#include "core/lesson.h"
+#include "core/lesson_code.h"
+#include "core/lesson_marks.h"
 #include "core/move_diagnosis.h"
 #include "core/move_words.h"
 #include "core/moves.h"
@@ -305,6 +308,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         require(answer.status == 2);
         checkRefusal(answer.text);
+    }
+
+    // The input as the page's request for a lesson's results: a code, a score and a
+    // summary, the code read back as the same work and judged alike; or one short line. And
+    // the first line as a code of the lesson the rest holds: read, or refused saying why.
+    const std::string_view request = text.substr(0, mostInputBytes);
+    const LessonAnswer results = answerLessonRequest(request);
+    if (results.status == 0) {
+        // The lesson is what comes before the first line "--", as the request is read.
+        std::size_t split = 0;
+        while (request.compare(split, 3, "--\n") != 0 && request.substr(split) != "--") {
+            split = request.find('\n', split) + 1;
+        }
+        const Lesson lesson = readLesson(request.substr(0, split)).lesson;
+        const std::size_t codeEnd = results.text.find('\n');
+        const DecodedResults decoded = decodeResults(lesson, results.text.substr(0, codeEnd));
+        require(decoded.work.has_value());
+        const std::size_t scoreEnd = results.text.find('\n', codeEnd + 1);
+        require(results.text.substr(codeEnd + 1, scoreEnd - codeEnd - 1) ==
+                std::to_string(markLesson(lesson, *decoded.work).score));
+    } else {
+        require(results.status == 2);
+        checkRefusal(results.text);
+    }
+    const LessonRead lessonRead = readLesson(text.substr(std::min(firstEnd + 1, text.size())));
+    if (!lessonRead.bad) {
+        const DecodedResults decoded = decodeResults(lessonRead.lesson, text.substr(0, firstEnd));
+        const std::string refusal =
+            decoded.work ? markLesson(lessonRead.lesson, *decoded.work).refusal : decoded.refusal;
+        if (!refusal.empty() || !decoded.work) {
+            checkRefusal(refusal);
+        }
     }
 
     // The input stays short, as each run does: a report of its steps is quadratic.
