@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json_text.h"
 #include "core/lesson.h"
 #include "core/sort_forms.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json_text.h"
 #include "core/moves.h"
 #include "core/page_moves_json.h"
 #include "core/sort_forms.h"
@@ -32,7 +33,7 @@ TEST(PageMovesJson, SaysTheMovesJudgedAndWhereTheSortStands)
  "parting": null,
  "over": false, "state": {"values": [2, 3, 7, 8, 1, 9], "pass": 2, "lastPair": null, "passExchanged": false, "lastExchanged": false}, "next": "k0",
  "replay": "bubble_trace --fix --form both --moves 'x0 k1 k2 x3 x4 e' 7 2 3 8 9 1",
- "words": {"answers": ["pass 1: x0 — right.", "pass 1: k1 — the form exchanges [1] and [2] here: 7 > 3, a pair whose left value is greater is exchanged.", "pass 1: k2 — right.", "pass 1: x3 — the form keeps [3] and [4] here: 8 < 9, a pair already in order is kept.", "pass 1: x4 — right.", "pass 1: e — right."], "takenBack": null, "count": "right 4 of 6.", "diagnosis": "no idea fits at least half of your moves better than the form both, which gives 4 of 6; the first it does not is move 2, k1 in pass 1."}}
+ "words": {"answers": ["pass 1: x0 — right.", "pass 1: k1 — the form exchanges [1] and [2] here: 7 \u003e 3, a pair whose left value is greater is exchanged.", "pass 1: k2 — right.", "pass 1: x3 — the form keeps [3] and [4] here: 8 \u003c 9, a pair already in order is kept.", "pass 1: x4 — right.", "pass 1: e — right."], "takenBack": null, "count": "right 4 of 6.", "diagnosis": "no idea fits at least half of your moves better than the form both, which gives 4 of 6; the first it does not is move 2, k1 in pass 1."}}
 )");
 }
 
@@ -54,15 +55,15 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("clause": "exchangedInOrder", "pair": 0, "values": [1, 2],)",
           R"("parting": [1, 2, 1])",
           R"("replay": "bubble_trace --form both --moves 'x0 x1' 1 2 3")",
-          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 < 2, )") +
+          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 \u003c 2, )") +
               R"(a pair already in order is kept.", "pass 1: x1 — the form keeps [1] and [2] )" +
-              R"(here: 1 < 3, a pair already in order is kept."])"}},
+              R"(here: 1 \u003c 3, a pair already in order is kept."])"}},
         // Fixed, the form's exchanges are made in their place.
         {"both fix\nx0 x1\n1 2 3",
          {R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1, "passExchanged": false)",
-          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 < 2, )") +
+          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 \u003c 2, )") +
               R"(a pair already in order is kept.", "pass 1: x1 — the form keeps [1] and [2] )" +
-              R"(here: 2 < 3, a pair already in order is kept."])"}},
+              R"(here: 2 \u003c 3, a pair already in order is kept."])"}},
         {"textbook fix\n\n4 3",
          {R"("made": 0)",
           R"("over": false)",
@@ -96,10 +97,10 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1,)",
           R"("replay": "bubble_trace --fix --form both --moves 'k0 u x0 k1' 3 1 2")",
           // The form's x0 made in place of k0 is taken back: the same pair is answered again.
-          std::string(R"("answers": ["pass 1: k0 — the form exchanges [0] and [1] here: 3 > 1, )") +
+          std::string(R"("answers": ["pass 1: k0 — the form exchanges [0] and [1] here: 3 \u003e 1, )") +
               R"(a pair whose left value is greater is exchanged (taken back).", )" +
               R"("pass 1: x0 — right.", "pass 1: k1 — the form exchanges [1] and [2] here: )" +
-              R"(3 > 2, a pair whose left value is greater is exchanged."])",
+              R"(3 \u003e 2, a pair whose left value is greater is exchanged."])",
           // A u not last among the moves: nothing is said taken back now.
           R"("takenBack": null)"}},
         // Under fix a wrong s ends nothing: the form's e is made, and the next s ends it.
@@ -127,7 +128,8 @@ TEST(PageMovesJson, WritesTextAsAJsonString)
         {"", R"("")"},
         {"right 4 of 6.", R"("right 4 of 6.")"},
         {"say \"x0\" \\ k1", R"("say \"x0\" \\ k1")"},
-        {"a\nb\t\x1f", R"("a\u000ab\u0009\u001f")"},
+        {"a\nb\t\x1f", R"("a\nb\u0009\u001f")"},
+        {"[0] 2 < [1] 3 & >", R"("[0] 2 \u003c [1] 3 \u0026 \u003e")"},
         {"pass 1: x0 — right.", R"("pass 1: x0 — right.")"},
     };
     for (const auto& [text, json] : cases) {

@@ -83,8 +83,5 @@ std::string lessonJson(const Lesson& lesson);
 // valid UTF-8 or begins a control character (C0, DEL, C1), or text.size() where there is none.
 std::size_t firstNotText(std::string_view text);
 
-// jsonText is text as a JSON string, quoted: '"', '\\', each control character and '<',
-// '>' and '&' escaped as \uXXXX or \" and \\, the rest as it is.
-std::string jsonText(std::string_view text);
 
 #endif

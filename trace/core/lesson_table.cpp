@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/catalog.h"
+#include "core/json_text.h"
 #include "core/move_rules.h"
 
 namespace {

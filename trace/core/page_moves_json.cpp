@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/json_moves.h"
+#include "core/json_text.h"
 #include "core/move_diagnosis.h"
 #include "core/move_rules.h"
 #include "core/move_words.h"
@@ -132,25 +133,6 @@ std::string_view takeLine(std::string_view& request)
 }
 
 }  // namespace
-
-std::string jsonText(std::string_view text)
-{
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr const char* hex = "0123456789abcdef";
-            json += "\\u00";
-            json += hex[(c >> 4) & 0xf];
-            json += hex[c & 0xf];
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
 
 std::string pageMovesJson(const std::vector<std::int32_t>& values, SortForm form,
                           const std::vector<Move>& moves, bool fix)
