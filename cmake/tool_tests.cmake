@@ -85,6 +85,9 @@ tool_test(PageSpeech.SaysTheProgramsSentencesInEachLanguage FOUND have_module_an
 tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})
+tool_test(PageLesson.WalksTheExercisesAndKeepsTheWorkInTheAddress FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/page/lesson_state_test.mjs ${trace} ${page_module})
 
 # The page walked in chromium by playwright-core, and looked at with axe-core.
 set(browser_needs "chromium, nodejs, and npm ci for playwright-core and axe-core")
@@ -96,6 +99,8 @@ tool_test(Page.ReadsRightOnEveryScreenAndToEveryReader FOUND have_browser NEEDS 
   COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
 tool_test(Page.ReadsInTheDarkAsInTheLight FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_scheme_test.mjs ${trace})
+tool_test(Page.WalksALessonByTheKeyboard FOUND have_browser NEEDS "${browser_needs}"
+  COMMAND ${NODE} ${here}/page/page_lesson_test.mjs ${trace})
 tool_test(Page.FlashesAtMostThreeTimesASecondAtEverySpeed FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_flash_test.mjs ${trace})
 

@@ -15,6 +15,7 @@ import {
   withoutSort,
 } from './page_values.js';
 import { makePageView } from './page_view.js';
+import { startLesson } from './lesson_view.js';
 import { titleWords } from './words.js';
 import { moveCursor, setYourselfChoice, takeYourselfAddress } from './yourself_state.js';
 import { makeYourselfView } from './yourself_view.js';
@@ -27,7 +28,7 @@ const $ = (id) => document.getElementById(id);
 // The language first, so that every word drawn is in it; a language chosen from the menu
 // redraws the page in it.
 startLanguageMenu((language) => {
-  speak(language);
+  speakIn(language);
   writeAddress();
 });
 speechLanguage(speakLanguage(parseAddress(location.hash).lang));
@@ -55,6 +56,7 @@ const yourselfView = makeYourselfView($, (left) =>
 );
 const opening = openPage(JSON.parse($('trace').textContent), location.hash);
 const { state } = opening;
+const lesson = startLesson($, state, apply); // where the page holds a lesson, it walks it
 
 // While playing, the address is written at most this often, in milliseconds: each write
 // costs the browser a step's worth of work on a slow machine. Play's last step is written
@@ -101,6 +103,7 @@ function apply(out) {
   if (out === null) {
     return;
   }
+  lesson.note(out);
   page.drawPage(state);
   yourselfView.draw(state);
   if (out.draw) {
@@ -262,6 +265,7 @@ function showField() {
 async function startField(text) {
   const sort = await startModule(await moduleBytes(text));
   startSpeech(sort);
+  lesson.started(sort);
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));
   apply(outcomeOf((out) => takeYourselfAddress(state, out, opening.opened)));
@@ -279,8 +283,9 @@ function sayTitle() {
   $('title').textContent = document.title;
 }
 
-// speak redraws the page in language, chosen from the menu or named by a new address.
-function speak(language) {
+// speakIn redraws the page in language, chosen from the menu or named by a new address (its
+// name is not speak, speech.js's, which the joined script would lose to it).
+function speakIn(language) {
   speechLanguage(speakLanguage(language));
   sayTitle();
   page.drawPage(state);
@@ -291,7 +296,7 @@ window.addEventListener('hashchange', () => {
   written = location.hash;
   const { lang, scheme } = parseAddress(location.hash);
   if (lang !== askedLanguage()) {
-    speak(lang);
+    speakIn(lang);
   }
   useScheme(scheme);
   apply(takeAddress(state, location.hash));

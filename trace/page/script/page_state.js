@@ -78,6 +78,7 @@ export function newPageState() {
     lanes: null, // the forms' lanes of the record, made when first needed
     judge: null, // once the page's own sort has started, its judge of a learner's moves
     yourself: null, // sorting it yourself (yourself_state.js), or null while watching
+    lesson: null, // the lesson the page walks (lesson_state.js), or null
   };
 }
 
@@ -344,6 +345,8 @@ const actions = {
     }
   },
   ...yourselfActions,
+  // N, a lesson's next exercise, is the lesson's (lesson_view.js): the page alone does nothing.
+  'next-exercise': () => {},
 };
 
 // press does the action of that name (a button's id, or a key's action) at time now, in
