@@ -3,8 +3,8 @@
 // byte, and holds the --json of the same values, and for bad
 // values its message is the program's (whose position names standard input). A learner's
 // moves it judges as bubble_trace --moves --json does, and says where the sort stands; a
-// bad request it refuses with the program's message. It imports nothing and exports only
-// what the page calls.
+// bad request it refuses with the program's message. A lesson's work it gives as a results
+// code, a score and a summary. It imports nothing and exports only what the page calls.
 // Usage: node tests/wasm/trace_module_check.mjs path/to/bubble_trace path/to/trace_module.wasm
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -36,6 +36,7 @@ test('it imports nothing and exports only what the page calls', () => {
     [
       '_initialize',
       'judgeMoves',
+      'lessonResults',
       'memory',
       'speakWords',
       'traceInput',
@@ -226,4 +227,44 @@ test("it refuses a bad request with the program's message, whatever the request 
   // The module is left as it was: it sorts and judges after them as before.
   assert.equal(judged('both', true, 'x0', [2, 1]).status, 0);
   assert.equal(sortInModule('2 1').status, 0);
+});
+
+// lessonResults is the module's answer to a request for a lesson's results: its status and
+// its lines.
+const lessonResults = (() => {
+  const { exports } = new WebAssembly.Instance(compiled, {});
+  exports._initialize();
+  return (request) => {
+    const input = Buffer.from(request, 'latin1');
+    const at = exports.traceInput(input.length);
+    new Uint8Array(exports.memory.buffer, at, input.length).set(input);
+    const status = exports.lessonResults();
+    const output = Buffer.from(
+      new Uint8Array(exports.memory.buffer, exports.traceOutput(), exports.traceOutputLength()),
+    ).toString('utf8');
+    return { status, lines: output.split('\n') };
+  };
+})();
+
+test("it gives a lesson's results code, score and summary, or says what is wrong", () => {
+  const lesson = 'title Lesson one\nwatch 5 1 4 2 8\npredict 3 1 2\nsort both 3 1 2\n';
+  const { status, lines } = lessonResults(`${lesson}--\nAna\nseen\n2 x k -\nk0 x1 e k0 s\n`);
+  assert.equal(status, 0, lines.join('\n'));
+  assert.match(lines[0], /^[A-Za-z0-9_-]+$/);
+  assert.deepEqual(lines.slice(1), [
+    '63',
+    'right 4 of 5 moves; Predict: 2 of 5 answers right; watched 1 of 1 sort',
+    '',
+  ]);
+  for (const request of [
+    '',
+    lesson,
+    'watch 1\n--\n',
+    `${lesson}--\n\xff\n`,
+    `${lesson}--\n\n\nq\n`,
+  ]) {
+    const refused = lessonResults(request);
+    assert.equal(refused.status, 2, JSON.stringify(request));
+    assert.equal(refused.lines.length, 1, JSON.stringify(request));
+  }
 });

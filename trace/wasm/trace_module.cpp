@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/json_trace.h"
+#include "core/lesson_marks.h"
 #include "core/page_moves_json.h"
 #include "core/read_values.h"
 #include "core/trace_record.h"
@@ -133,6 +134,18 @@ __attribute__((export_name("speakWords"))) int speakWords()
     }
     kept.output = std::move(words);
     return 0;
+}
+
+// lessonResults reads the input buffer as answerLessonRequest does (the lesson's text, a
+// line "--", the learner's name, a line of work for each exercise) and returns 0 with the
+// results code, the score and the summary in the output buffer, a line each, or 2 with
+// what is wrong with the request.
+__attribute__((export_name("lessonResults"))) int lessonResults()
+{
+    Buffers& kept = buffers();
+    LessonAnswer answer = answerLessonRequest(kept.input);
+    kept.output = std::move(answer.text);
+    return answer.status;
 }
 
 __attribute__((export_name("traceOutput"))) const char* traceOutput()
