@@ -18,7 +18,8 @@ TEST(LessonWords, EachExerciseIsHeadedByItsKindItsValuesAndItsForm)
          "Exercise 2 of 5: predict each step of the sort of 5 1 4 before it is shown."},
         {"compare",
          SortForm::textbook,
-         "Exercise 2 of 5: compare the four forms of the sort on 5 1 4."},
+         "Exercise 2 of 5: compare the four forms of the sort on 5 1 4, and predict what each "
+         "refinement saves."},
         {"sort",
          SortForm::earlyEnd,
          "Exercise 2 of 5: sort 5 1 4 yourself as the form with the early end alone does; "
@@ -46,7 +47,7 @@ TEST(LessonWords, SayWhatMakesAnExerciseDoneAndTheWayOn)
 {
     const std::tuple<const char*, std::string> todo[] = {
         {"watch", "It is done once its last step has been shown."},
-        {"compare", "It is done once its last step has been shown."},
+        {"compare", "It is done once every question has been answered or skipped."},
         {"predict", "It is done once every question has been answered or skipped."},
         {"sort", "It is done once you say that the sort is over."},
         {"test", "It is done once you say that the sort is over."},

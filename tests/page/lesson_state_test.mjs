@@ -104,12 +104,12 @@ test('each kind of exercise is done as its mode says it is, and stays done', () 
   assert.equal(lesson.work[1].split(' ').length, questions);
   assert.match(lesson.work[1], /^5 x( -)+$/);
   goOn(state);
-  // A compare: done once the last form's last step is shown, past this sort's own end.
-  assert.ok(state.comparing);
-  act(state, () => slide(state, 1));
+  // A compare: the four forms, with what each refinement saves asked, done as a predict is.
+  assert.deepEqual([state.comparing, state.predicting], [true, true]);
+  act(state, () => answerTyped(state, '0'));
   assert.equal(lesson.done, false);
   act(state, () => press(state, 'last'));
-  assert.deepEqual([lesson.done, lesson.work[2]], [true, 'seen']);
+  assert.deepEqual([lesson.done, lesson.work[2]], [true, '0 -']);
   goOn(state);
   // A sort: done once the learner says the sort is over; each wrong move is fixed.
   assert.deepEqual([state.yourself.form, state.yourself.test], ['earlyEnd', false]);
@@ -134,8 +134,13 @@ test('each kind of exercise is done as its mode says it is, and stays done', () 
   assert.equal(nextExercise(lesson), false);
   assert.equal(
     resultsRequest(lesson),
-    `${lessonText}--\nAna\nseen\n${lesson.work[1]}\nseen\n${lesson.work[3]}\nk0\n`,
+    `${lessonText}--\nAna\nseen\n${lesson.work[1]}\n0 -\n${lesson.work[3]}\nk0\n`,
   );
+  // The module reads the work as the page wrote it: a code, a score, a summary.
+  const results = readResults(sort.lessonResults(resultsRequest(lesson)));
+  assert.match(results.code, /^[A-Za-z0-9_-]+$/);
+  assert.ok(Number.isInteger(results.score) && results.score >= 0 && results.score <= 100);
+  assert.match(results.summary, /\S/);
 });
 
 test('work done elsewhere does not count: the page must show the exercise in its mode', () => {
@@ -169,8 +174,8 @@ test('the address keeps the lesson, and a reload loses nothing of it', () => {
   assert.equal(addressOf(again), hash.slice(1));
   // Moves are kept packed, and read back as made.
   for (const [at, work] of [
-    [3, ['seen', '3 x k -', 'seen', 'x0 e s']],
-    [5, ['seen', '3 x k -', 'seen', 'x0 e s', 'k0 u x0 e s']],
+    [3, ['seen', '3 x k -', '1 -', 'x0 e s']],
+    [5, ['seen', '3 x k -', '1 -', 'x0 e s', 'k0 u x0 e s']],
   ]) {
     const written = `#${addressOf({ ...state, lesson: { ...state.lesson, at, work } })}`;
     assert.deepEqual(newLesson(lessonOf(lessonText), parseAddress(written).lesson).work, work);
@@ -180,11 +185,11 @@ test('the address keeps the lesson, and a reload loses nothing of it', () => {
 test('an address cannot show an exercise before those before it are done', () => {
   const given = lessonOf(lessonText);
   const cases = [
-    ['exercise=5&name=A&work=seen~3,x~seen~x0,e,s', 4, 'A'],
+    ['exercise=5&name=A&work=seen~3,x~0,-~x0,e,s', 4, 'A'],
     ['exercise=5&name=A&work=seen~3,x~~x0es', 2, 'A'],
     ['exercise=5&name=A&work=~3,x', 0, 'A'],
     ['exercise=3&work=seen~1', 2, ''], // a name not given is asked no more
-    ['exercise=9999&name=A&work=seen~1~seen~x0~k0', 5, 'A'], // the lesson's end
+    ['exercise=9999&name=A&work=seen~1~1,1~x0~k0', 5, 'A'], // the lesson's end
     ['exercise=0&name=A', 0, 'A'],
     ['name=A', 0, 'A'],
     ['work=seen~1&step=3', 0, null], // no exercise: the name is still to be asked

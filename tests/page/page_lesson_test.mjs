@@ -58,6 +58,7 @@ const shown = (page) =>
       predicting: seen('predict-box'),
       yourself: seen('yourself'),
       code: document.getElementById('lesson-code').value,
+      status: document.getElementById('lesson-status').textContent,
     };
   });
 
@@ -133,6 +134,12 @@ test('a lesson of three exercises walked by the keyboard, from the name to the c
   });
   assert.deepEqual(selected.slice(0, 2), [true, 0]);
   assert.equal(selected[2], selected[3], 'the code is selected, ready to copy');
+  // The code and the summary are the module's, of the work done on the page.
+  assert.match(now.code, /^[A-Za-z0-9_-]{20,}$/);
+  assert.match(
+    now.status,
+    /^right 5 of 6 moves; Predict: 1 of 2 answers right; watched 1 of 1 sort/,
+  );
   assert.deepEqual(problems, []);
   await page.close();
 });

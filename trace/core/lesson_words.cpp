@@ -33,7 +33,8 @@ std::string exerciseWords(std::int64_t number, std::int64_t count, std::string_v
             {n, all, values});
     }
     if (kind == "compare") {
-        return say("Exercise %1$s of %2$s: compare the four forms of the sort on %3$s.",
+        return say("Exercise %1$s of %2$s: compare the four forms of the sort on %3$s, and predict "
+                   "what each refinement saves.",
                    {n, all, values});
     }
     if (kind == "sort") {
@@ -53,7 +54,7 @@ std::string exerciseWords(std::int64_t number, std::int64_t count, std::string_v
 
 std::string exerciseTodoWords(std::string_view kind)
 {
-    if (kind == "predict") {
+    if (kind == "predict" || kind == "compare") {
         return say("It is done once every question has been answered or skipped.");
     }
     if (kind == "sort" || kind == "test") {

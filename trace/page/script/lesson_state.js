@@ -1,7 +1,7 @@
 import { unpackMoves } from './address.js';
 import { stepsEnd } from './page_state.js';
 import { sortValuesTyped } from './page_values.js';
-import { answerTo, questionsBefore } from './predict.js';
+import { answerTo, questionsBefore, savesQuestions } from './predict.js';
 import { lastStep } from './replay.js';
 import { ended, startYourself } from './yourself_state.js';
 
@@ -17,8 +17,9 @@ import { ended, startYourself } from './yourself_state.js';
 //   at       the exercise shown, from 0; exercises.length once the lesson is over
 //   name     the learner's name (possibly empty), or null until it was asked
 //   work     each exercise's work up to the one shown, a line as lessonResults reads it:
-//            a watch (or a compare) 'seen' once done, a predict its answers in the order
-//            asked, '-' for one skipped, a sort or a test its moves ('x0 k1 e s', with u)
+//            a watch 'seen' once done, a predict or a compare (the four forms, asked what
+//            each refinement saves) its answers in the order asked, '-' for one skipped, a
+//            sort or a test its moves ('x0 k1 e s', with u)
 //   done     whether the exercise shown is done, so that the next may be shown
 
 // newLesson is the lesson of the page's #lesson (given, its JSON read), shown where the
@@ -50,11 +51,15 @@ export function newLesson(given, address = null) {
 // doneLooking is whether work looks like that of exercise done, as an address can show it:
 // a watch seen, answers or moves given.
 function doneLooking(exercise, work = '') {
-  return /^(watch|compare)$/.test(exercise.kind) ? work === 'seen' : work.trim() !== '';
+  return exercise.kind === 'watch' ? work === 'seen' : work.trim() !== '';
 }
 
-// asked is the questions that Predict asks of the replay, in the order it asks them.
-export function askedQuestions(replay) {
+// askedQuestions is the questions that Predict asks of the replay, in the order it asks
+// them: comparing the four forms, what each refinement saves.
+export function askedQuestions(replay, comparing = false) {
+  if (comparing) {
+    return savesQuestions;
+  }
   const questions = [];
   for (let k = 1; k <= lastStep(replay); ++k) {
     questions.push(...questionsBefore(replay, k));
@@ -69,7 +74,7 @@ export function showsExercise(state, exercise) {
   const sorting = /^(sort|test)$/.test(kind);
   return (
     state.record.input.join(' ') === values.join(' ') &&
-    state.predicting === (kind === 'predict') &&
+    state.predicting === (kind === 'predict' || kind === 'compare') &&
     state.comparing === (kind === 'compare') &&
     (sorting
       ? y !== null && y.form === form && y.test === (kind === 'test') && !y.undo
@@ -88,14 +93,13 @@ export function noteWork(lesson, state) {
   }
   const { kind } = exercise;
   const before = lesson.work[lesson.at] ?? '';
-  if (kind === 'watch' || kind === 'compare') {
-    // The compare's last step is the last form's.
+  if (kind === 'watch') {
     const seen = before === 'seen' || state.furthest >= stepsEnd(state);
     lesson.work[lesson.at] = seen ? 'seen' : '';
     lesson.done = seen;
-  } else if (kind === 'predict') {
+  } else if (kind === 'predict' || kind === 'compare') {
     const given = before === '' ? [] : before.split(' ');
-    const questions = askedQuestions(state.replay);
+    const questions = askedQuestions(state.replay, state.comparing);
     const answers = [];
     for (const [i, question] of questions.entries()) {
       const answer = answerTo(state.predict, question);
@@ -117,13 +121,14 @@ export function noteWork(lesson, state) {
 
 // startExercise shows the exercise of lesson that is to be shown, afresh (its work so far
 // dropped), in its mode: its
-// values sorted by the page's own sort, watched, predicted, compared, or sorted by the
-// learner with each wrong move fixed or as a test, against its form. It is the page's
+// values sorted by the page's own sort, watched, predicted, compared (asked what each
+// refinement saves), or sorted by the learner with each wrong move fixed or as a test,
+// against its form. It is the page's
 // outcome (page_state.js).
 export function startExercise(lesson, state) {
   const { kind, form, values } = lesson.exercises[lesson.at];
   state.yourself = null;
-  state.predicting = kind === 'predict';
+  state.predicting = kind === 'predict' || kind === 'compare';
   state.comparing = kind === 'compare';
   const out = sortValuesTyped(state, values.join(' '));
   if (kind === 'sort' || kind === 'test') {
