@@ -3,34 +3,9 @@
 #include <cstring>
 #include <vector>
 
-// The WebAssembly module's C library has no gettext: there, every sentence is the English.
-#if defined(__wasi__)
-#define CATALOG_HAS_GETTEXT 0
-#else
-#include <libintl.h>
-#define CATALOG_HAS_GETTEXT 1
-#endif
+#include "core/catalog_lookup.h"
 
 namespace {
-
-const char* translated(const char* sentence)
-{
-#if CATALOG_HAS_GETTEXT
-    return dgettext(catalogDomain, sentence);
-#else
-    return sentence;
-#endif
-}
-
-const char* pluralForm(const char* one, const char* many, std::int64_t count)
-{
-#if CATALOG_HAS_GETTEXT
-    // The plural rules read a count as unsigned long; a count is never negative.
-    return dngettext(catalogDomain, one, many, static_cast<unsigned long>(count));
-#else
-    return count == 1 ? one : many;
-#endif
-}
 
 std::string fillInAll(std::string_view text, const std::vector<std::string_view>& parameters)
 {
@@ -65,7 +40,7 @@ std::string fillIn(std::string_view text, std::initializer_list<std::string_view
 
 std::string say(const char* sentence, std::initializer_list<std::string_view> parameters)
 {
-    return fillInAll(translated(sentence), parameters);
+    return fillInAll(catalogTranslation(sentence), parameters);
 }
 
 std::string sayIn(const char* context, const char* sentence,
@@ -74,7 +49,7 @@ std::string sayIn(const char* context, const char* sentence,
     // The catalog keys an entry with a context as the context, byte 4, and the sentence;
     // gettext gives the key back where the catalog has no such entry.
     const std::string key = std::string(context) + '\004' + sentence;
-    const char* const found = translated(key.c_str());
+    const char* const found = catalogTranslation(key.c_str());
     return fillInAll(std::strcmp(found, key.c_str()) == 0 ? sentence : found, parameters);
 }
 
@@ -84,7 +59,7 @@ std::string sayCount(const char* one, const char* many, std::int64_t count,
     const std::string counted = std::to_string(count);
     std::vector<std::string_view> all = {counted};
     all.insert(all.end(), parameters.begin(), parameters.end());
-    return fillInAll(pluralForm(one, many, count), all);
+    return fillInAll(catalogPlural(one, many, count), all);
 }
 
 std::size_t displayWidth(std::string_view text)

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/catalog_lookup.h"
 #include "core/json_trace.h"
 #include "core/lesson_marks.h"
 #include "core/page_moves_json.h"
@@ -47,9 +47,23 @@ void refuseArguments(std::string why)
 
 bool readWhole(std::string_view text, std::int64_t& number)
 {
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return !text.empty() && error == std::errc() && stop == end;
+    // By hand: std::from_chars would make the module some 1 KB larger.
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9' || magnitude > (UINT64_MAX - 9) / 10) {
+            return false;
+        }
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63U : (std::uint64_t{1} << 63U) - 1;
+    if (digits.empty() || magnitude > limit) {
+        return false;
+    }
+    number =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
 }
 
 extern "C" {
@@ -100,7 +114,7 @@ __attribute__((export_name("judgeMoves"))) int judgeMoves()
 // it speaks as before.
 __attribute__((export_name("useLanguage"))) int useLanguage()
 {
-    return buffers().input == "en" ? 0 : 2;
+    return useCarriedLanguage(buffers().input) ? 0 : 2;
 }
 
 // speakWords reads the input buffer as a sentence's name, a newline, and each argument
