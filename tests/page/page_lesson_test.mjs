@@ -140,6 +140,11 @@ test('a lesson of three exercises walked by the keyboard, from the name to the c
     now.status,
     /^right 5 of 6 moves; Predict: 1 of 2 answers right; watched 1 of 1 sort/,
   );
+  // In another language the lesson says its words again, and the code stays the same.
+  await page.selectOption('#language', 'pl');
+  const polish = await shown(page);
+  assert.deepEqual([polish.heading, polish.code], ['Lekcja się skończyła', now.code]);
+  assert.match(polish.status, /^dobrze 5 z 6/);
   assert.deepEqual(problems, []);
   await page.close();
 });

@@ -54,10 +54,18 @@ export function startLesson($, state, apply) {
     return said('lessonExercise', lesson.at + 1, lesson.exercises.length, kind, form, values);
   };
 
-  // draw shows the lesson as it stands.
-  function draw() {
+  // draw shows the lesson as it stands, where it has changed since it was last drawn, or
+  // in another language; or, again, whatever it is.
+  let drawn = '';
+  function draw(again = true) {
     const over = isOver(lesson);
     const asking = lesson.name === null;
+    const { lang } = document.documentElement;
+    const now = [lesson.at, lesson.done, asking, results !== null, module !== null, lang].join();
+    if (now === drawn && !again) {
+      return;
+    }
+    drawn = now;
     document.body.dataset.lesson = asking ? 'asking' : over ? 'over' : 'walking';
     $('lesson-name-form').hidden = !asking;
     $('lesson-name-label').textContent = said('lessonName');
@@ -68,6 +76,7 @@ export function startLesson($, state, apply) {
       $('lesson-heading').textContent = said('lessonOpening', lesson.exercises.length);
       $('lesson-status').textContent = '';
     } else if (over) {
+      end();
       $('lesson-heading').textContent = said('lessonOver');
       $('lesson-code-label').textContent = said('lessonCode');
       $('lesson-code').value = results?.code ?? '';
@@ -81,9 +90,11 @@ export function startLesson($, state, apply) {
     }
   }
 
-  // end is the lesson's end: its results, made by the module, reported to the platform.
+  // end is the lesson's end: its results, made by the module in the language it speaks, and
+  // reported to the platform, once.
+  let reported = false;
   function end() {
-    if (module === null || results !== null) {
+    if (module === null) {
       return;
     }
     try {
@@ -91,7 +102,8 @@ export function startLesson($, state, apply) {
     } catch (error) {
       results = { message: error.message }; // a module without lessonResults
     }
-    if (results.code !== undefined) {
+    if (results.code !== undefined && !reported) {
+      reported = true;
       const { score, code, passed } = results;
       reportResults({ score, code, passed });
     }
@@ -120,10 +132,7 @@ export function startLesson($, state, apply) {
       out.said = [out.said, said('lessonDone', last())].filter((w) => w).join(' ');
     }
     out.address = out.address || work !== lesson.work.join('\n');
-    if (isOver(lesson)) {
-      end();
-    }
-    draw();
+    draw(false); // each step of Play comes here: the lesson is drawn where it changed
   }
 
   // begin shows the exercise to be shown, afresh, and says what it is.
@@ -162,7 +171,7 @@ export function startLesson($, state, apply) {
   }
   $('next-exercise').addEventListener('click', goOn);
   $('lesson-code').addEventListener('focus', () => $('lesson-code').select());
-  $('language').addEventListener('change', draw);
+  $('language').addEventListener('change', () => draw());
   // The lesson's keys before the page's: N goes on; the switches that would leave the
   // exercise, and every key while the page is hidden (the name asked, the lesson over), do
   // nothing.
