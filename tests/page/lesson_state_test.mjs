@@ -149,11 +149,14 @@ test('work done elsewhere does not count: the page must show the exercise in its
   act(state, () => press(state, 'last'));
   assert.equal(state.lesson.done, false);
   assert.equal(showsExercise(state, state.lesson.exercises[0]), false);
-  // Before the name is given, nothing is taken.
+  // Before the name is given, nothing is taken, and the address holds nothing of the lesson:
+  // opened again, the page asks the name.
   const unnamed = opened();
   unnamed.lesson.name = null;
   act(unnamed, () => press(unnamed, 'last'));
   assert.equal(unnamed.lesson.done, false);
+  assert.equal(addressOf(unnamed), 'values=3,1,2&step=3');
+  assert.equal(newLesson(lessonOf(lessonText), parseAddress('#step=3').lesson).name, null);
 });
 
 test('the address keeps the lesson, and a reload loses nothing of it', () => {

@@ -54,7 +54,13 @@ const shown = (page) =>
       heading: document.getElementById('lesson-heading').textContent,
       next: seen('next-exercise'),
       focus: document.activeElement.id,
-      offered: ['predict-mode', 'compare-mode', 'yourself-mode', 'values-form'].filter(seen),
+      offered: ['predict-mode', 'compare-mode', 'yourself-mode', 'values-form']
+        .filter(seen)
+        .concat(
+          [...document.querySelectorAll('.keys kbd')]
+            .map((key) => key.textContent)
+            .filter((key) => ['P', 'C', 'Y'].includes(key)),
+        ),
       predicting: seen('predict-box'),
       yourself: seen('yourself'),
       code: document.getElementById('lesson-code').value,

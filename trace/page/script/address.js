@@ -134,14 +134,14 @@ function readLessonPart(address, key, value) {
 
 // lessonAddress is the parts of the address for lesson ({ at, name, work }, lesson_state.js:
 // the exercise shown from 0, the name or null before it was asked, and each exercise's work
-// as a line of blank-separated words), or '' without one: moves packed (packMoves), other
-// words with commas between.
+// as a line of blank-separated words), or '' without one or before the name was asked: moves
+// packed (packMoves), other words with commas between.
 function lessonAddress(lesson) {
-  if (lesson === null) {
+  if (lesson === null || lesson.name === null) {
     return '';
   }
   const { at, name, work } = lesson;
-  const named = name === null ? '' : `name=${encodeURIComponent(name)}&`;
+  const named = `name=${encodeURIComponent(name)}&`;
   const written = work.map((line) => {
     const words = line.split(' ').filter((word) => word !== '');
     const moves = words.length > 0 && words.every((word) => /^([xk][0-9]+|[esu])$/.test(word));

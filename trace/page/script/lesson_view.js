@@ -176,6 +176,15 @@ export function startLesson($, state, apply) {
   // exercise, and every key while the page is hidden (the name asked, the lesson over), do
   // nothing.
   const keys = [$('key-actions'), $('yourself-key-actions')].map((e) => readKeys(e.textContent));
+  // Nor do the keys lines offer them: each such key goes, with the words after it.
+  for (const [i, id] of ['keys-line', 'yourself-keys-line'].entries()) {
+    for (const key of [...$(id).querySelectorAll('kbd')]) {
+      if (leaving.includes(keys[i][key.textContent])) {
+        key.nextSibling?.remove();
+        key.remove();
+      }
+    }
+  }
   window.addEventListener(
     'keydown',
     (event) => {
