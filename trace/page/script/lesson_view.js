@@ -26,9 +26,9 @@ import { speak } from './speech.js';
 const leaving = ['predict', 'compare', 'yourself', 'predict-mode', 'compare-mode'];
 
 // startLesson starts the page's lesson, if it holds one, on state, the page's state, with
-// apply, which draws the page after a transition (main.js). It returns { note(out), started(module) }:
-// note takes the lesson's part of a transition's outcome before the page draws it; started
-// takes the module once it has started.
+// apply, which draws the page after a transition (main.js). It returns { note, started }:
+// note(out) takes the lesson's part of a transition's outcome before the page draws it;
+// started(module) takes the module once it has started. Without a lesson both do nothing.
 export function startLesson($, state, apply) {
   const element = $('lesson');
   if (element === null) {
@@ -154,6 +154,8 @@ export function startLesson($, state, apply) {
       draw();
     }
   });
+  // goOn is N or the button: the next exercise, or the lesson's end and its results code,
+  // once the exercise shown is done.
   function goOn() {
     if (module === null || !nextExercise(lesson)) {
       return;
@@ -215,8 +217,8 @@ export function startLesson($, state, apply) {
   }
   return {
     note,
-    started(started) {
-      module = started;
+    started(sort) {
+      module = sort;
       draw();
     },
   };
