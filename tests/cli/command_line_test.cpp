@@ -276,3 +276,93 @@ TEST(CommandLine, RefusesAnOptionGivenTwice)
 }
 
 }  // namespace
+
+namespace {
+
+// --lesson with --html, or with --results and its file of codes, --json or --csv.
+TEST(CommandLine, ReadsALessonsOptions)
+{
+    const CommandLine page = parseCommandLine({"--html", "a.html", "--lesson", "l.txt"});
+    EXPECT_EQ(page.error, "");
+    EXPECT_EQ(page.options.lessonFile.value_or(""), "l.txt");
+    EXPECT_EQ(page.options.htmlFile.value_or(""), "a.html");
+    EXPECT_FALSE(page.options.results);
+    const CommandLine results = parseCommandLine({"codes.txt", "--lesson=l.txt", "--results"});
+    EXPECT_EQ(results.error, "");
+    EXPECT_TRUE(results.options.results);
+    EXPECT_EQ(results.options.codesFile.value_or(""), "codes.txt");
+    EXPECT_FALSE(results.options.csv);
+    const CommandLine csv = parseCommandLine({"--results", "--csv", "--lesson", "l", "--", "-"});
+    EXPECT_EQ(csv.error, "");
+    EXPECT_TRUE(csv.options.csv);
+    EXPECT_EQ(csv.options.codesFile.value_or(""), "-");
+    const CommandLine input = parseCommandLine({"--results", "--json", "--lesson", "l"});
+    EXPECT_EQ(input.error, "");
+    EXPECT_TRUE(input.options.json);
+    EXPECT_FALSE(input.options.codesFile);
+    EXPECT_EQ(parseCommandLine({"--lesson", "-", "--html", "a.html"}).error, "");
+    EXPECT_EQ(parseCommandLine({"--lesson", "-", "--results", "codes"}).error, "");
+}
+
+TEST(CommandLine, RefusesALessonWithWhatMakesNoSenseWithIt)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--lesson"}, "argument 1: --lesson needs a file name"},
+        {{"--lesson="}, "argument 1: --lesson needs a file name"},
+        {{"--lesson", "a", "--lesson", "b"}, "argument 3: --lesson is given twice"},
+        {{"--results", "--results"}, "argument 2: --results is given twice"},
+        {{"--csv", "--csv"}, "argument 2: --csv is given twice"},
+        {{"--lesson", "l"}, "argument 1: --lesson needs --html FILE or --results"},
+        {{"--results"}, "argument 1: --results needs --lesson FILE"},
+        {{"codes", "--results"}, "argument 2: --results needs --lesson FILE"},
+        {{"--csv", "1"}, "argument 1: --csv is used only with --results"},
+        {{"--lesson", "l", "--html", "a", "--csv"},
+         "argument 5: --csv is used only with --results"},
+        {{"--results", "--lesson", "l", "--json", "--csv"},
+         "argument 5: --json and --csv cannot be used together"},
+        {{"--csv", "--json", "--results", "--lesson", "l"},
+         "argument 2: --json and --csv cannot be used together"},
+        {{"--steps", "--lesson", "l", "--html", "a"},
+         "argument 2: --lesson and --steps cannot be used together"},
+        {{"--lesson", "l", "--html", "a", "--summary"},
+         "argument 5: --lesson and --summary cannot be used together"},
+        {{"--lesson", "l", "--html", "a", "--json"},
+         "argument 5: --lesson and --json cannot be used together"},
+        {{"--lesson", "l", "--svg", "a"}, "argument 3: --lesson and --svg cannot be used together"},
+        {{"--lesson", "l", "--html", "a", "--color"},
+         "argument 5: --lesson and --color cannot be used together"},
+        {{"--results", "--lesson", "l", "--html", "a"},
+         "argument 4: --results and --html cannot be used together"},
+        {{"--results", "--lesson", "l", "--play"},
+         "argument 4: --results and --play cannot be used together"},
+        {{"--moves", "s", "--results", "--lesson", "l"},
+         "argument 4: --moves and --lesson cannot be used together"},
+        {{"--lesson", "l", "--html", "a", "--moves-file", "m"},
+         "argument 5: --moves-file and --html cannot be used together"},
+        {{"--form", "both", "--lesson", "l", "--html", "a"},
+         "argument 1: --form is used only with --moves"},
+        {{"--lesson", "l", "--html", "a", "1", "2"},
+         "argument 5: a lesson's values are those of its file"},
+        {{"3", "--lesson", "l", "--html", "a"},
+         "argument 1: a lesson's values are those of its file"},
+        {{"--results", "--lesson", "l", "a", "b"},
+         "argument 5: --results reads the codes of one file"},
+        {{"--results", "--lesson", "l", "a", "b", "c"},
+         "argument 5: --results reads the codes of one file"},
+        {{"--results", "--lesson", "-"},
+         "argument 2: --lesson - reads the lesson from standard input, so the codes must come "
+         "from a file"},
+        {{"--lesson", "-", "--results", "-"},
+         "argument 3: --lesson - reads the lesson from standard input, so the codes must come "
+         "from a file"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseCommandLine(c.arguments).error, c.error) << c.error;
+    }
+}
+
+}  // namespace

@@ -190,14 +190,15 @@ TEST(LessonCode, RefusesEachMangledCodeWithItsReason)
     const std::string undone = "0 0000 0 0000 0";
     ASSERT_TRUE(decodeResults(lesson, sealed(head + noName + three + undone)).work);
     ASSERT_TRUE(decodeResults(lesson, sealed(head + "0001 0 01000001 " + three + undone)).work);
+    std::string withEquals = sealed(head + noName + three + undone);
+    withEquals.insert(3, "=");
     const struct {
         std::string code;
         std::string refusal;
     } cases[] = {
         {"", "it is too short to be a results code"},
         {"AAAAAA", "it is too short to be a results code"},
-        {sealed(head + noName + three + undone).insert(3, "="),
-         "character 4, '=', is not one of a results code"},
+        {withEquals, "character 4, '=', is not one of a results code"},
         {"AAAAAAA+", "character 8, '+', is not one of a results code"},
         {"AAAAAA A", "character 7, ' ', is not one of a results code"},
         {"_AAAAAA", "it fails its check: a character is changed, or the code is cut"},
@@ -243,6 +244,10 @@ TEST(LessonCode, RefusesEachMangledCodeWithItsReason)
         {sealed(head + noName + three + "0 0010 0 11 1111 1 1111 1"),
          "it ends before its last exercise"},
         {sealed(head + "1111 0"), "it ends before its last exercise"},
+        {sealed(head), "it ends before its last exercise"},
+        {sealed(head + noName), "it ends before its last exercise"},
+        {sealed(head + noName + three + "0"), "it ends before its last exercise"},
+        {sealed(head + noName + three + "0 0001 0 11"), "it ends before its last exercise"},
         {sealed(head + noName + three + undone + " 000000"), "it holds more than its exercises"},
         {sealed(head + noName + three + undone + " 1"), "it holds more than its exercises"},
     };

@@ -146,6 +146,7 @@ TEST(LessonMarks, RefusesABadRequestSayingWhy)
         {head + "\nSeen\n", "exercise 1: the work of a watch is seen or nothing, not 'Seen'"},
         {head + "\n\n2 y\n", "exercise 2: 'y' is no answer (a number, x, k or -)"},
         {head + "\n\n-1\n", "exercise 2: '-1' is no answer (a number, x, k or -)"},
+        {head + "\n\n2 1x\n", "exercise 2: '1x' is no answer (a number, x, k or -)"},
         {head + "\n\n4294967296\n", "exercise 2: '4294967296' is no answer (a number, x, k or -)"},
         {head + "\n\n2 x x 0 k k\n", "exercise 2 holds more answers than it asks questions"},
         {head + "\n\n\n1 2 3\n", "exercise 3 holds more answers than it asks questions"},

@@ -151,6 +151,7 @@ TEST(Lesson, SaysTheFirstBadLineAndItsColumn)
          7,
          "the title holds a control character or a byte that is not UTF-8"},
         {"title \xFF\n", 1, 7, "the title holds a control character or a byte that is not UTF-8"},
+        {"title \x80\n", 1, 7, "the title holds a control character or a byte that is not UTF-8"},
         {"title a\x7F\n", 1, 8, "the title holds a control character or a byte that is not UTF-8"},
         {"sort\n", 1, 5, "sort needs a form: textbook, earlyEnd, shorterPasses or both"},
         {"test   \n", 1, 8, "test needs a form: textbook, earlyEnd, shorterPasses or both"},

@@ -171,4 +171,26 @@ TEST(HtmlPage, TitlesItsValuesInTheSingularAndThePlural)
     }
 }
 
+// A lesson's page is the page of its first exercise's record, with the lesson's element
+// just after the record's; markup without a record's element has it at its end.
+TEST(HtmlPage, HoldsTheLessonJustAfterTheRecord)
+{
+    std::vector<std::int32_t> values = {2, 1};
+    const TraceRecord record = traceSort(values, true);
+    const std::string page = htmlPage(record);
+    const std::string lessonPage = htmlLessonPage(record, R"({"title": ""})");
+    const std::string opening = R"(<script type="application/json" id="trace">)";
+    const std::size_t after = page.find("</script>", page.find(opening)) + 9;
+    EXPECT_EQ(lessonPage,
+              page.substr(0, after) +
+                  "\n<script type=\"application/json\" id=\"lesson\">{\"title\": "
+                  "\"\"}</script>" +
+                  page.substr(after));
+    PageAssets assets;
+    assets.markup = "<{{title}}>";
+    EXPECT_EQ(
+        htmlLessonPage(record, "{}", assets),
+        "<Bubble sort of 2 values>\n<script type=\"application/json\" id=\"lesson\">{}</script>");
+}
+
 }  // namespace

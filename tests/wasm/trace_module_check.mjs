@@ -8,7 +8,7 @@
 // Usage: node tests/wasm/trace_module_check.mjs path/to/bubble_trace path/to/trace_module.wasm
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import test, { after } from 'node:test';
@@ -256,6 +256,16 @@ test("it gives a lesson's results code, score and summary, or says what is wrong
     'right 4 of 5 moves; Predict: 2 of 5 answers right; watched 1 of 1 sort',
     '',
   ]);
+  // bubble_trace --results reads the code as the module wrote it, and counts as it does.
+  const file = join(work, 'lesson.txt');
+  writeFileSync(file, lesson);
+  const read = spawnSync(program, ['--results', '--json', '--lesson', file], {
+    input: `${lines[0]}\n`,
+    encoding: 'utf8',
+  });
+  assert.equal(read.status, 0, read.stderr);
+  const learner = JSON.parse(read.stdout).learners[0];
+  assert.deepEqual([learner.name, learner.score, learner.right, learner.of], ['Ana', 63, 7, 11]);
   for (const request of [
     '',
     lesson,

@@ -16,7 +16,9 @@ std::string usageText()
             "       bubble_trace --play [--svg FILE] [--html FILE] [--color[=WHEN]] [--]\n"
             "                    [VALUE...]\n"
             "       bubble_trace (--moves MOVES | --moves-file FILE) [--form NAME] [--fix]\n"
-            "                    [--json] [--] [VALUE...]\n");
+            "                    [--json] [--] [VALUE...]\n") +
+        say("       bubble_trace --lesson FILE (--html FILE | --results [--json | --csv]\n"
+            "                    [CODES])\n");
     const std::string purpose = say(
         "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
         "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
@@ -57,12 +59,22 @@ std::string usageText()
             "              alone), never, or auto (the default), which colours only a\n"
             "              terminal and only when NO_COLOR is not set; always and never\n"
             "              win over NO_COLOR\n");
+    const std::string lessons =
+        say("  --lesson FILE read a lesson from FILE, one exercise a line (watch, predict,\n"
+            "              compare, sort or test, and its values), and with --html write its\n"
+            "              page, where the learner does each exercise in turn and gets a\n"
+            "              results code\n"
+            "  --results   judge the class's results codes, one a line, from CODES or\n"
+            "              standard input, by the program's own rules, and show a row a\n"
+            "              learner and the class's totals (with --json, as JSON); a code\n"
+            "              refused is a line on standard error, and the status is then 1\n"
+            "  --csv       with --results, the table as CSV, for a spreadsheet\n");
     const std::string output =
         say("Rows show the array for up to 64 values. The last three lines of the output are\n"
             "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Exit status: 0 on success,\n"
             "1 when the output cannot be written or the input read, 2 on a bad value or bad\n"
             "usage.\n");
-    return synopsis + purpose + "\n" + values + "\n" + options + colour + "\n" + output +
+    return synopsis + purpose + "\n" + values + "\n" + options + colour + lessons + "\n" + output +
            playKeysHelp();
 }
 
@@ -86,13 +98,14 @@ bool holdsValues(std::string_view argument)
     return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
 }
 
-// The value of the option of this name, "--svg", "--html", "--moves", "--moves-file" or
-// "--form" (whose value is kept in form); nullptr for any other.
+// The value of the option of this name, "--svg", "--html", "--lesson", "--moves",
+// "--moves-file" or "--form" (whose value is kept in form); nullptr for any other.
 std::optional<std::string>* valueOption(std::string_view name, Options& options,
                                         std::optional<std::string>& form)
 {
     return name == "--svg"          ? &options.svgFile
            : name == "--html"       ? &options.htmlFile
+           : name == "--lesson"     ? &options.lessonFile
            : name == "--moves"      ? &options.moves
            : name == "--moves-file" ? &options.movesFile
            : name == "--form"       ? &form
@@ -158,6 +171,75 @@ bool holdsAMove(std::string_view text)
     return nextToken(reader).has_value();
 }
 
+// Where the options of a lesson were given, each by its argument's number from 1; 0 where
+// not given.
+struct LessonArguments {
+    std::size_t lesson = 0;
+    std::size_t results = 0;
+    std::size_t csv = 0;
+    std::size_t json = 0;
+    std::size_t values = 0;  // the first argument of values, or the second of codes
+    std::string outside;     // the last option given that a lesson does not mix with
+    std::size_t outsideAt = 0;
+};
+
+// notWithLesson is whether the option of this name does not mix with --lesson (or, where
+// results, --results).
+bool notWithLesson(std::string_view name, bool results)
+{
+    constexpr std::string_view names[] = {"--steps",
+                                          "--summary",
+                                          "--svg",
+                                          "--play",
+                                          "--moves",
+                                          "--moves-file",
+                                          "--form",
+                                          "--fix",
+                                          "--color"};
+    return std::find(std::begin(names), std::end(names), name) != std::end(names) ||
+           name == (results ? "--html" : "--json");
+}
+
+// checkLesson holds --lesson, --results and --csv to each other and to the other options,
+// once all the arguments are read; each message names the later of the two arguments.
+std::string checkLesson(const Options& options, const LessonArguments& given)
+{
+    const auto at = [](std::size_t a, std::size_t b) { return std::to_string(std::max(a, b)); };
+    const std::size_t lessonAt = std::max(given.lesson, given.results);
+    if (given.outsideAt != 0 && lessonAt != 0) {
+        return say("argument %1$s: %2$s and %3$s cannot be used together",
+                   {at(given.outsideAt, lessonAt),
+                    given.results != 0 ? "--results" : "--lesson",
+                    given.outside});
+    }
+    if (given.csv != 0 && given.json != 0) {
+        return say("argument %1$s: %2$s and %3$s cannot be used together",
+                   {at(given.csv, given.json), "--json", "--csv"});
+    }
+    if (given.csv != 0 && given.results == 0) {
+        return say("argument %1$s: --csv is used only with --results", {at(given.csv, 0)});
+    }
+    if (given.results != 0 && given.lesson == 0) {
+        return say("argument %1$s: --results needs --lesson FILE", {at(given.results, 0)});
+    }
+    if (given.results != 0 && given.values != 0) {
+        return say("argument %1$s: --results reads the codes of one file", {at(given.values, 0)});
+    }
+    if (given.lesson != 0 && given.results == 0 && !options.htmlFile) {
+        return say("argument %1$s: --lesson needs --html FILE or --results", {at(given.lesson, 0)});
+    }
+    const bool codesFromInput = !options.codesFile || *options.codesFile == "-";
+    if (options.lessonFile == "-" && given.results != 0 && codesFromInput) {
+        return say("argument %1$s: --lesson - reads the lesson from standard input, so the codes "
+                   "must come from a file",
+                   {at(given.lesson, given.results)});
+    }
+    if (given.lesson != 0 && given.values != 0) {
+        return say("argument %1$s: a lesson's values are those of its file", {at(given.values, 0)});
+    }
+    return "";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
@@ -172,6 +254,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
     std::string fileAt;   // the number of the argument --moves-file
     std::vector<std::string_view> optionsGiven;  // the options so far, each by its name
     std::optional<std::string> form;             // the name --form gives
+    LessonArguments lessonGiven;
+    // With --results, an argument that holds values names the file of codes.
+    const bool results =
+        std::find(arguments.begin(),
+                  std::find(arguments.begin(), arguments.end(), "--"),
+                  "--results") != std::find(arguments.begin(), arguments.end(), "--");
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const std::string where = std::to_string(i + 1);  // the argument's number
@@ -184,8 +272,22 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 return result;
             }
             optionsGiven.push_back(name);
+            if (notWithLesson(name, results)) {
+                lessonGiven.outside = std::string(name);
+                lessonGiven.outsideAt = i + 1;
+            }
+            lessonGiven.json = name == "--json" ? i + 1 : lessonGiven.json;
+            lessonGiven.lesson = name == "--lesson" ? i + 1 : lessonGiven.lesson;
         }
-        if (onlyValues || holdsValues(argument)) {
+        if (results && (onlyValues || holdsValues(argument))) {
+            if (options.codesFile && lessonGiven.values == 0) {
+                lessonGiven.values = i + 1;
+            }
+            options.codesFile = options.codesFile.value_or(std::string(argument));
+        } else if (onlyValues || holdsValues(argument)) {
+            if (lessonGiven.values == 0) {
+                lessonGiven.values = i + 1;
+            }
             if (const auto bad = readValues(argument, options.values)) {
                 const std::string problem = describe(*bad);
                 if (bad->column > 1) {
@@ -217,6 +319,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         } else if (argument == "--json") {
             options.json = true;
             shown = "--json";
+        } else if (argument == "--results" || argument == "--csv") {
+            (argument == "--csv" ? options.csv : options.results) = true;
+            (argument == "--csv" ? lessonGiven.csv : lessonGiven.results) = i + 1;
         } else if (argument == "--play") {
             options.play = true;
             apart = "--play";
@@ -244,7 +349,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             } else if (i + 1 < arguments.size()) {
                 given = arguments[++i];
             }
-            const bool named = file == &options.svgFile || file == &options.htmlFile;
+            const bool named = file == &options.svgFile || file == &options.htmlFile ||
+                               file == &options.lessonFile;
             if (given.empty()) {
                 const std::string option(name);
                 if (named) {
@@ -303,5 +409,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
         }
     }
     result.error = checkMoves(options, mixed, mixedAt, fileAt);
+    if (result.error.empty()) {
+        result.error = checkLesson(options, lessonGiven);
+    }
     return result;
 }

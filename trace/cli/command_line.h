@@ -29,6 +29,13 @@ struct Options {
     std::optional<std::string> movesFile;
     SortForm form = SortForm::both;
     bool fix = false;
+    // The lesson file of --lesson: its page with --html, or with --results its class's
+    // codes judged, read from codesFile ("-" or none for standard input), as a table, or as
+    // JSON (json) or CSV (csv).
+    std::optional<std::string> lessonFile;
+    bool results = false;
+    bool csv = false;
+    std::optional<std::string> codesFile;
     bool help = false;
     bool version = false;
     ColourWhen colour = ColourWhen::automatic;
@@ -50,6 +57,9 @@ struct CommandLine {
 // move, or --moves-file (not both) goes with --json, --form and --fix alone, which need
 // it; --moves-file - takes standard input, so the values must then be arguments. --color
 // takes its WHEN after "=" only, and alone means always, as GNU programs take it.
+// --lesson goes with --html, whose page it makes, or with --results (and --json or --csv,
+// not both), whose argument that is not an option, if any, names the file of codes; with
+// nothing else, and with no values.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // usageText is the text of --help, in the chosen language, ending with playKeysHelp.

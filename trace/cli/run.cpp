@@ -12,6 +12,10 @@
 #include "core/catalog.h"
 #include "core/json_moves.h"
 #include "core/json_trace.h"
+#include "core/lesson.h"
+#include "core/lesson_code.h"
+#include "core/lesson_marks.h"
+#include "core/lesson_table.h"
 #include "core/move_diagnosis.h"
 #include "core/move_words.h"
 #include "core/moves.h"
@@ -70,30 +74,39 @@ std::optional<Failure> readStandardInput(const Console& console, std::vector<std
     return std::nullopt;
 }
 
+// readFileText reads all of the file at path into text, or of the console's input, once it
+// has said prompt where that is a terminal, for "-"; it fails where it cannot be read.
+std::optional<Failure> readFileText(const std::string& path, const Console& console,
+                                    const std::string& prompt, std::string& text)
+{
+    if (path == "-") {
+        return readConsoleInput(console, prompt, text);
+    }
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    const bool read = file != nullptr && readAll(file, text);
+    const int error = errno;  // before fclose can change it
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    if (!read) {
+        return Failure{exitInputOutputFailed,
+                       say("cannot read %1$s: %2$s", {quotedPath(path), reason(error)})};
+    }
+    return std::nullopt;
+}
+
 // readMovesFile reads the moves from the file that --moves-file names, or standard input
 // for "-", into options.moves; a file that cannot be read, or that holds no move, fails.
 std::optional<Failure> readMovesFile(Options& options, const Console& console)
 {
     const std::string& path = *options.movesFile;
     std::string text;
-    if (path == "-") {
-        if (auto failure = readConsoleInput(
-                console,
-                say("type the moves, then Ctrl-D on a line of its own to judge them"),
-                text)) {
-            return failure;
-        }
-    } else {
-        std::FILE* const file = std::fopen(path.c_str(), "rb");
-        const bool read = file != nullptr && readAll(file, text);
-        const int error = errno;  // before fclose can change it
-        if (file != nullptr) {
-            std::fclose(file);
-        }
-        if (!read) {
-            return Failure{exitInputOutputFailed,
-                           say("cannot read %1$s: %2$s", {quotedPath(path), reason(error)})};
-        }
+    if (auto failure =
+            readFileText(path,
+                         console,
+                         say("type the moves, then Ctrl-D on a line of its own to judge them"),
+                         text)) {
+        return failure;
     }
     TokenReader reader{text};
     if (!nextToken(reader)) {
@@ -271,6 +284,114 @@ std::optional<Failure> helpOrVersion(const Options& options, std::ostream& out)
     return std::nullopt;
 }
 
+// shownPath is path as a message names it before a line and column: as it is where
+// quotedPath would write it unchanged, else quoted as quotedPath writes it.
+std::string shownPath(const std::string& path)
+{
+    const std::string quoted = quotedPath(path);
+    return quoted == "'" + path + "'" ? path : quoted;
+}
+
+// writeLessonPage writes the page of the lesson to the file of --html: the first exercise's
+// record, and the lesson.
+std::optional<Failure> writeLessonPage(const Options& options, const Lesson& lesson)
+{
+    OutputFiles files;
+    if (auto failure = createFiles(options, files)) {
+        return failure;
+    }
+    std::vector<std::int32_t> values = lesson.exercises.front().values;
+    return finish(
+        files.html, *options.htmlFile, htmlLessonPage(traceSort(values, true), lessonJson(lesson)));
+}
+
+// judgeCodes reads the class's codes, one a line, from the file the options name or from
+// standard input, judges each on lesson, and writes the class's results; each code refused
+// is a line on the console's errors, and the run then ends with status 1 (and no more said).
+std::optional<Failure> judgeCodes(const Options& options, const Console& console,
+                                  const Lesson& lesson)
+{
+    const std::string path = options.codesFile.value_or("-");
+    std::string text;
+    if (auto failure =
+            readFileText(path,
+                         console,
+                         say("paste the codes, one a line, then Ctrl-D on a line of its own"),
+                         text)) {
+        return failure;
+    }
+    std::vector<LearnerResults> learners;
+    std::vector<RefusedCode> refused;
+    std::int64_t number = 1;
+    for (std::size_t from = 0; from < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string_view line = std::string_view(text).substr(from, end - from);
+        from = end + 1;
+        while (!line.empty() && isSeparator(line.back())) {
+            line.remove_suffix(1);
+        }
+        while (!line.empty() && isSeparator(line.front())) {
+            line.remove_prefix(1);
+        }
+        if (line.empty()) {
+            continue;
+        }
+        DecodedResults decoded = decodeResults(lesson, line);
+        LessonMarks marks;
+        if (decoded.work) {
+            marks = markLesson(lesson, *decoded.work);
+            decoded.refusal = marks.refusal;
+        }
+        if (!decoded.refusal.empty()) {
+            const std::string where = std::to_string(number);
+            std::string message;
+            if (path == "-") {
+                message = say("line %1$s of standard input: %2$s", {where, decoded.refusal});
+            } else {
+                message =
+                    say("line %1$s of %2$s: %3$s", {where, quotedPath(path), decoded.refusal});
+            }
+            *console.errors << "bubble_trace: " << message << '\n';
+            refused.push_back({number, decoded.refusal});
+            continue;
+        }
+        learners.push_back({number, decoded.work->name, std::move(marks)});
+    }
+    std::ostream& out = *console.output;
+    out << (options.json  ? classJson(lesson, learners, refused)
+            : options.csv ? classCsv(lesson, learners)
+                          : classTable(lesson, learners))
+        << std::flush;
+    if (!out) {
+        return cannotWriteOutput(errno);
+    }
+    if (!refused.empty()) {
+        return Failure{exitInputOutputFailed, ""};
+    }
+    return std::nullopt;
+}
+
+// runLesson reads the lesson file of the options, and writes its page or judges its codes.
+std::optional<Failure> runLesson(const Options& options, const Console& console)
+{
+    const std::string& path = *options.lessonFile;
+    std::string text;
+    if (auto failure = readFileText(
+            path, console, say("type the lesson, then Ctrl-D on a line of its own"), text)) {
+        return failure;
+    }
+    const LessonRead read = readLesson(text);
+    if (read.bad) {
+        return Failure{exitBadUsage,
+                       shownPath(path) + ":" + std::to_string(read.bad->line) + ":" +
+                           std::to_string(read.bad->column) + ": " + read.bad->message};
+    }
+    if (options.results) {
+        return judgeCodes(options, console, read.lesson);
+    }
+    return writeLessonPage(options, read.lesson);
+}
+
 }  // namespace
 
 bool readAll(std::FILE* stream, std::string& text)
@@ -291,6 +412,9 @@ std::optional<Failure> run(Options& options, const Console& console)
     }
     if (options.help || options.version) {
         return helpOrVersion(options, *console.output);
+    }
+    if (options.lessonFile) {
+        return runLesson(options, console);
     }
     std::FILE* keys = nullptr;
     if (options.play) {
@@ -344,6 +468,8 @@ int runCommandLine(const std::vector<std::string_view>& arguments, const Console
     if (!failure) {
         return 0;
     }
-    *console.errors << "bubble_trace: " << failure->message << '\n';
+    if (!failure->message.empty()) {  // else the run has said what went wrong
+        *console.errors << "bubble_trace: " << failure->message << '\n';
+    }
     return failure->status;
 }

@@ -19,7 +19,8 @@ constexpr int exitInputOutputFailed = 1;
 // The exit status of bad input or usage.
 constexpr int exitBadUsage = 2;
 
-// A way the run ends early: its exit status and the line that says why.
+// A way the run ends early: its exit status and the line that says why, or nothing where
+// the run has said it already.
 struct Failure {
     int status = 0;
     std::string message;

@@ -299,11 +299,11 @@ DecodedResults decodeResults(const Lesson& lesson, std::string_view code)
     if (reader.get(32) != lessonFingerprint(lesson.text)) {
         return refused(say("it belongs to another lesson"));
     }
-    const std::string endsEarly = say("it ends before its last exercise");
+    const std::string endedEarly = say("it ends before its last exercise");
     LessonWork work;
     const std::optional<std::uint32_t> length = reader.number();
     if (reader.over) {
-        return refused(endsEarly);
+        return refused(endedEarly);
     }
     if (!length) {
         return refused(say("it holds a number that is not written as the program writes it"));
@@ -317,14 +317,14 @@ DecodedResults decodeResults(const Lesson& lesson, std::string_view code)
         work.name += static_cast<char>(reader.get(8));
     }
     if (reader.over) {
-        return refused(endsEarly);
+        return refused(endedEarly);
     }
     if (firstNotText(work.name) < work.name.size()) {
         return refused(say("its name holds a control character or a byte that is not UTF-8"));
     }
     const std::optional<std::uint32_t> count = reader.number();
     if (reader.over) {
-        return refused(endsEarly);
+        return refused(endedEarly);
     }
     if (count != lesson.exercises.size()) {
         return refused(sayCount("the lesson has %1$s exercise, and the code holds another count",
@@ -338,7 +338,7 @@ DecodedResults decodeResults(const Lesson& lesson, std::string_view code)
         }
     }
     if (reader.over) {
-        return refused(endsEarly);
+        return refused(endedEarly);
     }
     const std::size_t left = body.size() * 6 - reader.at;
     if (left >= 6 || reader.get(static_cast<unsigned>(left)) != 0) {

@@ -150,3 +150,16 @@ std::string htmlPage(const TraceRecord& record, const PageAssets& assets)
     page += markup.substr(from);
     return page;
 }
+
+std::string htmlLessonPage(const TraceRecord& record, const std::string& lessonJson,
+                           const PageAssets& assets)
+{
+    std::string page = htmlPage(record, assets);
+    // The end of the record's element; none where the markup has no such element.
+    const std::size_t end =
+        page.find("</script>", std::min(page.find(R"(id="trace")"), page.size()));
+    const std::size_t at = end == std::string::npos ? page.size() : end + 9;
+    page.insert(at,
+                "\n<script type=\"application/json\" id=\"lesson\">" + lessonJson + "</script>");
+    return page;
+}

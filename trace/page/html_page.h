@@ -16,6 +16,13 @@
 // refuses markup that has one. The record must hold its passes.
 std::string htmlPage(const TraceRecord& record, const PageAssets& assets = builtInPageAssets());
 
+// htmlLessonPage is htmlPage of record, the lesson's first exercise's, with one more element
+// after the record's: <script type="application/json" id="lesson"> holding lessonJson, the
+// lesson as lessonJson writes it (which no "</script>" can end). Where the markup has no
+// record's element, the lesson's goes at the page's end.
+std::string htmlLessonPage(const TraceRecord& record, const std::string& lessonJson,
+                           const PageAssets& assets = builtInPageAssets());
+
 // base64 writes bytes in the base64 of RFC 4648, padded with '=', as the page reads its
 // module and its policy names a digest. Cost: one pass, four characters for every three
 // bytes.
