@@ -29,7 +29,7 @@ import { addressOf, moduleStarted, openPage } from '../../trace/page/script/page
 import { speak, startSpeech } from '../../trace/page/script/speech.js';
 import { takeYourselfAddress } from '../../trace/page/script/yourself_state.js';
 import { embeddedRecord } from '../support/trace_tools.mjs';
-import { lessonOf } from '../support/lesson_page.mjs';
+import { writeLessonPage } from '../support/lesson_page.mjs';
 
 const [program, modulePath] = process.argv.slice(2);
 const sort = await startModule(readFileSync(modulePath));
@@ -46,11 +46,14 @@ const lessonText = [
   'test both 2 1',
   '',
 ].join('\n');
+// The lesson as the program writes it into its page.
+const { lesson: programLesson } = writeLessonPage(program, work, lessonText);
+const lessonOf = () => structuredClone(programLesson);
 
 // opened is the page of the lesson at hash, its module started, as main.js starts it, with
 // the lesson named and its first exercise (or the one the address names) shown.
 function opened(hash = '', name = 'Ana') {
-  const given = lessonOf(lessonText);
+  const given = lessonOf();
   const record = JSON.parse(embeddedRecord(program, work, given.exercises[0].values));
   const { state, opened: address } = openPage(record, hash);
   state.judge = sort.judge;
@@ -156,7 +159,7 @@ test('work done elsewhere does not count: the page must show the exercise in its
   act(unnamed, () => press(unnamed, 'last'));
   assert.equal(unnamed.lesson.done, false);
   assert.equal(addressOf(unnamed), 'values=3,1,2&step=3');
-  assert.equal(newLesson(lessonOf(lessonText), parseAddress('#step=3').lesson).name, null);
+  assert.equal(newLesson(lessonOf(), parseAddress('#step=3').lesson).name, null);
 });
 
 test('the address keeps the lesson, and a reload loses nothing of it', () => {
@@ -181,12 +184,12 @@ test('the address keeps the lesson, and a reload loses nothing of it', () => {
     [5, ['seen', '3 x k -', '1 -', 'x0 e s', 'k0 u x0 e s']],
   ]) {
     const written = `#${addressOf({ ...state, lesson: { ...state.lesson, at, work } })}`;
-    assert.deepEqual(newLesson(lessonOf(lessonText), parseAddress(written).lesson).work, work);
+    assert.deepEqual(newLesson(lessonOf(), parseAddress(written).lesson).work, work);
   }
 });
 
 test('an address cannot show an exercise before those before it are done', () => {
-  const given = lessonOf(lessonText);
+  const given = lessonOf();
   const cases = [
     ['exercise=5&name=A&work=seen~3,x~0,-~x0,e,s', 4, 'A'],
     ['exercise=5&name=A&work=seen~3,x~~x0es', 2, 'A'],

@@ -9,12 +9,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { writeLessonPage } from '../support/lesson_page.mjs';
-import { startBrowserTest } from '../support/trace_tools.mjs';
+import { runTrace, startBrowserTest } from '../support/trace_tools.mjs';
 
 const program = process.argv[2];
 let axeSource = null;
@@ -28,8 +27,11 @@ const { browser, work } = await startBrowserTest(
   program,
   axeSource === null ? 'axe-core' : null,
 );
-const file = join(work, 'lesson.html');
-writeLessonPage(program, file, 'title Bubbles\nwatch 3 1 2\npredict 2 1\ntest both 2 1 3\n');
+const { file, lessonFile } = writeLessonPage(
+  program,
+  work,
+  'title Bubbles\nwatch 3 1 2\npredict 2 1\ntest both 2 1 3\n',
+);
 const url = pathToFileURL(file).href;
 
 // open is the lesson's page at fragment, in a window of size, once its module has started.
@@ -145,6 +147,29 @@ test('a lesson of three exercises walked by the keyboard, from the name to the c
   assert.match(
     now.status,
     /^right 5 of 6 moves; Predict: 1 of 2 answers right; watched 1 of 1 sort/,
+  );
+  // The program's own copy judges the code again: the counts the page showed.
+  const table = JSON.parse(
+    runTrace(program, ['--results', '--json', '--lesson', lessonFile], `${now.code}\n`),
+  );
+  assert.deepEqual(table.refused, []);
+  const counts = (pairs) => pairs.map((pair) => pair.join(' of ')).sort();
+  assert.deepEqual(
+    counts(table.learners[0].exercises.map((e) => [e.right, e.of])),
+    counts([...now.status.matchAll(/(\d+) of (\d+)/g)].map((m) => [m[1], m[2]])),
+  );
+  assert.deepEqual(
+    table.learners.map(({ name, exercises }) => [name, exercises.map((e) => [e.right, e.of])]),
+    [
+      [
+        'Ana Nowak',
+        [
+          [1, 1],
+          [1, 2],
+          [5, 6],
+        ],
+      ],
+    ],
   );
   // In another language the lesson says its words again, and the code stays the same.
   await page.selectOption('#language', 'pl');

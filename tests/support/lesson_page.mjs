@@ -1,30 +1,19 @@
-// Shared by the page's lesson tests: a lesson's page as the program writes it, the page of
-// its first exercise's values with the lesson's element beside its record.
+// Shared by the page's lesson tests: a lesson's page as the program writes it
+// (bubble_trace --lesson FILE --html OUT), and the lesson it holds.
 import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 import { runTrace } from './trace_tools.mjs';
 
-// lessonOf is the lesson of text as the page holds it (#lesson's JSON): a title's line, then
-// an exercise a line, its word, its form's name for sort and test, and its values.
-export function lessonOf(text) {
-  const [titleLine, ...lines] = text.trimEnd().split('\n');
-  const exercises = lines.map((line) => {
-    const [kind, ...rest] = line.split(' ');
-    const form = /^(sort|test)$/.test(kind) ? rest.shift() : undefined;
-    return { kind, ...(form === undefined ? {} : { form }), values: rest.map(Number) };
-  });
-  return { title: titleLine.replace(/^title /, ''), fingerprint: '0', text, exercises };
-}
-
-// writeLessonPage writes into file the page of the lesson of text, with program.
-export function writeLessonPage(program, file, text) {
-  const lesson = lessonOf(text);
-  runTrace(program, ['--html', file, '--', ...lesson.exercises[0].values.map(String)]);
-  const element = `<script type="application/json" id="lesson">${JSON.stringify(lesson)}</script>`;
-  const page = readFileSync(file, 'utf8').replace(
-    '<script type="application/json" id="trace">',
-    () => `${element}\n<script type="application/json" id="trace">`,
+// writeLessonPage writes the lesson file of text into folder, and its page as program
+// writes it: { lessonFile, file, lesson }, the lesson as the page holds it (#lesson's JSON).
+export function writeLessonPage(program, folder, text) {
+  const lessonFile = join(folder, 'lesson.txt');
+  const file = join(folder, 'lesson.html');
+  writeFileSync(lessonFile, text);
+  runTrace(program, ['--lesson', lessonFile, '--html', file]);
+  const element = /<script type="application\/json" id="lesson">([^<]*)<\/script>/.exec(
+    readFileSync(file, 'utf8'),
   );
-  writeFileSync(file, page);
-  return lesson;
+  return { lessonFile, file, lesson: JSON.parse(element[1]) };
 }
