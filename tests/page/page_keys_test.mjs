@@ -122,6 +122,7 @@ test("where the focus is decides which keys are the page's", () => {
     [answer, 'PageDown', 'next-pass'],
     [answer, 'End', 'last'],
     [answer, 'P', 'predict'],
+    [answer, 'n', 'next-exercise'],
     [answer, 'ArrowUp', null],
     [answer, 'ArrowDown', null],
     [answer, 'x', null],
