@@ -102,6 +102,9 @@ tool_test(PageSpeech.SaysTheProgramsSentencesInEachLanguage FOUND have_module_an
 tool_test(PageYourself.MovesCursorFixUndoAndTheAddress FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/yourself_state_test.mjs ${trace} ${page_module})
+tool_test(PageLesson.WalksTheExercisesAndKeepsTheWorkInTheAddress FOUND have_module_and_node
+  NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
+  COMMAND ${NODE} ${here}/page/lesson_state_test.mjs ${trace} ${page_module})
 
 # tool_test_in_parts(NAME PARTS FOUND variable NEEDS "what brings it" COMMAND command...)
 # adds the test NAME in PARTS parts, NAME.Part1 and on, each a test of its own that runs
@@ -133,6 +136,8 @@ tool_test_in_parts(Page.ReadsRightOnEveryScreenAndToEveryReader 4 FOUND have_bro
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_view_test.mjs ${trace})
 tool_test_in_parts(Page.ReadsInTheDarkAsInTheLight 2 FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_scheme_test.mjs ${trace})
+tool_test(Page.WalksALessonByTheKeyboard FOUND have_browser NEEDS "${browser_needs}"
+  COMMAND ${NODE} ${here}/page/page_lesson_test.mjs ${trace})
 tool_test_in_parts(Page.FlashesAtMostThreeTimesASecondAtEverySpeed 6 FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_flash_test.mjs ${trace})
 

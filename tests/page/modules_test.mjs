@@ -634,6 +634,7 @@ test('the address is read back as the page writes it, and a broken one for what 
       lang: null,
       scheme: null,
       yourself: null,
+      lesson: null,
       ...address,
       values: address.values === null ? null : address.values.join(','),
       problem: null,
@@ -648,6 +649,7 @@ test('the address is read back as the page writes it, and a broken one for what 
     lang: null,
     scheme: null,
     yourself: null,
+    lesson: null,
     problem,
     repeated,
   });

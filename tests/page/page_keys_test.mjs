@@ -122,6 +122,7 @@ test("where the focus is decides which keys are the page's", () => {
     [answer, 'PageDown', 'next-pass'],
     [answer, 'End', 'last'],
     [answer, 'P', 'predict'],
+    [answer, 'n', 'next-exercise'],
     [answer, 'ArrowUp', null],
     [answer, 'ArrowDown', null],
     [answer, 'x', null],
@@ -163,7 +164,7 @@ test("where the focus is decides which keys are the page's", () => {
 
 test('each button names as its shortcuts the keys that the table gives to what it does', () => {
   const buttons = [...html.matchAll(/<button [^>]*id="([^"]*)" aria-keyshortcuts="([^"]*)"/g)];
-  assert.equal(buttons.length, 22);
+  assert.equal(buttons.length, 23);
   // The moves of sorting it yourself are that mode's keys; its pair before and after, the
   // cursor's.
   const moving = (id) => id.startsWith('yourself-') && id !== 'yourself-mode';

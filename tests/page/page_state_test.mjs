@@ -87,6 +87,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 0 speed 1',
       'next-pass': 'step 5 speed 1',
       yourself: 'step 0 speed 1',
+      'next-exercise': 'step 0 speed 1',
     },
     '#step=7': {
       play: 'step 7 playing speed 1',
@@ -103,6 +104,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 5 speed 1',
       'next-pass': 'step 9 speed 1',
       yourself: 'step 7 speed 1',
+      'next-exercise': 'step 7 speed 1',
     },
     // Play at the end starts again from the input.
     '#step=15': {
@@ -120,6 +122,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 14 speed 1',
       'next-pass': 'step 15 speed 1',
       yourself: 'step 15 speed 1',
+      'next-exercise': 'step 15 speed 1',
     },
     // Past this sort's end the forms go on: a pass is then one of a form still going.
     '#compare&step=15': {
@@ -137,6 +140,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 14 compare speed 1',
       'next-pass': 'step 20 compare speed 1',
       yourself: 'step 15 compare speed 1',
+      'next-exercise': 'step 15 compare speed 1',
     },
     // The passes asked: the right arrow leaves the question for the first comparison.
     '#predict&step=0': {
@@ -154,6 +158,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 0 predict asks passes speed 1',
       'next-pass': 'step 5 predict speed 1',
       yourself: 'step 0 predict asks passes speed 1',
+      'next-exercise': 'step 0 predict asks passes speed 1',
     },
     // A comparison asked: X and K answer it and show its step.
     '#predict&step=7': {
@@ -171,6 +176,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 5 predict speed 1',
       'next-pass': 'step 9 predict speed 1',
       yourself: 'step 7 predict asks compare8 speed 1',
+      'next-exercise': 'step 7 predict asks compare8 speed 1',
     },
     // Comparing, the questions are what the refinements save, at step 0 alone.
     '#predict&compare&step=0': {
@@ -188,6 +194,7 @@ test('each key does what it says, in each mode, from a few states', () => {
       'previous-pass': 'step 0 predict compare asks earlyEndSaves speed 1',
       'next-pass': 'step 5 predict compare speed 1',
       yourself: 'step 0 predict compare asks earlyEndSaves speed 1',
+      'next-exercise': 'step 0 predict compare asks earlyEndSaves speed 1',
     },
   };
   for (const [hash, expected] of Object.entries(rows)) {

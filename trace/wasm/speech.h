@@ -22,6 +22,10 @@ bool speakPageWords(std::string_view name, const std::vector<std::string_view>& 
 bool speakYourselfWords(std::string_view name, const std::vector<std::string_view>& arguments,
                         std::string& words);
 
+// speakLessonWords is speakPageWords for the sentences of a lesson's page.
+bool speakLessonWords(std::string_view name, const std::vector<std::string_view>& arguments,
+                      std::string& words);
+
 // refuseArguments notes that the arguments of the sentence asked for cannot be read, and
 // why (a line, in English, for the page's developer): speakWords then returns 2 with why,
 // whatever the words are. The module is built without exceptions, so that a throw of

@@ -132,7 +132,8 @@ __attribute__((export_name("speakWords"))) int speakWords()
     const std::vector<std::string_view> arguments(parts.begin() + 1, parts.end());
     kept.refused.clear();
     std::string words;
-    if (!speakPageWords(name, arguments, words) && !speakYourselfWords(name, arguments, words)) {
+    if (!speakPageWords(name, arguments, words) && !speakYourselfWords(name, arguments, words) &&
+        !speakLessonWords(name, arguments, words)) {
         kept.output = "no sentence is named \"" + std::string(name) + "\"";
         return 2;
     }

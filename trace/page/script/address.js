@@ -6,8 +6,10 @@ import { linkProblemWords } from './words.js';
 // lang=LL& first where a language was chosen, then scheme=light or scheme=dark where the
 // colours were; sorting it yourself, yourself=FORM&, undo& where a wrong move waits to be
 // taken back or test& for a test, gaveup& once the learner has given up, and moves=xk3Ke&,
-// the moves so far (packMoves), before the step. Links are cut short, mangled and typed by
-// hand, so any address is read for what can be read of it.
+// the moves so far (packMoves), before the step; in a lesson, exercise=N&, name=TEXT& once
+// the learner's name was asked, and work=W~W~...&, the work of each exercise up to the one
+// shown (lesson_state.js), first of all. Links are cut short, mangled and typed by hand, so
+// any address is read for what can be read of it.
 
 // decoded is text with its %XX escapes decoded, or null where they are not whole UTF-8.
 function decoded(text) {
@@ -36,6 +38,7 @@ export function parseAddress(hash) {
     lang: null,
     scheme: null,
     yourself: null, // sorting it yourself: { form, undo, moves }, or null
+    lesson: null, // in a lesson: { exercise, name, work }, each null where not given
     problem: null,
     unread: [],
     repeated: [],
@@ -74,6 +77,8 @@ export function parseAddress(hash) {
       address.scheme = value;
     } else if (readYourself(address, key, value, part)) {
       // sorting it yourself: its form, undo and the moves so far
+    } else if (readLessonPart(address, key, value)) {
+      // a lesson's: the exercise shown, the learner's name, the work done
     } else {
       unread.push(key === 'values' || key === 'step' ? key : part);
     }
@@ -109,6 +114,43 @@ function readYourself(address, key, value, part) {
   }
   address.yourself = yourself;
   return true;
+}
+
+// readLessonPart reads a part of the address that a lesson writes into address:
+// exercise=N (from 1), name=TEXT (escaped, possibly empty) and work=W~W (each W of
+// letters, digits, ',' and '-'). It returns false for any other part, or one it cannot read.
+function readLessonPart(address, key, value) {
+  const lesson = address.lesson ?? { exercise: null, name: null, work: null };
+  const name = key === 'name' ? decoded(value) : null;
+  if (key === 'exercise' && /^[1-9][0-9]{0,3}$/.test(value)) {
+    lesson.exercise = Number(value);
+  } else if (name !== null) {
+    lesson.name = name;
+  } else if (key === 'work' && /^[0-9A-Za-z,~-]*$/.test(value)) {
+    lesson.work = value.split('~');
+  } else {
+    return false;
+  }
+  address.lesson = lesson;
+  return true;
+}
+
+// lessonAddress is the parts of the address for lesson ({ at, name, work }, lesson_state.js:
+// the exercise shown from 0, the name or null before it was asked, and each exercise's work
+// as a line of blank-separated words), or '' without one or before the name was asked: moves
+// packed (packMoves), other words with commas between.
+function lessonAddress(lesson) {
+  if (lesson === null || lesson.name === null) {
+    return '';
+  }
+  const { at, name, work } = lesson;
+  const named = `name=${encodeURIComponent(name)}&`;
+  const written = work.map((line) => {
+    const words = line.split(' ').filter((word) => word !== '');
+    const moves = words.length > 0 && words.every((word) => /^([xk][0-9]+|[esu])$/.test(word));
+    return moves ? packMoves(words) : words.join(',');
+  });
+  return `exercise=${at + 1}&${named}work=${written.join('~')}&`;
 }
 
 // packMoves writes moves ("x0", "k1", "e", "s", "u") short enough for the whole work of a
@@ -156,7 +198,8 @@ export function unpackMoves(text) {
 }
 
 // formatAddress is the fragment, without its '#', for Predict on or off, the values
-// typed (null for the page's own), the step, and the language and colours chosen (null for none).
+// typed (null for the page's own), the step, the language and colours chosen (null for none),
+// sorting it yourself, and the lesson (null for none).
 export function formatAddress({
   predict,
   compare = false,
@@ -165,9 +208,10 @@ export function formatAddress({
   lang = null,
   scheme = null,
   yourself = null,
+  lesson = null,
 }) {
   return (
-    `${lang === null ? '' : `lang=${lang}&`}${scheme === null ? '' : `scheme=${scheme}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
+    `${lessonAddress(lesson)}${lang === null ? '' : `lang=${lang}&`}${scheme === null ? '' : `scheme=${scheme}&`}${predict ? 'predict&' : ''}${compare ? 'compare&' : ''}` +
     `${values === null ? '' : `values=${values.join(',')}&`}${yourselfAddress(yourself)}step=${step}`
   );
 }

@@ -15,7 +15,9 @@ export const moduleBytes = inflatedText;
 // moves, a newline, the values), gives 0 and the moves judged, or 2 and what is wrong.
 // Its speech (speech.js): speakWords, given a sentence's name and arguments a line each,
 // gives 0 and the words, or 2 and what is wrong; useLanguage, given a language's code,
-// gives 0 where it now speaks it, or 2 where it carries no such language.
+// gives 0 where it now speaks it, or 2 where it carries no such language. A lesson's
+// results (lessonResults), given the lesson's text and the learner's work, give 0 and the
+// results code, the score and the summary, a line each, or 2 and what is wrong.
 export async function startModule(bytes) {
   const { instance } = await WebAssembly.instantiate(bytes, {});
   const { exports } = instance;
@@ -34,6 +36,7 @@ export async function startModule(bytes) {
   sort.judge = call('judgeMoves');
   sort.speakWords = call('speakWords');
   sort.useLanguage = call('useLanguage');
+  sort.lessonResults = call('lessonResults');
   return sort;
 }
 

@@ -1,6 +1,7 @@
 import { parseAddress } from './address.js';
 import { makeAddressWriter } from './address_writer.js';
 import { askedLanguage, speakLanguage, startLanguageMenu } from './language.js';
+import { startLesson } from './lesson_view.js';
 import { moduleBytes, sortedBy, startModule } from './loader.js';
 import { makeApply } from './page_apply.js';
 import { listenToInputs } from './page_inputs.js';
@@ -52,7 +53,9 @@ const { state } = opening;
 const address = makeAddressWriter($, state);
 const writeAddress = address.write;
 const keepPlaying = makePlayClock(() => apply(playOn(state, performance.now())));
-const apply = makeApply($, { page, yourselfView, state, address, keepPlaying });
+const note = (out) => lesson.note(out);
+const apply = makeApply($, { page, yourselfView, state, address, keepPlaying, note });
+const lesson = startLesson($, state, apply); // where the page holds a lesson, it walks it
 const { whenStarted, started } = makeWhenStarted(state);
 
 listenToInputs($, state, apply, whenStarted);
@@ -76,6 +79,7 @@ function showField() {
 async function startField(text) {
   const sort = await startModule(await moduleBytes(text));
   startSpeech(sort);
+  lesson.started(sort);
   sayTitle(); // in the module's words now
   state.judge = sort.judge;
   apply(moduleStarted(state, opening.opened, (values) => sortedBy(sort, values)));

@@ -74,6 +74,8 @@ const actions = {
     }
   },
   ...yourselfActions,
+  // N, a lesson's next exercise, is the lesson's (lesson_view.js): the page alone does nothing.
+  'next-exercise': () => {},
 };
 
 // press does the action of that name (a button's id, or a key's action) at time now, in

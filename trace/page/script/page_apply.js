@@ -8,8 +8,9 @@ import { moveFocus } from './page_focus.js';
 // stop, fits a new record's chart, writes the values' field, the address (address, an
 // address_writer.js writer) and the live region, moves the focus, brings the link's problem
 // or the values' error into view, and keeps Play's clock (keepPlaying, play_clock.js's) to
-// the state. The chart is fitted once laid out, and again at each new width.
-export function makeApply($, { page, yourselfView, state, address, keepPlaying }) {
+// the state; note(out) is told of each outcome first (a lesson's, lesson_view.js's). The
+// chart is fitted once laid out, and again at each new width.
+export function makeApply($, { page, yourselfView, state, address, keepPlaying, note }) {
   let laidOut = false; // whether the chart has been laid out, and so can be fitted
   new ResizeObserver(() => {
     laidOut = true;
@@ -19,6 +20,7 @@ export function makeApply($, { page, yourselfView, state, address, keepPlaying }
     if (out === null) {
       return;
     }
+    note(out);
     page.drawPage(state);
     yourselfView.draw(state);
     if (out.draw) {

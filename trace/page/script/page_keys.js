@@ -11,9 +11,9 @@ export function readKeys(text) {
 // keyName is key, as the browser names it, by the table's name for it.
 const keyName = (key) => (key === ' ' ? 'Space' : key);
 
-// In the answer's number field the actions that step and P keep their meaning, as the
-// keys line says; the arrows up and down are the field's own, which count up and down, and
-// digits, Enter and the rest are the field's too.
+// In the answer's number field the actions that step, P and a lesson's N keep their meaning,
+// as the keys line says; the arrows up and down are the field's own, which count up and
+// down, and digits, Enter and the rest are the field's too.
 const answerFieldActions = [
   'first',
   'last',
@@ -22,6 +22,7 @@ const answerFieldActions = [
   'previous-pass',
   'next-pass',
   'predict',
+  'next-exercise',
 ];
 const countingKeys = ['ArrowUp', 'ArrowDown'];
 

@@ -52,6 +52,7 @@ export function newPageState() {
     lanes: null, // the forms' lanes of the record, made when first needed
     judge: null, // once the page's own sort has started, its judge of a learner's moves
     yourself: null, // sorting it yourself (yourself_state.js), or null while watching
+    lesson: null, // the lesson the page walks (lesson_state.js), or null
   };
 }
 

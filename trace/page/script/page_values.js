@@ -197,5 +197,6 @@ export function addressOf(state, lang = null, scheme = null) {
     values: state.typed ? state.record.input : null,
     step: state.step,
     yourself: state.yourself,
+    lesson: state.lesson,
   });
 }

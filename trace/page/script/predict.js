@@ -184,7 +184,8 @@ export function stepOn(state, replay, step, comparing = false) {
   return { ask: question };
 }
 
-// grade takes an answer to the question pending, if any: graded once, by the record. A
+// grade takes an answer (given) to the question pending, if any: graded once, by the record, and
+// kept as given. A
 // comparison answered is no longer pending and its step is to be shown (go); a wrong
 // number stays pending, to be tried again unscored. It returns null when nothing waits.
 export function grade(state, replay, given) {
@@ -194,7 +195,7 @@ export function grade(state, replay, given) {
   }
   const { answer, why } = truth(replay, question);
   const right = given === answer;
-  note(state, question, { right });
+  note(state, question, { right, given });
   if (question.kind === 'compare' || right) {
     state.pending = null;
   }
