@@ -24,7 +24,8 @@ import {
   startExercise,
 } from '../../trace/page/script/lesson_state.js';
 import { sortedBy, startModule } from '../../trace/page/script/loader.js';
-import { answerTyped, press, slide } from '../../trace/page/script/page_state.js';
+import { press, slide } from '../../trace/page/script/page_actions.js';
+import { answerTyped } from '../../trace/page/script/page_predict.js';
 import { addressOf, moduleStarted, openPage } from '../../trace/page/script/page_values.js';
 import { speak, startSpeech } from '../../trace/page/script/speech.js';
 import { takeYourselfAddress } from '../../trace/page/script/yourself_state.js';

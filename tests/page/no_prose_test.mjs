@@ -37,6 +37,8 @@ const notProse = {
 // and the sort-it-yourself mode's sentences, which have not yet moved to the core.
 const notJoins = {
   'lanes.js': ['M| |h|V|h|z', '0 -100 | |'],
+  // The module's request for a lesson's results, a line a part.
+  'lesson_state.js': ['|--\n|\n|'],
   'predict.js': ['|:|'],
   'yourself_state.js': ['| |\n|\n|', '|. |.'],
   'yourself_words.js': ['| |'],

@@ -53,8 +53,8 @@ const { state } = opening;
 const address = makeAddressWriter($, state);
 const writeAddress = address.write;
 const keepPlaying = makePlayClock(() => apply(playOn(state, performance.now())));
-const note = (out) => lesson.note(out);
-const apply = makeApply($, { page, yourselfView, state, address, keepPlaying, note });
+const noteLesson = (out) => lesson.note(out);
+const apply = makeApply($, { page, yourselfView, state, address, keepPlaying, note: noteLesson });
 const lesson = startLesson($, state, apply); // where the page holds a lesson, it walks it
 const { whenStarted, started } = makeWhenStarted(state);
 
