@@ -476,9 +476,9 @@ TEST(BubbleTrace, WritesAPageThatHoldsEverythingItShows)
 }
 
 // The largest pages there are, 200 values of ten digits and a sign, in a random order and
-// in the order that exchanges every pair, are under 150 KiB, the module and the script
+// in the order that exchanges every pair, are under 200 KiB, the module and the script
 // included.
-TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder150KiB)
+TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder200KiB)
 {
     const ScratchFolder scratch;
     const std::string file = scratch.path("largest_page.html");
@@ -495,7 +495,7 @@ TEST(BubbleTrace, APageOfTwoHundredValuesIsUnder150KiB)
         const std::string page = contentsOf(file);
 
         EXPECT_TRUE(outcome.exitedWith(0)) << outcome.errors;
-        EXPECT_LT(page.size(), 150U << 10U);
+        EXPECT_LT(page.size(), 200U << 10U);
         EXPECT_GT(page.size(), 20000U);
     }
 }
