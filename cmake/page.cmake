@@ -11,7 +11,7 @@ set(page_scripts
   page/script/page_state.js page/script/page_values.js
   page/script/chart.js page/script/code_rows.js page/script/code_pane.js page/script/in_view.js
   page/script/lanes.js page/script/controls.js page/script/language.js page/script/page_view.js
-  page/script/yourself_view.js page/script/loader.js page/script/main.js)
+  page/script/yourself_view.js page/script/loader.js page/script/platform.js page/script/main.js)
 list(TRANSFORM page_scripts PREPEND ${PROJECT_SOURCE_DIR}/trace/)
 string(REPLACE ";" "|" page_script_list "${page_scripts}")
 set(page_files ${PROJECT_SOURCE_DIR}/trace/page/page.html ${PROJECT_SOURCE_DIR}/trace/page/page.css

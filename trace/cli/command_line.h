@@ -20,6 +20,8 @@ struct Options {
     bool json = false;
     std::optional<std::string> svgFile;
     std::optional<std::string> htmlFile;
+    // The package of SCORM 1.2 to write, the page with its manifest, as --scorm names it.
+    std::optional<std::string> scormFile;
     bool play = false;  // replay the sort in the terminal, in place of the report
     // The learner's moves to judge, as --moves gives them, in place of the report; the form
     // they are judged against, and whether each wrong one is replaced by the form's.
@@ -49,7 +51,8 @@ struct CommandLine {
 // the reading; any other option given twice is a bad usage. --moves, which must hold a
 // move, or --moves-file (not both) goes with --json, --form and --fix alone, which need
 // it; --moves-file - takes standard input, so the values must then be arguments. --color
-// takes its WHEN after "=" only, and alone means always, as GNU programs take it.
+// takes its WHEN after "=" only, and alone means always, as GNU programs take it. --scorm,
+// which needs a file name, goes with no other option.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // usageText is the text of --help, in the chosen language, ending with playKeysHelp.

@@ -65,9 +65,7 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
         return sayIn("code of the language", "en");
     }
     if (name == "title") {
-        return sayCount("Bubble sort of %1$s value",
-                        "Bubble sort of %1$s values",
-                        static_cast<std::int64_t>(record.input.size()));
+        return pageTitle(record);
     }
     const std::pair<std::string_view, std::string_view> files[] = {
         {"style", assets.style},
@@ -102,6 +100,13 @@ int hexDigit(char c)
 }
 
 }  // namespace
+
+std::string pageTitle(const TraceRecord& record)
+{
+    return sayCount("Bubble sort of %1$s value",
+                    "Bubble sort of %1$s values",
+                    static_cast<std::int64_t>(record.input.size()));
+}
 
 std::string base64(std::string_view bytes)
 {

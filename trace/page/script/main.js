@@ -14,6 +14,7 @@ import {
   withoutSort,
 } from './page_values.js';
 import { makePageView } from './page_view.js';
+import { startPlatform } from './platform.js';
 import { titleWords } from './words.js';
 import { moveCursor, setYourselfChoice, takeYourselfAddress } from './yourself_state.js';
 import { makeYourselfView } from './yourself_view.js';
@@ -300,6 +301,8 @@ new ResizeObserver(() => {
   page.chart.fit();
 }).observe(page.chart.element);
 apply(opening.out);
+// In a learning platform's package, the session with the platform opens as the page starts.
+startPlatform();
 const moduleText = $('module').textContent.trim();
 if (moduleText === '') {
   withoutSort(state);
