@@ -162,6 +162,8 @@ std::string scormManifest(std::string_view title)
 
 std::string scormPackage(std::string_view page, std::string_view title)
 {
-    return zipArchive({{"imsmanifest.xml", scormManifest(title)},
-                       {std::string(scormPageName), std::string(page)}});
+    std::vector<ZipEntry> entries;
+    entries.push_back({"imsmanifest.xml", scormManifest(title)});
+    entries.push_back({std::string(scormPageName), std::string(page)});
+    return zipArchive(entries);
 }
