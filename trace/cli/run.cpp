@@ -133,8 +133,8 @@ std::optional<Failure> refuseTooMany(const Options& options, std::size_t count)
     return Failure{exitBadUsage, refusal};
 }
 
-// The picture, the page and the package, each opened before anything is written, so that no report
-// goes out for a file that cannot be made.
+// The picture, the page and the package, each opened before anything is written, so that
+// no report goes out for a file that cannot be made.
 struct OutputFiles {
     std::ofstream svg;
     std::ofstream html;
