@@ -9,6 +9,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/tool_test.cmake)
 
 find_program(XMLLINT xmllint)
 find_program(RSVG_CONVERT rsvg-convert)
+find_program(UNZIP unzip)
 find_program(NODE node)
 find_program(CHROMIUM NAMES chromium chromium-browser)
 find_program(MAN man)
@@ -49,6 +50,16 @@ tool_test(SvgPicture.IsWellFormedAndRenders FOUND have_pictures_tools
   NEEDS "libxml2-utils and librsvg2-bin"
   COMMAND bash ${here}/picture/svg_picture_check ${trace})
 
+# The package for a learning platform, unzipped, and its manifest held to the structure of
+# SCORM 1.2 by a real XML parser.
+set(have_package_tools OFF)
+if(XMLLINT AND UNZIP)
+  set(have_package_tools ON)
+endif()
+tool_test(ScormPackage.UnzipsToThePageAndAManifestOfScorm12 FOUND have_package_tools
+  NEEDS "libxml2-utils and unzip"
+  COMMAND bash ${here}/scorm/scorm_package_check ${trace} ${here})
+
 # The JSON read by Node's own parser and held against the report; the page's pure modules
 # and its state under node:test; the module held against the program.
 tool_test(TraceJson.SaysWhatTheReportSays FOUND have_node NEEDS nodejs
@@ -76,6 +87,9 @@ tool_test(PageScript.ComposesNoSentence FOUND have_parser NEEDS "nodejs, and npm
   COMMAND ${NODE} --test ${here}/page/no_prose_test.mjs)
 tool_test(PageFlashes.CountsGeneralAndRedFlashesAsTheGuidelineDefinesThem FOUND have_node
   NEEDS nodejs COMMAND ${NODE} --test ${here}/page/flashes_test.mjs)
+# The page's side of a learning platform, in a tree of fake windows.
+tool_test(PagePlatform.FindsTheApiAndReportsTheLessonInOrder FOUND have_node NEEDS nodejs
+  COMMAND ${NODE} --test ${here}/page/platform_test.mjs)
 tool_test(PageKeys.AreTheTableOfKeys FOUND have_module_and_node
   NEEDS "nodejs and the WebAssembly toolchain (${module_packages})"
   COMMAND ${NODE} ${here}/page/page_keys_test.mjs ${trace})
@@ -138,6 +152,15 @@ tool_test_in_parts(Page.ReadsInTheDarkAsInTheLight 2 FOUND have_browser NEEDS "$
   COMMAND ${NODE} ${here}/page/page_scheme_test.mjs ${trace})
 tool_test(Page.WalksALessonByTheKeyboard FOUND have_browser NEEDS "${browser_needs}"
   COMMAND ${NODE} ${here}/page/page_lesson_test.mjs ${trace})
+# The package's page framed by a learning platform that runs a real run-time of SCORM 1.2,
+# from npm ci as the lockfile pins it.
+set(have_platform_browser OFF)
+if(have_browser AND EXISTS ${PROJECT_SOURCE_DIR}/node_modules/scorm-again/package.json)
+  set(have_platform_browser ON)
+endif()
+tool_test(Page.ReportsToALearningPlatformOfScorm12 FOUND have_platform_browser
+  NEEDS "${browser_needs}, and scorm-again"
+  COMMAND ${NODE} ${here}/page/page_platform_test.mjs ${trace})
 tool_test_in_parts(Page.FlashesAtMostThreeTimesASecondAtEverySpeed 6 FOUND have_browser
   NEEDS "${browser_needs}" COMMAND ${NODE} ${here}/page/page_flash_test.mjs ${trace})
 

@@ -276,7 +276,7 @@ TEST(BubbleTrace, OutputThatCannotBeWrittenGivesStatusOne)
              "/\\x1b[2J.svg': No such file or directory\n"},
         {"/dev/full", "bubble_trace: cannot write '/dev/full': No space left on device\n"},
     };
-    for (const std::string option : {"--svg", "--html"}) {
+    for (const std::string option : {"--svg", "--html", "--scorm"}) {
         for (const FileCase& c : files) {
             const Outcome outcome = trace({option, c.file, "3", "1", "2"});
             EXPECT_TRUE(outcome.exitedWith(1)) << option << " " << c.file;

@@ -57,6 +57,8 @@ TEST(CommandLine, AFileOptionNeedsANameThatIsNotEmpty)
         {{"--svg", "", "1"}, "argument 1: --svg needs a file name"},
         {{"2", "--html"}, "argument 2: --html needs a file name"},
         {{"--svg=a.svg", "--html="}, "argument 2: --html needs a file name"},
+        {{"--scorm"}, "argument 1: --scorm needs a file name"},
+        {{"--scorm="}, "argument 1: --scorm needs a file name"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseCommandLine(c.arguments).error, c.error);
@@ -146,6 +148,37 @@ TEST(CommandLine, MovesGoWithAFormAFixAndJson)
         EXPECT_EQ(commandLine.options.fix, c.fix) << c.moves;
         EXPECT_EQ(commandLine.options.json, c.json) << c.moves;
     }
+}
+
+// --scorm makes the package alone: any other option with it, before or after it, is a bad
+// usage that names the argument where the two meet.
+TEST(CommandLine, TakesScormAloneWithTheValues)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--scorm", "a.zip", "--", "5", "-1"}, ""},
+        {{"5", "1", "--scorm=a.zip"}, ""},
+        {{"--scorm", "a.zip", "--html", "a.html"},
+         "argument 3: --scorm and --html cannot be used together"},
+        {{"--json", "--scorm=a.zip"}, "argument 2: --scorm and --json cannot be used together"},
+        {{"--scorm=a.zip", "--play", "1"},
+         "argument 2: --scorm and --play cannot be used together"},
+        {{"--moves", "s", "--scorm", "a.zip"},
+         "argument 3: --scorm and --moves cannot be used together"},
+        {{"--scorm", "a.zip", "--color=never"},
+         "argument 3: --scorm and --color cannot be used together"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.error, c.error) << c.arguments[0];
+        if (c.error.empty()) {
+            EXPECT_EQ(line.options.scormFile, "a.zip");
+        }
+    }
+    EXPECT_EQ(parseCommandLine({"--scorm", "a.zip", "--help"}).options.help, true);
 }
 
 // What --moves cannot go with, and what needs it, is a bad usage that names the argument.
@@ -259,6 +292,7 @@ TEST(CommandLine, RefusesAnOptionGivenTwice)
         {"--moves-file", "m", "--moves-file=n", "1"},
         {"--svg=a.svg", "--svg", "b.svg"},
         {"--html", "a.html", "--html", "a.html"},
+        {"--scorm", "a.zip", "--scorm=b.zip", "1"},
     };
     for (const std::vector<std::string_view>& arguments : twice) {
         std::size_t last = arguments.size();

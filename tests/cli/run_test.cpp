@@ -15,6 +15,9 @@
 
 #include "cli/command_line.h"
 #include "cli/run.h"
+#include "core/trace_sort.h"
+#include "page/html_page.h"
+#include "scorm/scorm_package.h"
 
 // The run of bubble_trace on a console of the test's own: standard input from memory,
 // standard output and error into strings, terminals and NO_COLOR as each case says.
@@ -245,7 +248,7 @@ public:
     Folder& operator=(Folder&&) = delete;
     ~Folder()
     {
-        for (const char* name : {"picture.svg", "page.html"}) {
+        for (const char* name : {"picture.svg", "page.html", "lesson.zip"}) {
             std::remove((path + name).c_str());
         }
         rmdir(path.c_str());
@@ -287,6 +290,37 @@ TEST(Run, WritesThePictureAndThePageOnlyForARunThatGoesOut)
     const Ran refused = ran({"--svg", svg}, repeated("1\n", 201));
     EXPECT_EQ(refused.status, 2);
     std::ifstream never(svg);
+    EXPECT_FALSE(never.is_open());
+}
+
+// --scorm writes the package of the page that --html writes, and nothing on standard
+// output; a package that cannot be made, or of too many values, is refused.
+TEST(Run, WritesTheScormPackageOfThePageInPlaceOfTheReport)
+{
+    const Folder folder;
+    ASSERT_NE(folder.path, "");
+    const std::string zip = folder.path + "lesson.zip";
+    const Ran made = ran({"--scorm", zip}, "3 1 2");
+    EXPECT_EQ(made.status, 0) << made.errors;
+    EXPECT_EQ(made.output, "");
+    EXPECT_EQ(made.errors, "");
+    std::vector<std::int32_t> values = {3, 1, 2};
+    const TraceRecord record = traceSort(values, true);
+    EXPECT_EQ(contentOf(zip), scormPackage(htmlPage(record), "Bubble sort of 3 values"));
+    std::remove(zip.c_str());
+
+    const std::string missing = folder.path + "missing/lesson.zip";
+    const Ran notMade = ran({"--scorm", missing, "3", "1", "2"});
+    EXPECT_EQ(notMade.status, 1);
+    EXPECT_EQ(notMade.errors,
+              "bubble_trace: cannot create '" + missing + "': No such file or directory\n");
+
+    const Ran refused = ran({"--scorm", zip}, repeated("1\n", 201));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.errors,
+              "bubble_trace: --scorm shows every pass of at most 200 values, and the input has "
+              "201\n");
+    std::ifstream never(zip);
     EXPECT_FALSE(never.is_open());
 }
 

@@ -235,7 +235,8 @@ void checkRun(const std::vector<std::string_view>& arguments, std::string_view i
     if (!commandLine.error.empty() || options.play || options.values.size() > mostValues) {
         return;
     }
-    for (std::optional<std::string>* const file : {&options.svgFile, &options.htmlFile}) {
+    for (std::optional<std::string>* const file :
+         {&options.svgFile, &options.htmlFile, &options.scormFile}) {
         if (*file) {
             *file = "/dev/null";
         }

@@ -19,6 +19,7 @@ std::string usageText()
             "                    [--json] [--] [VALUE...]\n") +
         say("       bubble_trace --lesson FILE (--html FILE | --results [--json | --csv]\n"
             "                    [CODES])\n");
+        say("       bubble_trace --scorm FILE [--] [VALUE...]\n");
     const std::string purpose = say(
         "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
         "it compares (its bound), its exchanges, and the array after it, the values known to be\n"
@@ -69,12 +70,17 @@ std::string usageText()
             "              learner and the class's totals (with --json, as JSON); a code\n"
             "              refused is a line on standard error, and the status is then 1\n"
             "  --csv       with --results, the table as CSV, for a spreadsheet\n");
+    const std::string scorm =
+        say("  --scorm FILE write the page of --html, with the manifest of SCORM 1.2, into\n"
+            "              the zip archive FILE, in place of the report: a learning platform\n"
+            "              imports it as one lesson, whose score the page reports to it (at\n"
+            "              most 200 values; no other option goes with it)\n");
     const std::string output =
         say("Rows show the array for up to 64 values. The last three lines of the output are\n"
             "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Exit status: 0 on success,\n"
             "1 when the output cannot be written or the input read, 2 on a bad value or bad\n"
             "usage.\n");
-    return synopsis + purpose + "\n" + values + "\n" + options + colour + lessons + "\n" + output +
+    return synopsis + purpose + "\n" + values + "\n" + options + colour + lessons + scorm + "\n" + output +
            playKeysHelp();
 }
 
@@ -98,7 +104,7 @@ bool holdsValues(std::string_view argument)
     return argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9');
 }
 
-// The value of the option of this name, "--svg", "--html", "--lesson", "--moves",
+// The value of the option of this name, "--svg", "--html", "--lesson", "--scorm", "--moves",
 // "--moves-file" or "--form" (whose value is kept in form); nullptr for any other.
 std::optional<std::string>* valueOption(std::string_view name, Options& options,
                                         std::optional<std::string>& form)
@@ -106,6 +112,7 @@ std::optional<std::string>* valueOption(std::string_view name, Options& options,
     return name == "--svg"          ? &options.svgFile
            : name == "--html"       ? &options.htmlFile
            : name == "--lesson"     ? &options.lessonFile
+           : name == "--scorm"      ? &options.scormFile
            : name == "--moves"      ? &options.moves
            : name == "--moves-file" ? &options.movesFile
            : name == "--form"       ? &form
@@ -350,7 +357,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
                 given = arguments[++i];
             }
             const bool named = file == &options.svgFile || file == &options.htmlFile ||
-                               file == &options.lessonFile;
+                               file == &options.lessonFile || file == &options.scormFile;
             if (given.empty()) {
                 const std::string option(name);
                 if (named) {
@@ -387,6 +394,14 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments)
             result.error =
                 say("argument %1$s: unknown option %2$s (bubble_trace --help lists the options)",
                     {where, quotedToken(argument)});
+            return result;
+        }
+        // The package is all that a run of --scorm makes: the check runs at each option, so
+        // the other is the one of the two that is not --scorm.
+        if (options.scormFile && optionsGiven.size() > 1) {
+            const std::string_view other = optionsGiven[optionsGiven[0] == "--scorm" ? 1 : 0];
+            result.error = say("argument %1$s: --scorm and %2$s cannot be used together",
+                               {where, std::string(other)});
             return result;
         }
         if (options.play && !shown.empty()) {

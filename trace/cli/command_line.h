@@ -20,6 +20,8 @@ struct Options {
     bool json = false;
     std::optional<std::string> svgFile;
     std::optional<std::string> htmlFile;
+    // The package of SCORM 1.2 to write, the page with its manifest, as --scorm names it.
+    std::optional<std::string> scormFile;
     bool play = false;  // replay the sort in the terminal, in place of the report
     // The learner's moves to judge, as --moves gives them, in place of the report; the form
     // they are judged against, and whether each wrong one is replaced by the form's.
@@ -60,6 +62,7 @@ struct CommandLine {
 // --lesson goes with --html, whose page it makes, or with --results (and --json or --csv,
 // not both), whose argument that is not an option, if any, names the file of codes; with
 // nothing else, and with no values.
+// --scorm, which needs a file name, goes with no other option.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // usageText is the text of --help, in the chosen language, ending with playKeysHelp.

@@ -24,6 +24,7 @@
 #include "page/html_page.h"
 #include "picture/svg_picture.h"
 #include "player/player.h"
+#include "scorm/scorm_package.h"
 #include "text/text_report.h"
 
 namespace {
@@ -119,7 +120,7 @@ std::optional<Failure> readMovesFile(Options& options, const Console& console)
 // Whether the run needs every pass of the sort kept, for a view that shows them all.
 bool keepsPasses(const Options& options)
 {
-    return options.svgFile || options.htmlFile || options.play ||
+    return options.svgFile || options.htmlFile || options.scormFile || options.play ||
            (options.json && options.detail != Detail::summary);
 }
 
@@ -129,10 +130,11 @@ std::optional<Failure> refuseTooMany(const Options& options, std::size_t count)
     if (!keepsPasses(options) || count <= static_cast<std::size_t>(recordLimit)) {
         return std::nullopt;
     }
-    const std::string option = options.play       ? "--play"
-                               : options.svgFile  ? "--svg"
-                               : options.htmlFile ? "--html"
-                                                  : "--json";
+    const std::string option = options.play        ? "--play"
+                               : options.svgFile   ? "--svg"
+                               : options.htmlFile  ? "--html"
+                               : options.scormFile ? "--scorm"
+                                                   : "--json";
     const std::string refusal =
         sayCount("%2$s shows every pass of at most %1$s value, and the input has %3$s",
                  "%2$s shows every pass of at most %1$s values, and the input has %3$s",
@@ -144,17 +146,19 @@ std::optional<Failure> refuseTooMany(const Options& options, std::size_t count)
     return Failure{exitBadUsage, refusal};
 }
 
-// The picture and the page, each opened before anything is written, so that no report
-// goes out for a file that cannot be made.
+// The picture, the page and the package, each opened before anything is written, so that
+// no report goes out for a file that cannot be made.
 struct OutputFiles {
     std::ofstream svg;
     std::ofstream html;
+    std::ofstream scorm;
 };
 
 std::optional<Failure> createFiles(const Options& options, OutputFiles& files)
 {
-    for (const auto& [path, file] :
-         {std::pair{&options.svgFile, &files.svg}, std::pair{&options.htmlFile, &files.html}}) {
+    for (const auto& [path, file] : {std::pair{&options.svgFile, &files.svg},
+                                     std::pair{&options.htmlFile, &files.html},
+                                     std::pair{&options.scormFile, &files.scorm}}) {
         if (!*path) {
             continue;
         }
@@ -200,7 +204,7 @@ std::optional<Failure> writeReport(const Options& options, const Console& consol
         out.exceptions(std::ios::badbit);
         TextReport report(
             out, options.detail, coloured(options.colour, console.outputIsTerminal, console));
-        const bool reported = !options.json && !options.play;
+        const bool reported = !options.json && !options.play && !options.scormFile;
         record = traceSort(values, keepsPasses(options), reported ? &report : nullptr);
         if (options.json) {
             out << traceJson(record, options.detail == Detail::summary);
@@ -255,6 +259,10 @@ std::optional<Failure> writeFiles(const Options& options, const TraceRecord& rec
     }
     if (options.htmlFile) {
         return finish(files.html, *options.htmlFile, htmlPage(record));
+    }
+    if (options.scormFile) {
+        return finish(
+            files.scorm, *options.scormFile, scormPackage(htmlPage(record), pageTitle(record)));
     }
     return std::nullopt;
 }

@@ -71,7 +71,7 @@ std::string fieldText(std::string_view name, const TraceRecord& record, const Pa
         return sayIn("code of the language", "en");
     }
     if (name == "title") {
-        return sortTitle(static_cast<std::int64_t>(record.input.size()));
+        return pageTitle(record);
     }
     // The opening step's sentences, for the page to show before its module has started,
     // and those that a page without one steps through its record with.
@@ -113,6 +113,11 @@ int hexDigit(char c)
 }
 
 }  // namespace
+
+std::string pageTitle(const TraceRecord& record)
+{
+    return sortTitle(static_cast<std::int64_t>(record.input.size()));
+}
 
 std::string base64(std::string_view bytes)
 {

@@ -23,6 +23,10 @@ std::string htmlPage(const TraceRecord& record, const PageAssets& assets = built
 std::string htmlLessonPage(const TraceRecord& record, const std::string& lessonJson,
                            const PageAssets& assets = builtInPageAssets());
 
+// pageTitle is the title of htmlPage's page of record, in the language that bubble_trace
+// speaks.
+std::string pageTitle(const TraceRecord& record);
+
 // base64 writes bytes in the base64 of RFC 4648, padded with '=', as the page reads its
 // module and its policy names a digest. Cost: one pass, four characters for every three
 // bytes.

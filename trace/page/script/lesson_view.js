@@ -12,7 +12,7 @@ import {
 } from './lesson_state.js';
 import { keyAction, readKeys } from './page_keys.js';
 import { newOutcome } from './page_state.js';
-import { reportResults, startPlatform } from './platform.js';
+import { reportResults } from './platform.js';
 import { speak } from './speech.js';
 
 // The lesson's part of the page: where the page holds a lesson (its #lesson), the exercise
@@ -34,7 +34,6 @@ export function startLesson($, state, apply) {
   if (element === null) {
     return { note: () => {}, started: () => {} };
   }
-  startPlatform();
   const lesson = newLesson(JSON.parse(element.textContent), parseAddress(location.hash).lesson);
   state.lesson = lesson;
   let module = null;

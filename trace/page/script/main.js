@@ -17,6 +17,7 @@ import {
   withoutSort,
 } from './page_values.js';
 import { makePageView } from './page_view.js';
+import { startPlatform } from './platform.js';
 import { makePlayClock } from './play_clock.js';
 import { useScheme } from './scheme.js';
 import { speechLanguage, startSpeech } from './speech.js';
@@ -114,6 +115,8 @@ window.addEventListener('hashchange', () => {
   apply(takeAddress(state, location.hash));
 });
 apply(opening.out);
+// In a learning platform's package, the session with the platform opens as the page starts.
+startPlatform();
 const moduleText = $('module').textContent.trim();
 if (moduleText === '') {
   withoutSort(state);
