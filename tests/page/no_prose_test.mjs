@@ -26,8 +26,17 @@ const sayers = {
 };
 
 // Strings that read as words but are none of the page's prose, each with its module: class
-// names, and the sort's lines that the code pane finds by their text.
+// names, the sort's lines that the code pane finds by their text, and the names and values
+// of the learning platform's data (SCORM 1.2's).
 const notProse = {
+  'platform.js': [
+    'cmi.core.lesson_status',
+    'core.lesson_status',
+    'core.score.raw',
+    'core.score.min',
+    'core.score.max',
+    'not attempted',
+  ],
   'code_pane.js': ['line comment', 'if (less(next, larger))'],
   'lanes.js': ['lane lane-'],
 };
