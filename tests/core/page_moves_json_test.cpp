@@ -55,13 +55,15 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("clause": "exchangedInOrder", "pair": 0, "values": [1, 2],)",
           R"("parting": [1, 2, 1])",
           R"("replay": "bubble_trace --form both --moves 'x0 x1' 1 2 3")",
-          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 \u003c 2, )") +
+          std::string(
+              R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 \u003c 2, )") +
               R"(a pair already in order is kept.", "pass 1: x1 — the form keeps [1] and [2] )" +
               R"(here: 1 \u003c 3, a pair already in order is kept."])"}},
         // Fixed, the form's exchanges are made in their place.
         {"both fix\nx0 x1\n1 2 3",
          {R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1, "passExchanged": false)",
-          std::string(R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 \u003c 2, )") +
+          std::string(
+              R"("answers": ["pass 1: x0 — the form keeps [0] and [1] here: 1 \u003c 2, )") +
               R"(a pair already in order is kept.", "pass 1: x1 — the form keeps [1] and [2] )" +
               R"(here: 2 \u003c 3, a pair already in order is kept."])"}},
         {"textbook fix\n\n4 3",
@@ -97,7 +99,8 @@ TEST(PageMovesJson, FollowsTheMovesAsMadeOrFixed)
           R"("state": {"values": [1, 2, 3], "pass": 1, "lastPair": 1,)",
           R"("replay": "bubble_trace --fix --form both --moves 'k0 u x0 k1' 3 1 2")",
           // The form's x0 made in place of k0 is taken back: the same pair is answered again.
-          std::string(R"("answers": ["pass 1: k0 — the form exchanges [0] and [1] here: 3 \u003e 1, )") +
+          std::string(
+              R"("answers": ["pass 1: k0 — the form exchanges [0] and [1] here: 3 \u003e 1, )") +
               R"(a pair whose left value is greater is exchanged (taken back).", )" +
               R"("pass 1: x0 — right.", "pass 1: k1 — the form exchanges [1] and [2] here: )" +
               R"(3 \u003e 2, a pair whose left value is greater is exchanged."])",

@@ -18,7 +18,7 @@ std::string usageText()
             "       bubble_trace (--moves MOVES | --moves-file FILE) [--form NAME] [--fix]\n"
             "                    [--json] [--] [VALUE...]\n") +
         say("       bubble_trace --lesson FILE (--html FILE | --results [--json | --csv]\n"
-            "                    [CODES])\n");
+            "                    [CODES])\n") +
         say("       bubble_trace --scorm FILE [--] [VALUE...]\n");
     const std::string purpose = say(
         "Sorts the values with the bubble sort of sorting_demo and shows every pass: the pairs\n"
@@ -80,8 +80,8 @@ std::string usageText()
             "\"passes: P\", \"comparisons: C\" and \"exchanges: E\". Exit status: 0 on success,\n"
             "1 when the output cannot be written or the input read, 2 on a bad value or bad\n"
             "usage.\n");
-    return synopsis + purpose + "\n" + values + "\n" + options + colour + lessons + scorm + "\n" + output +
-           playKeysHelp();
+    return synopsis + purpose + "\n" + values + "\n" + options + colour + lessons + scorm + "\n" +
+           output + playKeysHelp();
 }
 
 std::string playKeysHelp()

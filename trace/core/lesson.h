@@ -83,5 +83,4 @@ std::string lessonJson(const Lesson& lesson);
 // valid UTF-8 or begins a control character (C0, DEL, C1), or text.size() where there is none.
 std::size_t firstNotText(std::string_view text);
 
-
 #endif

@@ -29,7 +29,6 @@
 std::string pageMovesJson(const std::vector<std::int32_t>& values, SortForm form,
                           const std::vector<Move>& moves, bool fix);
 
-
 // A request's answer: status 0 with the document of pageMovesJson, or 2 with what is wrong
 // with the request, in one line.
 struct PageMovesAnswer {
