@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -86,11 +87,27 @@ private:
         return false;
     }
 
+    // string reads a JSON string: its characters, or an escape of JSON's (\" \\ \/ \b \f \n
+    // \r \t, or \u and four hexadecimal digits), never a control character.
     void string()
     {
         expect("\"");
         while (at < text.size() && text[at] != '"') {
-            require(text[at] >= 0x20 && text[at] != '\\');
+            require(static_cast<unsigned char>(text[at]) >= 0x20);
+            if (text[at] == '\\') {
+                ++at;
+                require(at < text.size());
+                const std::string_view escapes = "\"\\/bfnrt";
+                if (text[at] == 'u') {
+                    for (int digit = 0; digit < 4; ++digit) {
+                        ++at;
+                        require(at < text.size() &&
+                                std::isxdigit(static_cast<unsigned char>(text[at])) != 0);
+                    }
+                } else {
+                    require(escapes.find(text[at]) != std::string_view::npos);
+                }
+            }
             ++at;
         }
         expect("\"");
