@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/crc32.h"
 #include "scorm/scorm_package.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/catalog.h"
+#include "core/crc32.h"
 #include "core/read_values.h"
 #include "core/trace_record.h"
 #include "core/trace_sort.h"
@@ -15,19 +16,6 @@ constexpr std::string_view codeDigits =
 constexpr std::uint32_t codeVersion = 1;
 constexpr std::size_t checkDigits = 6;  // 32 bits of CRC-32, the top four of 36 zero
 constexpr std::size_t groupsLimit = 8;  // of a number's groups: 32 bits
-
-// The CRC-32 of ISO-HDLC (zlib's), bit by bit: the code is short.
-std::uint32_t crc32(std::string_view text)
-{
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char c : text) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
-        }
-    }
-    return ~crc;
-}
 
 // The bits of a code, most significant first, in the digits of codeDigits.
 struct BitWriter {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/crc32.h"
+
 namespace {
 
 // appendLittle appends the low `bytes` bytes of value to out, the lowest first, as zip
@@ -71,19 +73,6 @@ std::string xmlText(std::string_view text, std::size_t limit)
 }
 
 }  // namespace
-
-std::uint32_t crc32(std::string_view bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFU;
-    for (const char c : bytes) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit) {
-            // The polynomial where the bit shifted out is 1, without a branch.
-            crc = (crc >> 1U) ^ (0xEDB88320U & (0U - (crc & 1U)));
-        }
-    }
-    return ~crc;
-}
 
 std::string zipArchive(const std::vector<ZipEntry>& entries)
 {

@@ -15,10 +15,6 @@ struct ZipEntry {
     std::string bytes;
 };
 
-// crc32 is the CRC-32 of bytes that zip archives check their files by (the polynomial
-// 0xEDB88320, reflected, starting from and ending with all ones). Cost: eight steps a byte.
-std::uint32_t crc32(std::string_view bytes);
-
 // zipArchive is the zip archive of entries, in their order, each stored as it is (method
 // 0, no compression) with its CRC-32, dated 1980-01-01 00:00 so that the same entries make
 // the same bytes. Each name is ASCII; each entry, and the archive, under 4 GiB; fewer than
